@@ -1,0 +1,42 @@
+// Control of the headless backend, for tests and automation. Every function acts on the headless
+// backend in use and does nothing when the kit runs on another backend.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "backend.h"
+
+// Input for the following passes (a pass ends with SysProcessMessages reading the snapshot).
+void HeadlessSetKey(int dik, int down);
+void HeadlessReleaseAllKeys();
+void HeadlessSetPad(int pad, const PadSnapshot& state);   // pad 1..4
+void HeadlessSetMouse(int x, int y, int buttons);
+
+// Input script: one event a line, "<frame> <key> <frames held>", key by name (Z, X, UP, RCTRL,
+// ...) or DirectInput code, '#' starts a comment. Frames count SysProcessMessages calls from 0.
+// Returns 0, or -1 with the bad line logged.
+int HeadlessLoadInputScript(const std::string& text);
+int HeadlessKeyCode(const std::string& name);   // DirectInput code of a key name, -1 if unknown
+
+// Failures and quitting, to test the loop's ends.
+void HeadlessRequestQuit();                     // the next SysProcessMessages answers non-zero
+void HeadlessSetFailures(int pump, int clear, int flip);   // non-zero: that call fails
+
+// Virtual clock: advances only through Sleep and, by the set step, at each flip.
+void HeadlessSetNowMs(int64_t ms);
+void HeadlessSetFlipStepMs(int ms);
+const std::vector<int>& HeadlessSleeps();       // every Sleep asked, in order
+void HeadlessSetDateTime(const DateTimeRecord& dt);
+
+// Frames: the last presented surface (0x00RRGGBB) and the number of flips.
+const std::vector<uint32_t>& HeadlessFramebuffer();
+int HeadlessFlipCount();
+int HeadlessFrameNumber();                      // SysProcessMessages calls so far
+
+// Window state as the kit was asked to set it.
+double HeadlessWindowScale();
+
+// PNG of a 0x00RRGGBB buffer; 0 or -1.
+int WritePng(const char* path, const uint32_t* rgb, int w, int h);

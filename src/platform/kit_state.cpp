@@ -1,0 +1,3 @@
+#include "kit_state.h"
+
+KitState gKit;

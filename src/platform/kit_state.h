@@ -1,0 +1,19 @@
+// State shared by the kit's modules (not part of the game's interface).
+#pragma once
+
+#include <cstdint>
+
+#include "backend.h"
+#include "canvas.h"
+
+struct KitState {
+    KitSettings settings;
+    Surface surface;          // the back buffer
+    uint32_t transColour = 0x008080;   // colour key of pictures loaded afterwards
+    int transSet = 0;
+    int running = 0;          // between a successful SysInitKit and SysEndKit
+    int fontSize = 10;
+    InputSnapshot input;      // refreshed by SysProcessMessages
+};
+
+extern KitState gKit;
