@@ -1,0 +1,161 @@
+// The expander of frame runs, on a staging table of its own.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "sprites/frame_runs.h"
+
+namespace {
+
+struct Staged {
+    int x, y, w, h, dur, offX, offY, next;
+    bool operator==(const Staged&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Staged& s)
+{
+    return os << "(" << s.x << "," << s.y << " " << s.w << "x" << s.h << " dur " << s.dur
+              << " off " << s.offX << "," << s.offY << " next " << s.next << ")";
+}
+
+class FrameRunsTest : public ::testing::Test {
+protected:
+    std::unique_ptr<FrameStaging> staging = std::make_unique<FrameStaging>();
+
+    Staged At(int i) const
+    {
+        const FrameStaging& s = *staging;
+        return {static_cast<int>(s.x[i]), static_cast<int>(s.y[i]), static_cast<int>(s.w[i]),
+                static_cast<int>(s.h[i]), s.duration[i], s.offsetX[i], s.offsetY[i], s.next[i]};
+    }
+
+    int Expand(int last, const std::vector<FrameRun>& rows)
+    {
+        ClearFrameStaging(*staging, last);
+        return ExpandFrameRuns(*staging, last, FrameRunTable{rows.data(), static_cast<int>(rows.size())});
+    }
+};
+
+TEST_F(FrameRunsTest, PlacementsPutEachCellWhereTheRunSays)
+{
+    const std::vector<FrameRun> rows = {
+        // a grid of 8 to a row
+        {.from = 0, .to = 15, .place = Place::Grid, .w = 64, .h = 64, .x = 0, .y = 0, .perRow = 8},
+        // one row
+        {.from = 24, .to = 28, .place = Place::Grid, .w = 64, .h = 48, .x = 160, .y = 176},
+        // a grid whose first cell sits in the third column of rows that start at x = 0
+        {.from = 30, .to = 37, .place = Place::Grid, .w = 80, .h = 64, .x = 160, .y = 192,
+         .perRow = 6, .rowX = 0},
+        // cells further apart than their size, every tenth frame
+        {.from = 41, .to = 111, .step = 10, .place = Place::Grid, .w = 16, .h = 16, .x = 16, .y = 0,
+         .perRow = 4, .pitchX = 32, .pitchY = 32},
+        // a column
+        {.from = 120, .to = 124, .place = Place::Column, .w = 192, .h = 176, .x = 704, .y = 0},
+        // every other frame on one cell
+        {.from = 131, .to = 137, .step = 2, .place = Place::At, .w = 80, .h = 64, .x = 80, .y = 608},
+    };
+    ASSERT_EQ(Expand(200, rows), 0);
+
+    struct Case {
+        int frame, x, y, w, h;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 64, 64},       {7, 448, 0, 64, 64},     {8, 0, 64, 64, 64},
+        {15, 448, 64, 64, 64},   {24, 160, 176, 64, 48},  {28, 416, 176, 64, 48},
+        {30, 160, 192, 80, 64},  {33, 400, 192, 80, 64},  {34, 0, 256, 80, 64},
+        {37, 240, 256, 80, 64},  {41, 16, 0, 16, 16},     {51, 48, 0, 16, 16},
+        {81, 16, 32, 16, 16},    {111, 112, 32, 16, 16},   {120, 704, 0, 192, 176},
+        {124, 704, 704, 192, 176}, {131, 80, 608, 80, 64}, {137, 80, 608, 80, 64},
+        {132, 0, 0, 0, 0},       {16, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const Staged s = At(c.frame);
+        EXPECT_EQ((Staged{s.x, s.y, s.w, s.h, 0, 0, 0, 0}), (Staged{c.x, c.y, c.w, c.h, 0, 0, 0, 0}))
+            << "frame " << c.frame;
+    }
+}
+
+TEST_F(FrameRunsTest, LinksEndEachRunAsItsRowSays)
+{
+    const std::vector<FrameRun> rows = {
+        {.from = 0, .to = 3, .link = Link::Next},
+        {.from = 10, .to = 13, .link = Link::To, .target = 5},
+        {.from = 20, .to = 23, .link = Link::Hold},
+        {.from = 30, .to = 33, .link = Link::Loop},
+        {.from = 40, .to = 43, .link = Link::Each},
+        {.from = 50, .to = 53, .link = Link::EachTo, .target = 0},
+        {.from = 60, .to = 66, .step = 3, .link = Link::Hold},
+    };
+    ASSERT_EQ(Expand(70, rows), 0);
+    const int expected[][4] = {
+        {-1, -1, -1, -1}, {-1, -1, -1, 5}, {-1, -1, -1, 23}, {-1, -1, -1, 30},
+        {40, 41, 42, 43}, {0, 0, 0, 0},
+    };
+    for (int r = 0; r < 6; ++r) {
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(At(r * 10 + k).next, expected[r][k]) << r * 10 + k;
+    }
+    EXPECT_EQ(At(60).next, -1);
+    EXPECT_EQ(At(61).next, 0);   // not a frame of the stepped run
+    EXPECT_EQ(At(63).next, -1);
+    EXPECT_EQ(At(66).next, 66);
+}
+
+TEST_F(FrameRunsTest, LaterRowsWriteOnlyTheFieldsTheyName)
+{
+    const std::vector<FrameRun> rows = {
+        {.from = 6, .to = 15, .place = Place::Grid, .w = 64, .h = 64, .x = 0, .y = 64, .perRow = 6,
+         .dur = 5, .ex = {{15, 10}}, .offX = 0, .offY = -10, .link = Link::Hold},
+        {.from = 9, .to = 9, .offY = -18},           // an offset patch
+        {.from = 10, .to = 10, .dur = 7},            // a display-time patch
+        {.from = 11, .to = 11, .place = Place::Empty},
+    };
+    ASSERT_EQ(Expand(20, rows), 0);
+    EXPECT_EQ(At(6), (Staged{0, 64, 64, 64, 5, 0, -10, -1}));
+    EXPECT_EQ(At(9), (Staged{192, 64, 64, 64, 5, 0, -18, -1}));
+    EXPECT_EQ(At(10), (Staged{256, 64, 64, 64, 7, 0, -10, -1}));
+    EXPECT_EQ(At(11), (Staged{0, 0, 0, 0, 5, 0, -10, -1}));
+    EXPECT_EQ(At(12), (Staged{0, 128, 64, 64, 5, 0, -10, -1}));
+    EXPECT_EQ(At(15), (Staged{192, 128, 64, 64, 10, 0, -10, 15}));
+}
+
+TEST_F(FrameRunsTest, ClearingZeroFillsExactlyTheLayoutsRange)
+{
+    const std::vector<FrameRun> everything = {
+        {.from = 0, .to = 40, .place = Place::At, .w = 9, .h = 9, .x = 3, .y = 3, .dur = 9,
+         .offX = 9, .offY = 9, .link = Link::Each},
+    };
+    ASSERT_EQ(Expand(40, everything), 0);
+    ClearFrameStaging(*staging, 30);
+    EXPECT_EQ(At(0), (Staged{0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(At(30), (Staged{0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(At(31), (Staged{3, 3, 9, 9, 9, 9, 9, 31}));
+}
+
+TEST_F(FrameRunsTest, MalformedRowsAndStrayFramesAreLeftOutAndCounted)
+{
+    struct Case {
+        const char* what;
+        FrameRun run;
+        int leftOut;
+    };
+    const Case cases[] = {
+        {"step 0", {.from = 0, .to = 3, .step = 0, .link = Link::Hold}, 1},
+        {"reversed frames", {.from = 5, .to = 3, .link = Link::Hold}, 1},
+        {"negative cell", {.from = 0, .to = 1, .place = Place::At, .w = -4, .h = 4}, 1},
+        {"negative per-row count", {.from = 0, .to = 1, .place = Place::Grid, .w = 4, .h = 4, .perRow = -1}, 1},
+        {"frames past the last", {.from = 8, .to = 12, .link = Link::Next}, 2},
+        {"negative frame", {.from = -1, .to = 1, .link = Link::Next}, 1},
+        {"exception outside the run", {.from = 0, .to = 3, .dur = 5, .ex = {{7, 10}}}, 1},
+        {"exception between stepped frames", {.from = 0, .to = 4, .step = 2, .dur = 5, .ex = {{1, 10}}}, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Expand(10, {c.run}), c.leftOut) << c.what;
+    }
+    // What lies inside the range is still staged.
+    EXPECT_EQ(Expand(10, {{.from = 8, .to = 12, .link = Link::Next}}), 2);
+    EXPECT_EQ(At(10).next, -1);
+    EXPECT_EQ(At(11).next, 0);
+}
+
+}  // namespace
