@@ -1,13 +1,136 @@
 // The game shell's shared records, globals and operations: what every other subsystem may use.
+//
+// Argument orders are the shell's own; where another subsystem's notes list the arguments of a
+// shell call in another order, convert the call by meaning (which value is the kind, which the
+// slot), never by position. Names used elsewhere for the same actor fields:
+//   x, y -> centerX, centerY        vx, vy -> velX, velY       age -> actionTime
+//   timer -> lifeTime               airborne -> scriptFlag
+//   scratchA -> scriptInts          scratchB -> scriptFloats (float)
+//   SpawnEffectAt(source, kind, variant, param, owner) -> SpawnEffectAt(source, owner, param, kind, variant)
+//   SpawnEffectNear(source, kind, radius, variant, param) -> SpawnEffectNear(radius, source, kind, variant, param)
+//   SetActorWidth/Height(slot, size) -> SetActorWidth/Height(size, slot)
+//   SortPairs(keys, values, count) -> SortPairs(keys, values, 0, count - 1)
+//   LoadImage(id, number) -> LoadImage(id, number, 0)
 #pragma once
 
 #include <cstdint>
+
+// ---------------------------------------------------------------------------------------------
+// Program entry and main loop
+
+// Start-up (archive settings, kit, views, tables, save folder, sound switches, the first flip).
+// 0 when the loop may run; -1 when the kit did not start (the reason is logged).
+int GameStartup();
+// One pass of the main loop: 0 to go on, non-zero once the loop ends.
+int GameRunPass();
+// Shut-down: ends the kit. Saves nothing.
+void GameShutdown();
+
+extern int gUpperViewX, gUpperViewY;   // 0, 0: the 400x240 upper view
+extern int gLowerViewX, gLowerViewY;   // 40, 250: the 320x240 lower view
+extern float gSinTable[256];           // by angle in 1/256 turn
+extern float gCosTable[256];
+void BuildTrigTables();                // start-up step: fills the two tables
+extern int gKeyHold[256];              // hold counters by DirectInput key code
+extern int gDebugMode;
+extern int gWindowScale;               // 1..3: magnification step of the window-scale key
+extern int gBgmEnabled;
+extern int gSeEnabled;
+extern int gMouseX, gMouseY;
+
+constexpr int kNameBufferSize = 256;
+extern char gNameBuffer[kNameBufferSize];   // formatted (snprintf) immediately before each use
+
+// DirectInput key codes the shell reads directly.
+namespace Key {
+enum : int {
+    ESCAPE = 1,
+    E = 18,
+    NUMPAD_PLUS = 78,
+    RIGHT_CTRL = 157,
+};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame driver and pacing
+
+// The top-level modes. Scoped, because TitleState has a TITLE too.
+enum class GameMode : int32_t {
+    TITLE = 0,
+    TOWN = 1,
+    DUNGEON = 2,
+    ENDING = 3,
+};
+
+extern GameMode gMode;
+extern int gFrameCount;     // frames since start
+extern int gStateTimer;     // these four are zeroed by screens to time their own states
+extern int gScreenTimer;
+extern int gMenuTimer;
+extern int gCursorTimer;
+extern int gShakeFrames, gShakeX, gShakeY;
+
+extern int gPaceFrameIndex;        // 0..59: frame within the current pacing second
+extern int64_t gPaceSecondStart;   // ms: release of frame 0 of this second
+extern int64_t gPaceLastMs;        // ms: release of the previous frame, 0 before the first
+extern int gFrameMs[60];
+extern double gMeanFrameMs;
+
+extern int gColourWhite, gColourBlack, gColourRed;
+
+void UpdateGameFrame();
+void PaceFrame();
+void DrawDebugOverlay();
+void InitColours();
+
+// ---------------------------------------------------------------------------------------------
+// Logical buttons
+
+namespace Button {
+enum : int {
+    UP = 0,
+    DOWN = 1,
+    LEFT = 2,
+    RIGHT = 3,
+    CONFIRM = 4,
+    CANCEL = 5,
+    C = 6,
+    V = 7,
+    A = 8,
+    S = 9,
+    SPACE = 10,
+    M = 11,
+    D = 12,
+    F = 13,
+    COUNT = 14,
+};
+}
+
+struct ButtonMapEntry {
+    int code;   // entries 0..13: the device code of each button
+    int hold;   // entry j: hold counter of device key or bit j
+};
+
+extern int gButtonHold[Button::COUNT];
+extern ButtonMapEntry gKeyConfig[256];
+extern ButtonMapEntry gPadConfig[256];
+extern int gDefaultKeyCodes[16];
+extern int gDefaultPadCodes[16];
+extern int gPadInUse;   // 1..3 once a pad was adopted, -1 before
+
+void SetDefaultKeyConfig();
+void UpdateButtons();
+int RepeatDown(int cursor, int count);
+int RepeatUp(int cursor);
+int RepeatRight(int cursor, int count);
+int RepeatLeft(int cursor);
 
 // ---------------------------------------------------------------------------------------------
 // Image slots and frame records
 
 constexpr int kImageSlots = 64;
 constexpr int kFramesPerSlot = 1024;
+constexpr int kImageIds = 123;   // 0..63 slots, 64..122 aliases
 
 struct ImageSlot {
     int32_t handle;
@@ -48,6 +171,13 @@ extern int gFrameHandles[kImageSlots][kFramesPerSlot];
 extern FrameStaging gFrameStaging;
 extern int gCurrentSheet;
 extern int gLastFrame;
+extern int gLanguage;   // the language folder's number: always 0
+
+inline bool IsImageSlot(int slot) { return slot >= 0 && slot < kImageSlots; }
+inline bool IsSlotFrame(int slot, int frame)
+{
+    return IsImageSlot(slot) && frame >= 0 && frame < kFramesPerSlot;
+}
 
 void ResolveImageSlot(int* id);
 void ReleaseImageSlot(int slot);
@@ -59,3 +189,110 @@ void BeginFrameLayout();
 void StoreFrameLayout();
 void CutFrames(int last);
 void SetColorFrameLayout(int slot);
+
+// ---------------------------------------------------------------------------------------------
+// Frame drawing: one frame of an image id (slot or alias) into the upper or lower view, clipped to
+// the view. Angles in 1/256 turn, clockwise; scales 1.0 = natural size; fractions 0..1.
+
+void DrawFrame(int x, int y, int id, int frame, int mirror);
+void DrawFrameRotated(int x, int y, float scale, int angle, int id, int frame, int mirror);
+void DrawFrameRotatedF(float x, float y, float scale, int angle, int id, int frame, int mirror);
+void DrawFrameScaledLower(int x, int y, float scale, int id, int frame);
+void DrawFrameRotatedXY(float x, float y, float scaleX, float scaleY, int angle, int id, int frame,
+                        int mirror);
+void DrawFrameStretched(int x1, int y1, int x2, int y2, int id, int frame);
+void DrawFrameStretchedLower(int x1, int y1, int x2, int y2, int id, int frame);
+void DrawFramePart(int x, int y, float left, float top, float right, float bottom, int id,
+                   int frame);
+void DrawFramePartLower(int x, int y, float left, float top, float right, float bottom, int id,
+                        int frame);
+void DrawGaugeH(float x, float y, float fraction, int id, int frame);
+void DrawGaugeV(int x, int y, float fraction, int id, int frame);
+
+// ---------------------------------------------------------------------------------------------
+// Actors
+
+// Actor types are the image ids of their sheets.
+namespace ActorType {
+enum : int {
+    PARTY = 24,   // 24..27: party position p has type 24 + p
+    ENEMY = 29,
+    EFFECT = 31,
+};
+}
+
+struct Actor {
+    float left, top, right, bottom;   // box in upper-view pixels
+    float centerX, centerY;           // position: the box's midpoint
+    int type;                         // ActorType
+    int kind;                         // character id, enemy type or effect kind
+    int frame;                        // animation frame, -1 = nothing to draw
+    int frameTime;
+    int facing;                       // 1 faces right (drawn mirrored), 0 faces left
+    int action;
+    int actionTime;                   // frames since the action began
+    int alpha;                        // 0 = not drawn
+    int layered;                      // 1: drawn as alpha / 32 stacked copies
+    int sheet;                        // image slot to draw from instead of type; 0 = type
+    int owner;
+    int variant;
+    int param;
+    int angle;                        // 1/256 turn, clockwise
+    float scale;
+    float scaleX, scaleY;
+    float velX, velY;
+    int active;                       // > 0 while in use
+    int lifeTime;                     // frames since spawn
+    float gravity;
+    int tightCull;
+    int scriptFlag;
+    int actionCount;
+    int scriptInts[16];
+    int linger;
+    float scriptFloats[16];
+    float anchorX, anchorY;           // the spawn position
+    int blink;                        // battle-side countdown; the actor update leaves it alone
+    int paused;                       // likewise
+};
+
+constexpr int kActorSlots = 256;
+extern Actor gActors[kActorSlots];
+extern int gActorCount;   // highest active slot + 1, recomputed once per UpdateActors
+
+void ClearActor(int slot);
+void ClearActorScratch(int slot);
+void ClearAllActors();
+int SpawnActor(int firstSlot, int type, float x, float y, int kind, int variant, int param,
+               int owner);   // answers the slot taken
+void SpawnEffectNear(int radius, int source, int kind, int variant, int param);
+void SpawnEffectAt(int source, int owner, int param, int kind, int variant);
+void MoveActors();
+void CountActors();
+void UpdateActors();
+void SetActorBox(int slot, float x, float y);
+
+// ---------------------------------------------------------------------------------------------
+// Actor motion and geometry
+
+extern int gLastAngle;
+
+void RemoveEffects(int kind, int variant);
+void MoveActor(int slot, float dx, float dy);
+void SetActorWidth(int width, int slot);
+void SetActorHeight(int height, int slot);
+int ActorsOverlap(int a, int b);
+float DyToTarget(int slot);
+float MaxFloat(float a, float b);
+float MinFloat(float a, float b);
+void ScaleVelocity(int slot, float factor);
+void SetVelocityByAngle(int angle, float speed, int slot);   // angle -9999: a random direction
+int AngleBetween(int a, int b);
+void MoveToward(int slot, int target, float speed);
+void AccelerateToward(int slot, int target, float factor);
+void AimAtPoint(int slot, float speed, int px, int py);
+void SortPairs(int keys[], int values[], int lo, int hi);
+
+// ---------------------------------------------------------------------------------------------
+// Start-of-run values of the shell's globals (the program starts with them; tests that boot the
+// game again in one process restore them first). Whoever adds a shell global adds it here.
+void ResetShellGlobals();

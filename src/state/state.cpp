@@ -1,0 +1,17 @@
+// The records of the game being played and the data shared by every slot.
+#include <cstring>
+
+#include "state/state.h"
+
+SaveSlot gSaveSlots[kSaveSlotRecords];
+int gCurrentSlot;
+CommonData gCommonData;
+int32_t gPlayingLevel[64];
+int gAwardNew[24];
+int gAwardShow[24];
+
+int gMaterialCount;
+int gAccessoryRecipeCount;
+int gActorSize[2];
+float gBgmMasterVolume;
+float gSeMasterVolume;

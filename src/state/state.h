@@ -1,0 +1,250 @@
+// Game state and progression: the record of one game, the data shared by every slot, the award
+// flags, the title flow and the ending.
+//
+// SaveSlot, CommonData and gPlayingLevel are written to disk as raw memory images, so their byte
+// layout is the file format: plain int32_t/uint8_t fields only, every offset asserted below.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+static_assert(std::endian::native == std::endian::little, "save files are little-endian images");
+
+// ---------------------------------------------------------------------------------------------
+// One game
+
+struct Request {
+    int32_t material;   // material id
+    int32_t count;      // 1..11
+    int32_t reward;     // gold, at most 9,999
+    int32_t done;       // 1 once delivered
+};
+static_assert(sizeof(Request) == 16);
+
+struct SaveSlot {
+    // Scalars, bytes 0..127.
+    int32_t money;            // capped at 9,999,999 every frame
+    int32_t inUse;            // 1 once a game was started in this slot
+    int32_t playFrames;       // +1 every frame in TOWN and DUNGEON
+    int32_t defeatCount;
+    int32_t moneyEarned;
+    int32_t battleCount;
+    int32_t requestBattles;   // battleCount when the requests were last renewed
+    int32_t cleared;          // 1 after the ending
+    int32_t clearScore;
+    int32_t partyChanged;
+    int32_t reservedScalars[22];
+
+    // 32 arrays of 128 ints, array a at byte 128 + 512a.
+    int32_t party[128];           // 0: character in each party position, -1 empty
+    int32_t exp[128];             // 1: by character
+    int32_t itemCount[128];       // 2: by item
+    int32_t reservedArray3[128];  // 3
+    int32_t accessoryStock[128];  // 4: by accessory, capped at 99 every frame
+    int32_t accessoryFound[128];  // 5
+    int32_t materialStock[128];   // 6: by material, capped at 99 every frame
+    int32_t materialFound[128];   // 7
+    int32_t hp[128];              // 8: by character, 0 = down
+    int32_t accessorySlots[128];  // 9: 4 x character + k, -1 empty
+    int32_t classChanges[128];    // 10
+    int32_t classId[128];         // 11
+    int32_t training[128];        // 12: 8 x character + k
+    int32_t enemyKills[128];      // 13: by enemy type
+    int32_t treasureTaken[128];   // 14: 16d + 2f + n
+    int32_t floorCleared[128];    // 15: 8d + f
+    int32_t switchOn[128];        // 16: 20d + 4f + n
+    int32_t floorReached[128];    // 17: 8d + f
+    int32_t eventSeen[128];       // 18: by story event
+    int32_t skillLearned[128];    // 19: 16 x character + k
+    int32_t options[128];         // 20: by GameOption
+    int32_t carryItems[128];      // 21: by ShopItem, brought into this game
+    int32_t classBonus[128];      // 22: 4 x character + j
+    int32_t lastCommand[128];     // 23: by character
+    int32_t carrySwitches[128];   // 24: by ShopItem, switched on
+    int32_t reservedArrays[7][128];   // 25..31
+
+    Request requests[4];              // byte 16,512
+    int32_t reservedTail[2096];       // bytes 16,576..24,959
+    uint8_t automap[6][6][30][30];    // byte 24,960: [dungeon][floor][x][y], non-zero = visited
+};
+
+// The data shared by all slots ("SaveData/CommonData.dat").
+struct CommonData {
+    int32_t lastSlot;           // slot last started or continued
+    int32_t syega;              // capped at 9,999,999 every frame
+    int32_t syegaEarned;
+    int32_t awardsBought;
+    int32_t windowPos;          // x * 10,000 + y
+    int32_t windowSize;         // magnification step v: scale 1 + 0.5v (0..2)
+    int32_t reserved24[42];
+    int32_t resetMarker;        // byte 192: set to 0 when the record is reset, read by nobody
+    int32_t reserved196[11];
+    int32_t bgmVolume;          // 0..4
+    int32_t seVolume;           // 0..4
+    int32_t optionDefaults[3];  // copied into options 30..32 of a new game
+    int32_t reserved260[95];
+    int32_t shopOwned[30];      // by ShopItem
+    int32_t reserved760[98];
+    int32_t bgmHeard[64];       // by music track
+    int32_t reserved1408[6144];
+};
+
+// Indices into SaveSlot.options.
+namespace GameOption {
+enum : int {
+    DIFFICULTY = 17,
+    LAST_COMMAND = 18,
+    MINIMAP = 19,
+    HP_DISPLAY = 20,
+    AUTO_MOVE = 21,
+    MENU_SIDE = 22,
+    QUICK_TRAINING = 23,
+    NO_AUTO_SAVE = 24,
+    BGM_VOLUME = 28,
+    SE_VOLUME = 29,
+};
+}
+
+// Syega-shop items 0..29 index SaveSlot.carryItems, SaveSlot.carrySwitches and
+// CommonData.shopOwned. Item 0 lifts the level cap to 200.
+namespace ShopItem {
+enum : int {
+    LEVEL_CAP = 0,
+    COUNT = 30,
+};
+}
+
+// Indices into gPlayingLevel that the shell names.
+namespace Award {
+enum : int {
+    CLEAR = 0,
+    ALL_MATERIALS = 18,
+    ALL_ACCESSORIES = 19,
+    ALL_ENEMIES = 20,
+    ALL_AWARDS = 23,
+};
+}
+
+static_assert(std::is_trivially_copyable_v<SaveSlot> && std::is_standard_layout_v<SaveSlot>);
+static_assert(std::is_trivially_copyable_v<CommonData> && std::is_standard_layout_v<CommonData>);
+static_assert(sizeof(SaveSlot) == 57360 && alignof(SaveSlot) == 4);
+static_assert(sizeof(CommonData) == 25984 && alignof(CommonData) == 4);
+
+static_assert(offsetof(SaveSlot, money) == 0);
+static_assert(offsetof(SaveSlot, inUse) == 4);
+static_assert(offsetof(SaveSlot, playFrames) == 8);
+static_assert(offsetof(SaveSlot, defeatCount) == 12);
+static_assert(offsetof(SaveSlot, moneyEarned) == 16);
+static_assert(offsetof(SaveSlot, battleCount) == 20);
+static_assert(offsetof(SaveSlot, requestBattles) == 24);
+static_assert(offsetof(SaveSlot, cleared) == 28);
+static_assert(offsetof(SaveSlot, clearScore) == 32);
+static_assert(offsetof(SaveSlot, partyChanged) == 36);
+static_assert(offsetof(SaveSlot, reservedScalars) == 40);
+static_assert(offsetof(SaveSlot, party) == 128 + 512 * 0);
+static_assert(offsetof(SaveSlot, exp) == 128 + 512 * 1);
+static_assert(offsetof(SaveSlot, itemCount) == 128 + 512 * 2);
+static_assert(offsetof(SaveSlot, reservedArray3) == 128 + 512 * 3);
+static_assert(offsetof(SaveSlot, accessoryStock) == 128 + 512 * 4);
+static_assert(offsetof(SaveSlot, accessoryFound) == 128 + 512 * 5);
+static_assert(offsetof(SaveSlot, materialStock) == 128 + 512 * 6);
+static_assert(offsetof(SaveSlot, materialFound) == 128 + 512 * 7);
+static_assert(offsetof(SaveSlot, hp) == 128 + 512 * 8);
+static_assert(offsetof(SaveSlot, accessorySlots) == 128 + 512 * 9);
+static_assert(offsetof(SaveSlot, classChanges) == 128 + 512 * 10);
+static_assert(offsetof(SaveSlot, classId) == 128 + 512 * 11);
+static_assert(offsetof(SaveSlot, training) == 128 + 512 * 12);
+static_assert(offsetof(SaveSlot, enemyKills) == 128 + 512 * 13);
+static_assert(offsetof(SaveSlot, treasureTaken) == 128 + 512 * 14);
+static_assert(offsetof(SaveSlot, floorCleared) == 128 + 512 * 15);
+static_assert(offsetof(SaveSlot, switchOn) == 128 + 512 * 16);
+static_assert(offsetof(SaveSlot, floorReached) == 128 + 512 * 17);
+static_assert(offsetof(SaveSlot, eventSeen) == 128 + 512 * 18);
+static_assert(offsetof(SaveSlot, skillLearned) == 128 + 512 * 19);
+static_assert(offsetof(SaveSlot, options) == 128 + 512 * 20);
+static_assert(offsetof(SaveSlot, carryItems) == 128 + 512 * 21);
+static_assert(offsetof(SaveSlot, classBonus) == 128 + 512 * 22);
+static_assert(offsetof(SaveSlot, lastCommand) == 128 + 512 * 23);
+static_assert(offsetof(SaveSlot, carrySwitches) == 128 + 512 * 24);
+static_assert(offsetof(SaveSlot, reservedArrays) == 128 + 512 * 25);
+static_assert(offsetof(SaveSlot, requests) == 16512);
+static_assert(offsetof(SaveSlot, reservedTail) == 16576);
+static_assert(offsetof(SaveSlot, automap) == 24960);
+
+static_assert(offsetof(CommonData, lastSlot) == 0);
+static_assert(offsetof(CommonData, syega) == 4);
+static_assert(offsetof(CommonData, syegaEarned) == 8);
+static_assert(offsetof(CommonData, awardsBought) == 12);
+static_assert(offsetof(CommonData, windowPos) == 16);
+static_assert(offsetof(CommonData, windowSize) == 20);
+static_assert(offsetof(CommonData, reserved24) == 24);
+static_assert(offsetof(CommonData, resetMarker) == 192);
+static_assert(offsetof(CommonData, reserved196) == 196);
+static_assert(offsetof(CommonData, bgmVolume) == 240);
+static_assert(offsetof(CommonData, seVolume) == 244);
+static_assert(offsetof(CommonData, optionDefaults) == 248);
+static_assert(offsetof(CommonData, reserved260) == 260);
+static_assert(offsetof(CommonData, shopOwned) == 640);
+static_assert(offsetof(CommonData, reserved760) == 760);
+static_assert(offsetof(CommonData, bgmHeard) == 1152);
+static_assert(offsetof(CommonData, reserved1408) == 1408);
+
+constexpr int kSaveSlotRecords = 8;   // 0..5 the save files, 7 the carry-over scratch copy
+
+extern SaveSlot gSaveSlots[kSaveSlotRecords];
+extern int gCurrentSlot;
+extern CommonData gCommonData;
+extern int32_t gPlayingLevel[64];   // 0..22 award flags, 23 ALL_AWARDS, 24..63 reserved
+static_assert(sizeof(gPlayingLevel) == 256);
+
+// The record being played.
+inline SaveSlot& CurrentSaveSlot() { return gSaveSlots[gCurrentSlot]; }
+
+// ---------------------------------------------------------------------------------------------
+// Awards (flags in gPlayingLevel; these two are not saved)
+extern int gAwardNew[24];    // earned, banner not yet shown
+extern int gAwardShow[24];   // banner showing
+
+// ---------------------------------------------------------------------------------------------
+// Static tables and party rules
+extern int gMaterialCount;         // 58
+extern int gAccessoryRecipeCount;  // 45
+extern int gActorSize[2];          // box of enemy actors: width 32, height 48
+extern float gBgmMasterVolume;
+extern float gSeMasterVolume;
+
+void InitStaticTables();
+
+// ---------------------------------------------------------------------------------------------
+// Title flow and ending
+
+// The title flow's screens. Scoped, because GameMode has a TITLE too.
+enum class TitleState : int32_t {
+    BOOT = 0,
+    OPENING = 1,
+    TITLE = 2,
+    MAIN_MENU = 3,
+    MANUAL = 4,
+    OPTIONS = 5,
+    DATA_SELECT = 6,
+    SLOT_SELECT = 7,
+    AWARD_LIST = 8,
+    SHOP = 9,
+    CARRY_IN = 10,
+};
+
+extern TitleState gTitleState;
+extern int gTitleMenuCursor[8];
+extern int gTitleSubState[8];
+extern int gSceneFrame;
+extern int gEndingStep;
+
+void UpdateTitleFlow();
+void RunBootScreen();
+void RunEnding();
+
+// Start-of-run values of this subsystem's globals (the program starts with them; tests that boot
+// the game again in one process restore them first).
+void ResetStateGlobals();
