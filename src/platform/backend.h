@@ -63,3 +63,7 @@ Backend* KitBackend();
 void KitInstallBackend(std::unique_ptr<Backend> backend);
 std::unique_ptr<Backend> MakeSdlBackend();
 std::unique_ptr<Backend> MakeHeadlessBackend();
+// At SysInitKit: keeps the backend in place (installed by a test, or left by an earlier start),
+// else makes one as above; a headless one made here takes the RAVELKEEP_* settings.
+// 0, or -1 with the reason logged.
+int KitPrepareBackend();

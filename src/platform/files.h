@@ -28,3 +28,15 @@ void KitSetRootDir(const std::string& dir);
 
 // Resolves a game path below the root case-insensitively; empty when nothing matches.
 std::string ResolveGamePath(const char* path);
+
+// Wildcard match of a name against a pattern ('*' any run, '?' any one byte), a..z compared
+// without regard to case; '*' backtracks, so "*.TGA" matches "A.B.TGA".
+bool KitMatchWildcard(const char* name, const char* pattern);
+
+// Local date and time of a file time; zero fields when it cannot be converted.
+void KitTimeToDateTime(int64_t unixSeconds, DateTimeRecord* out);
+
+// The advisory lock against a second copy: an exclusive flock on ".ravelkeep.lock" in dir.
+// Answers the lock's descriptor, or -1 with errno set (EWOULDBLOCK: another holder has it).
+int SysLockFolder(const char* dir);
+void SysUnlockFolder(int fd);

@@ -38,5 +38,20 @@ int HeadlessFrameNumber();                      // SysProcessMessages calls so f
 // Window state as the kit was asked to set it.
 double HeadlessWindowScale();
 
+// The random seed handed to the kit at its start (default fixed: kHeadlessDefaultSeed).
+constexpr uint32_t kHeadlessDefaultSeed = 20160714u;
+void HeadlessSetSeed(uint32_t seed);
+
+// Screenshots: "dir:f1,f2,..." saves the flips of those frames (counted like the input script)
+// as dir/frameNNNNN.png. 0, or -1 with the reason logged.
+int HeadlessSetShots(const std::string& spec);
+
+// Applies RAVELKEEP_INPUT, RAVELKEEP_SHOTS and RAVELKEEP_SEED to the headless backend in use.
+// 0, or -1 with the reason logged.
+int HeadlessConfigureFromEnvironment();
+
+// Asked by the screen clear: non-zero when a test made it fail.
+int KitHeadlessClearFails();
+
 // PNG of a 0x00RRGGBB buffer; 0 or -1.
 int WritePng(const char* path, const uint32_t* rgb, int w, int h);

@@ -14,6 +14,7 @@ struct KitState {
     int running = 0;          // between a successful SysInitKit and SysEndKit
     int fontSize = 10;
     InputSnapshot input;      // refreshed by SysProcessMessages
+    int lockInstance = 1;     // refuse a second copy (tests that share a folder may turn it off)
 };
 
 extern KitState gKit;
