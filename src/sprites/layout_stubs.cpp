@@ -4,9 +4,6 @@
 
 void SetGradationFrameLayout() {}
 void SetGradation2FrameLayout() {}
-void SetWindowFrameLayout() {}
-void SetWindow2FrameLayout(int) {}
-void SetNumberFrameLayout() {}
 void SetTextNotAlphaFrameLayout() {}
 void SetCityTextTalkFrameLayout() {}
 void SetExpTextFrameLayout() {}
@@ -60,17 +57,6 @@ void SetOpGraphFrameLayout() {}
 void SetOpGraph2FrameLayout() {}
 void SetEventCgFrameLayout(int) {}
 void SetEndingResultCharaFrameLayout() {}
-void CutBlockSheet(int, int) {}
-void SetBlockFrameLayout() {}
-void SetBlockUpFrameLayout() {}
-void SetBlockIconFrameLayout() {}
-void SetPlayerFrameLayout(int) {}
-void SetPlayerFrameLayout00() {}
-void SetPlayerFrameLayout01() {}
-void SetPlayerFrameLayout02() {}
-void SetPlayerFrameLayout03() {}
-void SetPlayerFrameLayout04() {}
-void SetPlayerFrameLayout05() {}
 void SetEnemyFrameLayout(int) {}
 void SetBossFrameLayout(int) {}
 void SetBossSheet2FrameLayout(int) {}

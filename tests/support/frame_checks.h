@@ -1,0 +1,77 @@
+// Checks of frame tables, shared by every frame-layout test: a chain walker that follows the
+// actors' animation rule, an invariant checker, an overlap finder, golden dumps, and a recorder
+// of the sub-images a layout cuts.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/shell.h"
+
+// ---------------------------------------------------------------------------------------------
+// Chains
+
+// The frames a chain passes through from start, each once, following next (-1: the frame one
+// higher). It ends where a frame holds (heldAt), where it comes back to a frame already passed
+// (loopsTo: that frame), or where it leaves frames 0..last (leftAt: the frame it would go to).
+struct ChainWalk {
+    std::vector<int> frames;
+    int heldAt = -1;
+    int loopsTo = -1;
+    int leftAt = -1;
+};
+ChainWalk WalkChain(const FrameRecord* records, int last, int start);
+
+// Frame shown on each of `ticks` game frames by an actor started on `start`: its frame time grows
+// by one each game frame, and once it reaches the frame's duration the actor moves on.
+std::vector<int> ShownFrames(const FrameRecord* records, int last, int start, int ticks);
+
+// ---------------------------------------------------------------------------------------------
+// Invariants
+
+// Problems of a table of frames 0..last, one line each (empty when it is sound):
+// - next is -1 or a frame 0..last, and -1 is not on the last frame;
+// - rectangles are whole pixels, an empty frame (w = 0) has x = y = h = 0, and every rectangle
+//   lies inside a picture of pictureW x pictureH.
+std::vector<std::string> CheckFrameTable(const FrameRecord* records, int last, int pictureW,
+                                         int pictureH);
+
+// Pairs (a < b) of frames whose rectangles share pixels without being the same rectangle.
+std::vector<std::pair<int, int>> FindPartialOverlaps(const FrameRecord* records, int last);
+
+// Number of frames 0..last with a width.
+int FramesWithWidth(const FrameRecord* records, int last);
+
+// ---------------------------------------------------------------------------------------------
+// Golden dumps
+
+// One line per frame 0..last: "frame x y w h duration offsetX offsetY next".
+std::string DumpFrameTable(const FrameRecord* records, int last);
+
+// Compares a dump with tests/sprites/golden/<name>.txt. With RAVELKEEP_UPDATE_GOLDEN=1 in the
+// environment the file is written instead. Empty when they agree, else what differs.
+std::string CompareWithGolden(const std::string& name, const std::string& dump);
+
+// ---------------------------------------------------------------------------------------------
+// Cuts
+
+struct FrameCut {
+    int frame;
+    int x, y, w, h;   // the sub-image's rectangle in its picture
+    bool operator==(const FrameCut&) const = default;
+};
+
+// A picture of the given size put into a slot as its whole-picture handle, for layouts to cut.
+void PutTestPicture(int slot, int w, int h);
+
+// Records the sub-images cut in a slot between construction and Cuts().
+class CutRecorder {
+public:
+    explicit CutRecorder(int slot);
+    std::vector<FrameCut> Cuts() const;
+
+private:
+    int slot_;
+    std::vector<int> before_;
+};
