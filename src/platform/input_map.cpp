@@ -2,6 +2,7 @@
 
 #include <SDL_scancode.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -232,4 +233,22 @@ void WindowToSurface(int wx, int wy, double scaleX, double scaleY, int* sx, int*
     if (scaleY <= 0) scaleY = 1;
     *sx = int(std::floor(wx / scaleX));
     *sy = int(std::floor(wy / scaleY));
+}
+
+static int64_t Overlap(int a0, int aLen, int b0, int bLen)
+{
+    const int64_t lo = std::max<int64_t>(a0, b0);
+    const int64_t hi = std::min<int64_t>(int64_t(a0) + aLen, int64_t(b0) + bLen);
+    return hi > lo ? hi - lo : 0;
+}
+
+void KeepWindowOnDisplays(const std::vector<ScreenRect>& displays, int w, int h, int* x, int* y)
+{
+    if (displays.empty()) return;
+    const int64_t needW = std::min(w, 64), needH = std::min(h, 32);
+    for (const ScreenRect& d : displays)
+        if (Overlap(*x, w, d.x, d.w) >= needW && Overlap(*y, h, d.y, d.h) >= needH) return;
+    const ScreenRect& d = displays[0];
+    *x = int(std::clamp<int64_t>(*x, d.x, int64_t(d.x) + std::max(d.w - w, 0)));
+    *y = int(std::clamp<int64_t>(*y, d.y, int64_t(d.y) + std::max(d.h - h, 0)));
 }

@@ -66,3 +66,10 @@ struct PadSlots {
 
 // A window position in surface pixels under the window magnification.
 void WindowToSurface(int wx, int wy, double scaleX, double scaleY, int* sx, int* sy);
+
+// Window geometry: a window (x, y, w, h) that shows too little of itself on every display (less
+// than a 64x32 corner's worth) is moved onto the first display, as far inside it as it fits.
+struct ScreenRect {
+    int x, y, w, h;
+};
+void KeepWindowOnDisplays(const std::vector<ScreenRect>& displays, int w, int h, int* x, int* y);

@@ -192,3 +192,31 @@ TEST(InputMap, MousePositionInSurfacePixels)
     EXPECT_EQ(x, -2);
     EXPECT_EQ(y, 5);
 }
+
+TEST(InputMap, WindowStaysOnAVisibleDisplay)
+{
+    const std::vector<ScreenRect> displays = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+    const struct {
+        int x, y, w, h;
+        int wantX, wantY;
+    } cases[] = {
+        {100, 100, 400, 490, 100, 100},          // fully on the first display
+        {2000, 50, 800, 980, 2000, 50},          // on the second
+        {1900, 10, 400, 490, 1900, 10},          // across both
+        {-300, 10, 400, 490, -300, 10},          // mostly off, but a corner still shows
+        {-390, 10, 400, 490, 0, 10},             // only 10 pixels show: moved in
+        {50000, 50000, 400, 490, 1520, 590},     // far away (a damaged save)
+        {-2147483647, 5, 400, 490, 0, 5},
+        {10, 1070, 400, 490, 10, 590},           // title bar below the bottom edge
+        {0, 0, 4000, 3000, 0, 0},                // larger than any display
+    };
+    for (const auto& c : cases) {
+        int x = c.x, y = c.y;
+        KeepWindowOnDisplays(displays, c.w, c.h, &x, &y);
+        EXPECT_EQ(x, c.wantX) << c.x << "," << c.y;
+        EXPECT_EQ(y, c.wantY) << c.x << "," << c.y;
+    }
+    int x = -5000, y = -5000;
+    KeepWindowOnDisplays({}, 400, 490, &x, &y);   // nothing known: left alone
+    EXPECT_EQ(x, -5000);
+}
