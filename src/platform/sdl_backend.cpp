@@ -53,6 +53,15 @@ public:
         }
         videoUp_ = true;
         started_ = true;
+        // With no display SDL falls back to drivers that show nothing; a player would see a game
+        // running invisibly. Only a run that asks for such a driver by name gets one.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        if ((!asked || !*asked) && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+            KitLog("cannot open the game window: no display");
+            Stop();
+            return -1;
+        }
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) padsUp_ = true;
         else KitLog("game pads are not available: %s", SDL_GetError());
 

@@ -76,8 +76,9 @@ TEST(KitStart, FrameLimitEndsThePump)
     EXPECT_EQ(HeadlessFrameNumber(), 3);
 }
 
-TEST(KitStart, TheSdlStandInFailsWithAReason)
+TEST(KitStart, SdlWithoutADisplayFailsWithAReason)
 {
+    ScopedEnv noDisplay("SDL_VIDEODRIVER", "no-such-display");
     TempDir dir;
     KitInstallBackend(MakeSdlBackend());
     KitLogClearMemory();
