@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "backend.h"
 #include "handles.h"
 #include "kit.h"
 #include "log.h"
@@ -18,25 +17,9 @@ namespace {
 constexpr int kMaxVoices = 64;
 constexpr int kPlayLooped = 3;
 
-void LockDevice()
-{
-    if (Backend* b = KitBackend()) b->LockAudio();
-}
-
-void UnlockDevice()
-{
-    if (Backend* b = KitBackend()) b->UnlockAudio();
-}
-
 void ReleaseSound(int, void* object)
 {
     KitMixer().Remove(static_cast<MixSound*>(object));
-}
-
-void TieMixer()
-{
-    KitMixer().SetLock(LockDevice, UnlockDevice);
-    HandleSetReleaseHook(HandleKind::Sound, ReleaseSound);
 }
 
 MixSound* Sound(int handle)
@@ -45,17 +28,6 @@ MixSound* Sound(int handle)
 }
 
 }  // namespace
-
-void KitSoundStart()
-{
-    TieMixer();
-    if (Backend* b = KitBackend()) b->OpenAudio(KitMixerPull);
-}
-
-void KitSoundEnd()
-{
-    KitMixer().RemoveAll();
-}
 
 // voices: how many plays of the sound may overlap. handle: -1 for a new handle (the only form the
 // game uses; any other value also makes a new one, as handles are never reused).
@@ -73,7 +45,7 @@ int SndLoad(const char* path, int voices, int handle)
         return -1;
     }
     if (!why.empty()) KitLog("%s: %s", path, why.c_str());
-    TieMixer();
+    HandleSetReleaseHook(HandleKind::Sound, ReleaseSound);   // deleting a sound stops it
     std::shared_ptr<MixSound> sound = MakeMixSound(std::move(data), std::clamp(voices, 1, kMaxVoices));
     const int h = HandleCreate(HandleKind::Sound, sound);
     if (h > 0) KitMixer().Add(sound.get());

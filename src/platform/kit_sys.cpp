@@ -17,6 +17,7 @@
 #include "kit_parse.h"
 #include "kit_state.h"
 #include "log.h"
+#include "mixer.h"
 #include "stream.h"
 
 namespace {
@@ -134,6 +135,7 @@ int SysInitKit()
     if (ReadFrameLimit() != 0 || KitPrepareBackend() != 0) return StartFailed();
     Backend* backend = KitBackend();
     if (backend->Start(gKit.settings) != 0) return StartFailed();
+    KitSoundStart();
 
     SelectStreamFunctions(nullptr);
     if (StreamGetDir(gStartDir) != 0) gStartDir[0] = 0;
@@ -148,6 +150,7 @@ int SysEndKit()
 {
     if (!gKit.running) return -1;
     if (gStartDir[0]) StreamSetDir(gStartDir);
+    KitSoundEnd();
     KitBackend()->Stop();
     gKit.running = 0;
     KitLogClose();

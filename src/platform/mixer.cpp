@@ -1,5 +1,7 @@
 #include "mixer.h"
 
+#include "backend.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -220,4 +222,29 @@ Mixer& KitMixer()
 void KitMixerPull(int16_t* out, int frames, int rate)
 {
     KitMixer().Render(out, frames, rate);
+}
+
+namespace {
+
+void LockDevice()
+{
+    if (Backend* b = KitBackend()) b->LockAudio();
+}
+
+void UnlockDevice()
+{
+    if (Backend* b = KitBackend()) b->UnlockAudio();
+}
+
+}  // namespace
+
+void KitSoundStart()
+{
+    KitMixer().SetLock(LockDevice, UnlockDevice);
+    if (Backend* b = KitBackend()) b->OpenAudio(KitMixerPull);
+}
+
+void KitSoundEnd()
+{
+    KitMixer().RemoveAll();
 }
