@@ -27,6 +27,14 @@ MixSound* Sound(int handle)
     return HandleGetAs<MixSound>(handle, HandleKind::Sound);
 }
 
+// Applies op to a live sound; -1 when the handle is not one.
+template <class Op> int OnSound(int handle, Op op)
+{
+    MixSound* s = Sound(handle);
+    if (!s) return -1;
+    return op(s);
+}
+
 }  // namespace
 
 // voices: how many plays of the sound may overlap. handle: -1 for a new handle (the only form the
@@ -56,34 +64,23 @@ int SndLoad(const char* path, int voices, int handle)
 int SndPlay(int handle, int type, int fromStart)
 {
     KitRecord("SndPlay", handle, {double(type), double(fromStart)});
-    MixSound* s = Sound(handle);
-    if (!s) return -1;
-    return KitMixer().Play(s, type == kPlayLooped);
+    return OnSound(handle, [&](MixSound* s) { return KitMixer().Play(s, type == kPlayLooped); });
 }
 
 int SndStop(int handle)
 {
     KitRecord("SndStop", handle, {});
-    MixSound* s = Sound(handle);
-    if (!s) return -1;
-    KitMixer().Stop(s);
-    return 0;
+    return OnSound(handle, [](MixSound* s) { KitMixer().Stop(s); return 0; });
 }
 
 int SndSetVolume(int volume, int handle)
 {
     KitRecord("SndSetVolume", handle, {double(volume)});
-    MixSound* s = Sound(handle);
-    if (!s) return -1;
-    KitMixer().SetVolume(s, volume);
-    return 0;
+    return OnSound(handle, [&](MixSound* s) { KitMixer().SetVolume(s, volume); return 0; });
 }
 
 int SndSetLoopPos(int ms, int handle)
 {
     KitRecord("SndSetLoopPos", handle, {double(ms)});
-    MixSound* s = Sound(handle);
-    if (!s) return -1;
-    KitMixer().SetLoopMs(s, ms);
-    return 0;
+    return OnSound(handle, [&](MixSound* s) { KitMixer().SetLoopMs(s, ms); return 0; });
 }
