@@ -1,0 +1,79 @@
+// The SDL backend on SDL's dummy video and audio drivers: a window that takes a few hundred frames
+// and closes cleanly. Skipped where SDL cannot start at all.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <atomic>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/kit.h"
+#include "platform/kit_state.h"
+#include "platform/mixer.h"
+#include "support/headless_kit.h"
+#include "support/sound_fixtures.h"
+
+namespace {
+
+std::atomic<int> gPulls{0};
+
+void CountingPull(int16_t* out, int frames, int rate)
+{
+    ++gPulls;
+    KitMixerPull(out, frames, rate);
+}
+
+struct DummyDrivers {
+    ScopedEnv video{"SDL_VIDEODRIVER", "dummy"};
+    ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
+};
+
+}  // namespace
+
+TEST(SdlSmoke, BackendRunsFramesAndClosesOnQuit)
+{
+    DummyDrivers drivers;
+    std::unique_ptr<Backend> b = MakeSdlBackend();
+    KitSettings settings;
+    settings.caption = "レイヴルキープ ver2016-07-14";
+    b->SetWindowPos(-100000, 40);   // before the start: kept for the window, on a display
+    if (b->Start(settings) != 0) GTEST_SKIP() << "SDL cannot start here";
+    b->OpenAudio(CountingPull);
+
+    int x = 0, y = 0;
+    b->GetWindowPos(&x, &y);
+    EXPECT_GE(x, 0);
+    EXPECT_EQ(y, 40);
+
+    std::vector<uint32_t> frame(400 * 490);
+    const int64_t t0 = b->NowMs();
+    for (int f = 0; f < 300; ++f) {
+        ASSERT_EQ(b->Pump(), 0) << f;
+        InputSnapshot in;
+        in.keys[44] = 1;
+        in.pads[0].pov = 1234;
+        b->GetInput(&in);
+        ASSERT_EQ(in.keys[44], 0);          // nothing is pressed on the dummy driver
+        ASSERT_EQ(in.pads[0].connected, 0);
+        ASSERT_EQ(in.pads[0].pov, -1);
+        std::fill(frame.begin(), frame.end(), uint32_t(f * 0x010203));
+        ASSERT_EQ(b->Present(frame.data(), 400, 490), 0);
+        if (f == 100) b->SetWindowScale(2.0, -1.0);
+        if (f == 200) b->SetWindowScale(1.5, 0.0);
+        b->LockAudio();
+        b->UnlockAudio();
+    }
+    EXPECT_GE(b->NowMs(), t0);
+    b->SetWindowScale(100.0, 100.0);   // clamped, not a window of 40,000 pixels
+    b->SetCaption("caption");
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_NE(b->Pump(), 0);
+    EXPECT_NE(b->Pump(), 0);   // stays closed
+    b->Stop();
+    b->Stop();                 // harmless twice
+    EXPECT_EQ(b->Present(frame.data(), 400, 490), -1);
+}
