@@ -6,6 +6,9 @@
 #include <memory>
 #include <vector>
 
+// Surfaces are at most this wide and high (the renderer's fixed-point stepping relies on it).
+constexpr int kMaxSurfaceSide = 16384;
+
 struct PixelBuffer {
     int w = 0;
     int h = 0;

@@ -1,0 +1,413 @@
+// Picture decoders: every TGA variant built here as bytes, JPEG encoded here with libjpeg, and
+// damaged inputs that must fail cleanly.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "platform/image_codec.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// ---------------------------------------------------------------------------------------------
+// A TGA writer for the tests: any type, depth and origin, run-length packets within rows.
+
+struct TgaSpec {
+    const char* name;
+    int type;            // 1, 2, 3, 9, 10, 11
+    int depth;           // bits per pixel (an index for colour-mapped pictures)
+    int alphaBits;       // descriptor bits 0..3
+    bool topOrigin;
+    bool rightToLeft;
+    int mapEntryBits;    // colour-mapped only
+    int mapFirst;        // colour-mapped only
+    int idLength;
+};
+
+struct Picture {
+    int w, h;
+    std::vector<uint32_t> argb;   // top row first
+};
+
+void Put16(Bytes& b, int v)
+{
+    b.push_back(uint8_t(v & 255));
+    b.push_back(uint8_t((v >> 8) & 255));
+}
+
+void PutColour(Bytes& b, uint32_t argb, int bits)
+{
+    uint8_t a = argb >> 24, r = argb >> 16, g = argb >> 8, bl = argb;
+    switch (bits) {
+    case 15:
+    case 16:
+        Put16(b, (a >= 128 ? 0x8000 : 0) | (r >> 3) << 10 | (g >> 3) << 5 | (bl >> 3));
+        break;
+    case 24:
+        b.insert(b.end(), {bl, g, r});
+        break;
+    case 32:
+        b.insert(b.end(), {bl, g, r, a});
+        break;
+    }
+}
+
+Bytes EncodeTga(const Picture& pic, const TgaSpec& spec)
+{
+    const int base = spec.type & 7;
+    std::vector<uint32_t> palette;
+    std::map<uint32_t, int> index;
+    if (base == 1)
+        for (uint32_t p : pic.argb)
+            if (!index.count(p)) {
+                index[p] = int(palette.size());
+                palette.push_back(p);
+            }
+    Bytes b = {uint8_t(spec.idLength), uint8_t(base == 1 ? 1 : 0), uint8_t(spec.type)};
+    Put16(b, base == 1 ? spec.mapFirst : 0);
+    Put16(b, int(palette.size()));
+    b.push_back(uint8_t(base == 1 ? spec.mapEntryBits : 0));
+    Put16(b, 0);
+    Put16(b, 0);
+    Put16(b, pic.w);
+    Put16(b, pic.h);
+    b.push_back(uint8_t(spec.depth));
+    b.push_back(uint8_t(spec.alphaBits | (spec.rightToLeft ? 0x10 : 0) | (spec.topOrigin ? 0x20 : 0)));
+    for (int i = 0; i < spec.idLength; ++i) b.push_back(uint8_t('A' + i));
+    for (uint32_t p : palette) PutColour(b, p, spec.mapEntryBits);
+
+    auto pixelBytes = [&](uint32_t p) {
+        Bytes out;
+        if (base == 1) {
+            int i = index[p] + spec.mapFirst;
+            if (spec.depth == 16) Put16(out, i);
+            else out.push_back(uint8_t(i));
+        } else if (base == 3) {
+            out.push_back(uint8_t(p >> 16));
+            if (spec.depth == 16) out.push_back(uint8_t(p >> 24));
+        } else {
+            PutColour(out, p, spec.depth);
+        }
+        return out;
+    };
+    for (int fileRow = 0; fileRow < pic.h; ++fileRow) {
+        int y = spec.topOrigin ? fileRow : pic.h - 1 - fileRow;
+        std::vector<uint32_t> row;
+        for (int i = 0; i < pic.w; ++i) row.push_back(pic.argb[size_t(y * pic.w + (spec.rightToLeft ? pic.w - 1 - i : i))]);
+        if (spec.type < 9) {
+            for (uint32_t p : row) {
+                Bytes px = pixelBytes(p);
+                b.insert(b.end(), px.begin(), px.end());
+            }
+            continue;
+        }
+        size_t i = 0;
+        while (i < row.size()) {
+            size_t run = 1;
+            while (i + run < row.size() && run < 128 && row[i + run] == row[i]) ++run;
+            if (run >= 2) {
+                b.push_back(uint8_t(0x80 | (run - 1)));
+                Bytes px = pixelBytes(row[i]);
+                b.insert(b.end(), px.begin(), px.end());
+                i += run;
+                continue;
+            }
+            size_t raw = 1;
+            while (i + raw < row.size() && raw < 128 && !(i + raw + 1 < row.size() && row[i + raw] == row[i + raw + 1])) ++raw;
+            b.push_back(uint8_t(raw - 1));
+            for (size_t k = 0; k < raw; ++k) {
+                Bytes px = pixelBytes(row[i + k]);
+                b.insert(b.end(), px.begin(), px.end());
+            }
+            i += raw;
+        }
+    }
+    return b;
+}
+
+// Colours exact in 5 bits a channel (0x84 is 16 expanded), with runs for the run-length packets.
+const uint32_t R = 0xFFFF0000, G = 0xFF00FF00, B = 0xFF0000FF, W = 0xFFFFFFFF, K = 0xFF000000,
+               M = 0xFF8484FF;
+const Picture kOpaque = {5, 3, {R, R, R, G, B, W, W, K, K, K, M, R, G, B, B}};
+// Alpha of 0 and 255 only, for the one-bit alpha of 16-bit pictures.
+const Picture kKeyed = {4, 2, {R, R & 0xFFFFFF, G, B, W & 0xFFFFFF, W & 0xFFFFFF, K, M}};
+const Picture kTranslucent = {3, 2, {0x80FF0000, 0x80FF0000, 0x00000000, 0x40123456, 0xFF654321, 0xC0ABCDEF}};
+const Picture kGrey = {4, 2, {0xFF000000, 0xFF808080, 0xFF808080, 0xFFFFFFFF, 0xFF101010, 0xFF101010, 0xFF101010, 0xFFEEEEEE}};
+const Picture kGreyAlpha = {2, 2, {0x80404040, 0xFF404040, 0x00FFFFFF, 0x20A0A0A0}};
+
+struct TgaCase {
+    TgaSpec spec;
+    Picture picture;
+};
+
+std::vector<TgaCase> TgaCases()
+{
+    return {
+        {{"true colour 24, bottom origin", 2, 24, 0, false, false, 0, 0, 0}, kOpaque},
+        {{"true colour 24, top origin, id field", 2, 24, 0, true, false, 0, 0, 5}, kOpaque},
+        {{"true colour 24, right to left", 2, 24, 0, false, true, 0, 0, 0}, kOpaque},
+        {{"true colour 32 with alpha", 2, 32, 8, true, false, 0, 0, 0}, kTranslucent},
+        {{"true colour 32, bottom origin", 2, 32, 8, false, false, 0, 0, 0}, kTranslucent},
+        {{"true colour 16 with one alpha bit", 2, 16, 1, false, false, 0, 0, 0}, kKeyed},
+        {{"true colour 15", 2, 15, 0, true, false, 0, 0, 0}, kOpaque},
+        {{"run-length 24", 10, 24, 0, false, false, 0, 0, 0}, kOpaque},
+        {{"run-length 32, top origin", 10, 32, 8, true, false, 0, 0, 0}, kTranslucent},
+        {{"run-length 16", 10, 16, 1, true, true, 0, 0, 0}, kKeyed},
+        {{"colour-mapped, 24-bit map", 1, 8, 0, false, false, 24, 0, 0}, kOpaque},
+        {{"colour-mapped, map starting at 3", 1, 8, 0, true, false, 24, 3, 0}, kOpaque},
+        {{"colour-mapped, 32-bit map", 1, 8, 8, false, false, 32, 0, 0}, kTranslucent},
+        {{"colour-mapped, 16-bit index and map", 1, 16, 1, false, false, 16, 200, 0}, kKeyed},
+        {{"run-length colour-mapped", 9, 8, 0, false, false, 24, 1, 2}, kOpaque},
+        {{"grey 8", 3, 8, 0, false, false, 0, 0, 0}, kGrey},
+        {{"grey 16 with alpha", 3, 16, 8, true, false, 0, 0, 0}, kGreyAlpha},
+        {{"run-length grey", 11, 8, 0, true, false, 0, 0, 0}, kGrey},
+    };
+}
+
+::testing::AssertionResult SamePicture(const PixelBuffer& got, const Picture& want)
+{
+    if (got.w != want.w || got.h != want.h || got.argb.size() != want.argb.size())
+        return ::testing::AssertionFailure() << "size " << got.w << "x" << got.h;
+    for (size_t i = 0; i < want.argb.size(); ++i)
+        if (got.argb[i] != want.argb[i]) {
+            char text[80];
+            snprintf(text, sizeof text, "pixel %zu: %08X, want %08X", i, got.argb[i], want.argb[i]);
+            return ::testing::AssertionFailure() << text;
+        }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(ImageCodec, DecodesEveryTgaVariant)
+{
+    for (const TgaCase& c : TgaCases()) {
+        Bytes bytes = EncodeTga(c.picture, c.spec);
+        PixelBuffer out;
+        std::string error;
+        ASSERT_TRUE(DecodeImage(bytes.data(), bytes.size(), &out, &error)) << c.spec.name << ": " << error;
+        EXPECT_TRUE(SamePicture(out, c.picture)) << c.spec.name;
+    }
+}
+
+// The writer above could share a misreading with the decoder; these bytes are written by hand.
+TEST(ImageCodec, TgaLayoutByHand)
+{
+    // 2x2, 24 bits, bottom row first: blue green / red white.
+    const Bytes bottomUp = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 24, 0,
+                            0, 0, 255, 255, 255, 255,   // bottom: red, white
+                            255, 0, 0, 0, 255, 0};      // top: blue, green
+    PixelBuffer out;
+    std::string error;
+    ASSERT_TRUE(DecodeTga(bottomUp.data(), bottomUp.size(), &out, &error)) << error;
+    EXPECT_TRUE(SamePicture(out, {2, 2, {B, G, R, W}}));
+
+    // 3x2 run-length, top origin: one run of 4 crossing the row end, then a raw packet of 2.
+    const Bytes rle = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 2, 0, 24, 0x20,
+                       0x83, 0, 255, 0,              // 4 x green
+                       0x01, 0, 0, 255, 255, 0, 0};  // red, blue
+    ASSERT_TRUE(DecodeTga(rle.data(), rle.size(), &out, &error)) << error;
+    EXPECT_TRUE(SamePicture(out, {3, 2, {G, G, G, G, R, B}}));
+}
+
+TEST(ImageCodec, TruncatedTgaFailsAtEveryLength)
+{
+    for (const TgaCase& c : TgaCases()) {
+        Bytes bytes = EncodeTga(c.picture, c.spec);
+        for (size_t n = 0; n < bytes.size(); ++n) {
+            PixelBuffer out;
+            std::string error;
+            EXPECT_FALSE(DecodeTga(bytes.data(), n, &out, &error)) << c.spec.name << " cut at " << n;
+            EXPECT_TRUE(out.argb.empty());
+            EXPECT_FALSE(error.empty());
+        }
+    }
+}
+
+TEST(ImageCodec, DamagedTgaHeadersFail)
+{
+    const Bytes good = EncodeTga(kOpaque, {"", 2, 24, 0, false, false, 0, 0, 0});
+    const Bytes mapped = EncodeTga(kOpaque, {"", 1, 8, 0, false, false, 24, 0, 0});
+    struct Damage {
+        const char* name;
+        Bytes base;
+        std::vector<std::pair<size_t, uint8_t>> patch;
+    };
+    const std::vector<Damage> damages = {
+        {"no image data type", good, {{2, 0}}},
+        {"unknown type 4", good, {{2, 4}}},
+        {"unknown type 32", good, {{2, 32}}},
+        {"colour map type 2", good, {{1, 2}}},
+        {"width 0", good, {{12, 0}, {13, 0}}},
+        {"height 0", good, {{14, 0}, {15, 0}}},
+        {"width above the limit", good, {{12, 0x21}, {13, 0x4E}}},   // 20001
+        {"true colour of 8 bits", good, {{16, 8}}},
+        {"grey of 24 bits", good, {{2, 3}}},
+        {"id field longer than the file", good, {{0, 255}}},
+        {"colour-mapped without a map", mapped, {{1, 0}}},
+        {"map entries of 8 bits", mapped, {{7, 8}}},
+        {"index past the map", mapped, {{5, 2}, {6, 0}}},              // map cut to 2 entries
+        {"map starting after the indices", mapped, {{3, 50}}},
+    };
+    for (const Damage& d : damages) {
+        Bytes bytes = d.base;
+        for (auto [at, value] : d.patch) bytes[at] = value;
+        PixelBuffer out;
+        std::string error;
+        EXPECT_FALSE(DecodeImage(bytes.data(), bytes.size(), &out, &error)) << d.name;
+        EXPECT_TRUE(out.argb.empty()) << d.name;
+    }
+}
+
+// A few bytes that claim a 16384 x 16384 run-length picture fail before anything is allocated
+// for it (the check is on the data, so ASan would flag a huge allocation here).
+TEST(ImageCodec, TinyRunLengthFileCannotClaimAHugePicture)
+{
+    Bytes bytes = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x40, 0x00, 0x40, 32, 8};
+    for (int i = 0; i < 64; ++i) bytes.insert(bytes.end(), {0xFF, 1, 2, 3, 4});
+    PixelBuffer out;
+    std::string error;
+    EXPECT_FALSE(DecodeTga(bytes.data(), bytes.size(), &out, &error));
+}
+
+TEST(ImageCodec, ColourKeyClearsOnlyMatchingColours)
+{
+    PixelBuffer pic;
+    pic.w = 4;
+    pic.h = 1;
+    pic.argb = {0xFF008080, 0x80008080, 0xFF008081, 0xFF808000};
+    ApplyColourKey(&pic, 0x008080);
+    EXPECT_EQ(pic.argb, (std::vector<uint32_t>{0x00008080, 0x00008080, 0xFF008081, 0xFF808000}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// JPEG
+
+Bytes EncodeJpeg(int w, int h, int components, const std::vector<uint8_t>& samples)
+{
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr jerr;
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    unsigned char* mem = nullptr;
+    unsigned long memSize = 0;
+    jpeg_mem_dest(&cinfo, &mem, &memSize);
+    cinfo.image_width = JDIMENSION(w);
+    cinfo.image_height = JDIMENSION(h);
+    cinfo.input_components = components;
+    cinfo.in_color_space = components == 3 ? JCS_RGB : JCS_GRAYSCALE;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 95, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(samples.data() + cinfo.next_scanline * size_t(w * components));
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    Bytes out(mem, mem + memSize);
+    free(mem);
+    return out;
+}
+
+// 16x16: red, green / blue, white quadrants.
+Bytes QuadrantJpeg()
+{
+    std::vector<uint8_t> rgb;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            uint32_t c = y < 8 ? (x < 8 ? R : G) : (x < 8 ? B : W);
+            rgb.insert(rgb.end(), {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)});
+        }
+    return EncodeJpeg(16, 16, 3, rgb);
+}
+
+void ExpectNear(uint32_t got, uint32_t want, const char* where)
+{
+    EXPECT_EQ(got >> 24, 0xFFu) << where;
+    for (int shift = 0; shift <= 16; shift += 8)
+        EXPECT_NEAR(int((got >> shift) & 255), int((want >> shift) & 255), 8) << where;
+}
+
+TEST(ImageCodec, DecodesJpegColourAndGrey)
+{
+    Bytes jpeg = QuadrantJpeg();
+    PixelBuffer out;
+    std::string error;
+    ASSERT_TRUE(DecodeImage(jpeg.data(), jpeg.size(), &out, &error)) << error;
+    ASSERT_EQ(out.w, 16);
+    ASSERT_EQ(out.h, 16);
+    ExpectNear(out.argb[3 * 16 + 3], R, "red");
+    ExpectNear(out.argb[3 * 16 + 12], G, "green");
+    ExpectNear(out.argb[12 * 16 + 3], B, "blue");
+    ExpectNear(out.argb[12 * 16 + 12], W, "white");
+
+    std::vector<uint8_t> grey(8 * 8);
+    for (size_t i = 0; i < grey.size(); ++i) grey[i] = uint8_t(i < 32 ? 40 : 200);
+    Bytes greyJpeg = EncodeJpeg(8, 8, 1, grey);
+    ASSERT_TRUE(DecodeJpeg(greyJpeg.data(), greyJpeg.size(), &out, &error)) << error;
+    ASSERT_EQ(out.argb.size(), 64u);
+    ExpectNear(out.argb[1 * 8 + 1], 0xFF282828, "dark");
+    ExpectNear(out.argb[6 * 8 + 6], 0xFFC8C8C8, "light");
+}
+
+TEST(ImageCodec, DamagedJpegFailsCleanly)
+{
+    const Bytes jpeg = QuadrantJpeg();
+    std::vector<std::pair<std::string, Bytes>> inputs;
+    for (size_t n : {size_t(2), size_t(20), jpeg.size() / 2, jpeg.size() - 10})
+        inputs.emplace_back("cut at " + std::to_string(n), Bytes(jpeg.begin(), jpeg.begin() + ptrdiff_t(n)));
+    Bytes noise = {0xFF, 0xD8};
+    srand(7);
+    for (int i = 0; i < 300; ++i) noise.push_back(uint8_t(rand()));
+    inputs.emplace_back("noise after the start marker", noise);
+    // The frame header claims 60000 x 60000.
+    Bytes huge = jpeg;
+    for (size_t i = 0; i + 8 < huge.size(); ++i)
+        if (huge[i] == 0xFF && huge[i + 1] == 0xC0) {
+            huge[i + 5] = 0xEA;
+            huge[i + 6] = 0x60;
+            huge[i + 7] = 0xEA;
+            huge[i + 8] = 0x60;
+            break;
+        }
+    inputs.emplace_back("absurd size", huge);
+    for (const auto& [name, bytes] : inputs) {
+        PixelBuffer out;
+        std::string error;
+        EXPECT_FALSE(DecodeImage(bytes.data(), bytes.size(), &out, &error)) << name;
+        EXPECT_TRUE(out.argb.empty()) << name;
+        EXPECT_FALSE(error.empty()) << name;
+    }
+}
+
+// Every seed of the decoder fuzz target: files named ok_* decode, the others may fail, and none
+// may crash or read out of bounds.
+TEST(ImageCodec, FuzzSeedsRegression)
+{
+    const std::filesystem::path dir = std::filesystem::path(RAVELKEEP_SOURCE_DIR) / "fuzz/corpus/fuzz_image";
+    ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        PixelBuffer out;
+        std::string error;
+        bool ok = DecodeImage(bytes.data(), bytes.size(), &out, &error);
+        if (entry.path().filename().string().rfind("ok_", 0) == 0) {
+            EXPECT_TRUE(ok) << entry.path() << ": " << error;
+        }
+        if (ok) {
+            EXPECT_EQ(out.argb.size(), size_t(out.w) * size_t(out.h));
+        }
+    }
+}
+
+}  // namespace
