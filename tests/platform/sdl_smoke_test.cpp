@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/handles.h"
 #include "platform/kit.h"
 #include "platform/kit_state.h"
 #include "platform/mixer.h"
@@ -76,4 +77,39 @@ TEST(SdlSmoke, BackendRunsFramesAndClosesOnQuit)
     b->Stop();
     b->Stop();                 // harmless twice
     EXPECT_EQ(b->Present(frame.data(), 400, 490), -1);
+}
+
+TEST(SdlSmoke, KitRunsOnTheSdlBackendWithSound)
+{
+    DummyDrivers drivers;
+    TempDir dir;
+    dir.Write("sound/se01.wav", [] {
+        const std::vector<uint8_t> wav = MakeWav(WavSpec{}, MakeTone(2205, 1, 22050, 440.0, 8000));
+        return std::string(wav.begin(), wav.end());
+    }());
+    gKit.lockInstance = 0;
+    KitInstallBackend(MakeSdlBackend());
+    SysSetWindowCaption("レイヴルキープ ver2016-07-14");
+    if (SysInitKit() != 0) {
+        KitInstallBackend(nullptr);
+        gKit.lockInstance = 1;
+        GTEST_SKIP() << "SDL cannot start here";
+    }
+    std::vector<uint32_t> frame(400 * 490, 0x336699);
+    const int se = SndLoad("sound/SE01.WAV", 3, -1);
+    EXPECT_GT(se, 0);
+    for (int f = 0; f < 300; ++f) {
+        ASSERT_EQ(SysProcessMessages(), 0) << f;
+        if (f % 50 == 0) {
+            EXPECT_EQ(SndPlay(se, 1, 1), 0);
+        }
+        ASSERT_EQ(KitBackend()->Present(frame.data(), 400, 490), 0) << f;
+    }
+    EXPECT_EQ(SndSetVolume(127, se), 0);
+    EXPECT_EQ(HandleDelete(se), 0);
+    EXPECT_EQ(KitMixer().PlayingVoices(), 0);
+    EXPECT_EQ(SysEndKit(), 0);
+    EXPECT_NE(SysProcessMessages(), 0);
+    KitInstallBackend(nullptr);
+    gKit.lockInstance = 1;
 }
