@@ -1,0 +1,304 @@
+// The kit's screen and picture operations: pictures read from files through the stream table,
+// the colour key, derived images, the handle rules at the kit's door, the recorder, and the
+// clear and flip on the headless backend.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "platform/canvas.h"
+#include "platform/handles.h"
+#include "platform/headless.h"
+#include "platform/kit.h"
+#include "platform/kit_gfx.h"
+#include "platform/kit_state.h"
+#include "platform/log.h"
+#include "platform/recorder.h"
+#include "support/headless_kit.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// An uncompressed 32-bit TGA, top row first.
+std::string Tga32(int w, int h, const std::vector<uint32_t>& argb)
+{
+    std::string b = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, char(w), char(w >> 8), char(h), char(h >> 8), 32, 0x28};
+    for (uint32_t p : argb) b += {char(p), char(p >> 8), char(p >> 16), char(p >> 24)};
+    return b;
+}
+
+const uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kKey = 0xFF008080,
+               kHalfWhite = 0x80FFFFFF, kYellow = 0xFFFFFF00, kGrey = 0xFF808080, kBlack = 0xFF000001;
+// 4x2: red green blue key / half-white yellow grey black.
+const std::vector<uint32_t> kPicture = {kRed, kGreen, kBlue, kKey, kHalfWhite, kYellow, kGrey, kBlack};
+
+struct KitGfxTest : ::testing::Test {
+    TempDir dir;
+    void SetUp() override
+    {
+        HandleDeleteAll();
+        KitLogClearMemory();
+        gKit.transSet = 0;
+        KitGfxStart(10, 8);
+        dir.Write("img/Pic.tga", Tga32(4, 2, kPicture));
+    }
+    void TearDown() override
+    {
+        gKitRecorder = nullptr;
+        gKit.transSet = 0;
+        KitGfxEnd();
+        HandleDeleteAll();
+    }
+    static uint32_t At(int x, int y) { return gKit.surface.rgb[size_t(y * gKit.surface.w + x)]; }
+    static bool Blank()
+    {
+        for (uint32_t p : gKit.surface.rgb)
+            if (p) return false;
+        return true;
+    }
+};
+
+TEST_F(KitGfxTest, LoadsAPictureAndKeysItOnlyWhenTheKeyCameFirst)
+{
+    int plain = GfxLoadImage("img/Pic.tga", 0);
+    ASSERT_GT(plain, 0);
+    GfxSetTransColor(0, 128, 128);
+    int keyed = GfxLoadImage("img/Pic.tga", 0);
+    ASSERT_GT(keyed, plain);
+    int w = 0, h = 0;
+    EXPECT_EQ(GfxGetImageSize(keyed, &w, &h), 0);
+    EXPECT_EQ(w, 4);
+    EXPECT_EQ(h, 2);
+
+    gKit.surface.rgb.assign(gKit.surface.rgb.size(), 0x204060);
+    EXPECT_EQ(GfxDrawImage(0, 0, plain, 1), 0);
+    EXPECT_EQ(GfxDrawImage(0, 2, keyed, 1), 0);
+    EXPECT_EQ(At(3, 0), 0x008080u);   // loaded before the key: an ordinary colour
+    EXPECT_EQ(At(3, 2), 0x204060u);   // loaded after it: transparent
+    EXPECT_EQ(At(0, 2), 0xFF0000u);
+    EXPECT_EQ(At(0, 3), 0x90A0B0u);   // half white over the background
+    EXPECT_EQ(At(3, 3), 0x000001u);
+}
+
+TEST_F(KitGfxTest, LoadsAJpeg)
+{
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr jerr;
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    unsigned char* mem = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &mem, &size);
+    cinfo.image_width = 24;
+    cinfo.image_height = 8;
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<uint8_t> row(24 * 3, 200);
+    while (cinfo.next_scanline < 8) {
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&cinfo, &r, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    dir.Write("img/bg00.jpg", std::string(reinterpret_cast<char*>(mem), size));
+    free(mem);
+
+    int image = GfxLoadImage("img/bg00.jpg", 0);
+    ASSERT_GT(image, 0);
+    int w = 0, h = 0;
+    GfxGetImageSize(image, &w, &h);
+    EXPECT_EQ(w, 24);
+    EXPECT_EQ(h, 8);
+    GfxDrawImage(0, 0, image, 1);
+    EXPECT_NEAR(int(At(5, 5) & 255), 200, 3);
+}
+
+TEST_F(KitGfxTest, MissingOrDamagedPicturesFailWithALogLine)
+{
+    EXPECT_EQ(GfxLoadImage("img/Nope.tga", 0), -1);
+    EXPECT_EQ(GfxLoadImage("./img/../img\\Gone.TGA", 0), -1);
+    ASSERT_EQ(KitLogLines().size(), 2u);
+    EXPECT_EQ(KitLogLines()[0], "画像ファイル " + dir.path() + "/img/Nope.tga がありません");
+    EXPECT_EQ(KitLogLines()[1], "画像ファイル " + dir.path() + "/img/Gone.TGA がありません");
+
+    KitLogClearMemory();
+    std::string cut = Tga32(4, 2, kPicture);
+    dir.Write("img/Cut.tga", cut.substr(0, cut.size() - 3));
+    EXPECT_EQ(GfxLoadImage("img/Cut.tga", 0), -1);
+    ASSERT_EQ(KitLogLines().size(), 1u);
+    EXPECT_NE(KitLogLines()[0].find("img/Cut.tga"), std::string::npos) << KitLogLines()[0];
+
+    EXPECT_EQ(GfxLoadImage(nullptr, 0), -1);
+    EXPECT_EQ(GfxLoadImage("", 0), -1);
+    EXPECT_EQ(HandleLiveCount(), 0);
+}
+
+TEST_F(KitGfxTest, DerivedImagesShareClampAndOutliveTheirParent)
+{
+    int sheet = GfxLoadImage("img/Pic.tga", 0);
+    int middle = GfxDeriveImage(1, 0, 2, 2, sheet);         // green blue / yellow grey
+    int corner = GfxDeriveImage(2, 1, 10, 10, sheet);       // clamped to grey black
+    int inner = GfxDeriveImage(1, 1, 5, 5, middle);         // grey, inside the middle only
+    ASSERT_GT(middle, 0);
+    ASSERT_GT(corner, 0);
+    ASSERT_GT(inner, 0);
+    EXPECT_EQ(HandleGetAs<ImageView>(middle, HandleKind::Image)->pixels,
+              HandleGetAs<ImageView>(sheet, HandleKind::Image)->pixels);
+    const std::vector<std::vector<int>> sizes = {{middle, 2, 2}, {corner, 2, 1}, {inner, 1, 1}};
+    for (const auto& s : sizes) {
+        int w = 0, h = 0;
+        EXPECT_EQ(GfxGetImageSize(s[0], &w, &h), 0);
+        EXPECT_EQ(w, s[1]);
+        EXPECT_EQ(h, s[2]);
+    }
+    for (auto [x, y, w, h] : std::vector<std::array<int, 4>>{{4, 0, 1, 1}, {0, 0, 0, 2}, {-3, 0, 3, 2}, {0, 0, 2, -1}})
+        EXPECT_EQ(GfxDeriveImage(x, y, w, h, sheet), -1) << x << "," << y << "," << w << "," << h;
+
+    EXPECT_EQ(SysDeleteHandle(sheet, 0), 0);
+    EXPECT_EQ(GfxDeriveImage(0, 0, 1, 1, sheet), -1);
+    EXPECT_EQ(GfxDrawImage(0, 0, middle, 1), 0);
+    EXPECT_EQ(GfxDrawImage(5, 0, corner, 1), 0);
+    EXPECT_EQ(GfxDrawImage(8, 0, inner, 1), 0);
+    EXPECT_EQ(At(0, 0), 0x00FF00u);
+    EXPECT_EQ(At(1, 1), 0x808080u);
+    EXPECT_EQ(At(5, 0), 0x808080u);
+    EXPECT_EQ(At(6, 0), 0x000001u);
+    EXPECT_EQ(At(8, 0), 0x808080u);
+    EXPECT_EQ(At(9, 0), 0u);
+}
+
+// Every operation that takes an image refuses a handle that is not a live image, draws nothing
+// and answers -1.
+TEST_F(KitGfxTest, DeadHandlesDrawNothing)
+{
+    int gone = GfxLoadImage("img/Pic.tga", 0);
+    SysDeleteHandle(gone, 0);
+    EXPECT_EQ(SysDeleteHandle(gone, 0), -1);
+    int sound = HandleCreate(HandleKind::Sound, std::make_shared<int>(0));
+    const std::vector<std::function<int(int)>> ops = {
+        [](int h) { return GfxDrawImage(0, 0, h, 1); },
+        [](int h) { return GfxDrawImageMirrored(0, 0, h, 1); },
+        [](int h) { return GfxDrawImageStretched(0, 0, 8, 8, h, 1); },
+        [](int h) { return GfxDrawImageRotated(4, 4, 1.0, 0.5, h, 1, 0); },
+        [](int h) { return GfxDrawImageRotatedXY(4, 4, 1, 1, 1.0, 1.0, 0.5, h, 1, 1); },
+        [](int h) { return GfxDrawImageRect(0, 0, 0, 0, 2, 2, h, 1, 0); },
+        [](int h) { return GfxDeriveImage(0, 0, 1, 1, h); },
+        [](int h) { return GfxGetImageSize(h, nullptr, nullptr); },
+    };
+    for (int h : {0, -1, gone, sound, gone + 1000})
+        for (size_t i = 0; i < ops.size(); ++i) EXPECT_EQ(ops[i](h), -1) << "op " << i << " handle " << h;
+    EXPECT_TRUE(Blank());
+}
+
+// The kit draws wire their arguments to the renderer in the documented order.
+TEST_F(KitGfxTest, DrawOperationsPlaceThePicture)
+{
+    struct Case {
+        const char* name;
+        std::function<void(int)> draw;
+        std::vector<std::pair<int, uint32_t>> pixels;   // (y * 10 + x, colour)
+    };
+    const std::vector<Case> cases = {
+        {"plain", [](int h) { GfxDrawImage(1, 2, h, 0); }, {{21, kRed}, {24, kKey}, {31, kHalfWhite}}},
+        {"mirrored", [](int h) { GfxDrawImageMirrored(1, 2, h, 0); }, {{21, kKey}, {24, kRed}, {34, kHalfWhite}}},
+        {"stretched, x reversed", [](int h) { GfxDrawImageStretched(8, 0, 0, 2, h, 0); },
+         {{0, kKey}, {1, kKey}, {7, kRed}, {10, kBlack}}},
+        {"rotated about the centre, a quarter turn", [](int h) { GfxDrawImageRotated(4, 4, 1.0, M_PI / 2, h, 0, 0); },
+         {{23, kHalfWhite}, {24, kRed}, {53, kBlack}, {54, kKey}}},
+        {"rotated about the centre, scale 2", [](int h) { GfxDrawImageRotated(4, 4, 2.0, 0, h, 0, 0); },
+         {{20, kRed}, {21, kRed}, {30, kRed}, {27, kKey}, {40, kHalfWhite}, {57, kBlack}}},
+        {"rotated about a pivot", [](int h) { GfxDrawImageRotatedXY(5, 5, 1, 0, 1.0, 1.0, M_PI / 2, h, 0, 0); },
+         {{43, kHalfWhite}, {44, kRed}, {74, kKey}}},
+        {"part, mirrored", [](int h) { GfxDrawImageRect(3, 3, 1, 0, 2, 2, h, 0, 1); },
+         {{33, kBlue}, {34, kGreen}, {43, kGrey}, {44, kYellow}}},
+    };
+    int image = GfxLoadImage("img/Pic.tga", 0);
+    for (const Case& c : cases) {
+        gKit.surface.rgb.assign(gKit.surface.rgb.size(), 0);
+        c.draw(image);
+        for (auto [at, colour] : c.pixels)
+            EXPECT_EQ(gKit.surface.rgb[size_t(at)], colour & 0xFFFFFFu) << c.name << " at " << at % 10 << "," << at / 10;
+    }
+}
+
+TEST_F(KitGfxTest, DrawAreaClipsAndResets)
+{
+    int image = GfxLoadImage("img/Pic.tga", 0);
+    GfxSetDrawArea(2, 0, 4, 8);
+    GfxDrawImageRect(0, 0, 0, 0, 4, 2, image, 1, 0);
+    GfxDrawBox(0, 4, 10, 5, GfxGetColor(1, 2, 300), 1);
+    GfxResetDrawArea();
+    GfxDrawBox(0, 7, 10, 8, GfxGetColor(-4, 255, 0), 0);
+    EXPECT_EQ(At(1, 0), 0u);
+    EXPECT_EQ(At(2, 0), 0x0000FFu);
+    EXPECT_EQ(At(4, 0), 0u);
+    EXPECT_EQ(At(1, 4), 0u);
+    EXPECT_EQ(At(3, 4), 0x0102FFu);
+    EXPECT_EQ(At(0, 7), 0x00FF00u);
+    EXPECT_EQ(At(9, 7), 0x00FF00u);
+}
+
+TEST_F(KitGfxTest, RecorderSeesLoadsDrawsAndTheirResults)
+{
+    std::vector<KitCall> calls;
+    gKitRecorder = &calls;
+    int image = GfxLoadImage("img/Pic.tga", 0);
+    GfxSetDrawArea(1, 2, 3, 4);
+    int part = GfxDeriveImage(0, 1, 2, 1, image);
+    GfxDrawImageRotated(5, 6, 1.5, 0.25, part, 1, 1);
+    GfxResetDrawArea();
+    GfxDrawBox(1, 2, 3, 4, 0x123456, 0);
+    gKitRecorder = nullptr;
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].op, "GfxLoadImage");
+    EXPECT_EQ(calls[0].text, "img/Pic.tga");
+    EXPECT_EQ(calls[0].handle, image);
+    EXPECT_EQ(calls[1].op, "GfxDeriveImage");
+    EXPECT_EQ(calls[1].handle, image);
+    EXPECT_EQ(calls[1].args, (std::vector<double>{0, 1, 2, 1}));
+    EXPECT_EQ(calls[2].op, "GfxDrawImageRotated");
+    EXPECT_EQ(calls[2].handle, part);
+    EXPECT_EQ(calls[2].args, (std::vector<double>{5, 6, 1.5, 0.25, 1, 1}));
+    EXPECT_EQ(std::vector<int>(calls[2].clip, calls[2].clip + 4), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(calls[3].op, "GfxDrawBox");
+    EXPECT_EQ(calls[3].args, (std::vector<double>{1, 2, 3, 4, 0x123456, 0}));
+    EXPECT_EQ(std::vector<int>(calls[3].clip, calls[3].clip + 4), (std::vector<int>{0, 0, 10, 8}));
+}
+
+TEST(KitGfxScreen, ClearAndFlipOnTheHeadlessBackend)
+{
+    HeadlessKit kit;
+    ASSERT_EQ(kit.Start(), 0);
+    KitGfxStart(gKit.settings.width, gKit.settings.height);
+    const int w = gKit.surface.w;
+    GfxSetDrawArea(10, 10, 20, 20);
+    GfxDrawBox(0, 0, 400, 490, 0xFFFFFF, 1);
+    static int overlays = 0;
+    gKitFlipOverlay = [] { ++overlays; };
+    ASSERT_EQ(GfxFlipScreen(), 0);
+    gKitFlipOverlay = nullptr;
+    EXPECT_EQ(overlays, 1);
+    ASSERT_EQ(HeadlessFramebuffer().size(), gKit.surface.rgb.size());
+    EXPECT_EQ(HeadlessFramebuffer()[size_t(15 * w + 15)], 0xFFFFFFu);
+    EXPECT_EQ(HeadlessFramebuffer()[size_t(5 * w + 5)], 0u);
+
+    ASSERT_EQ(GfxClearDrawScreen(), 0);   // ignores the draw area
+    for (uint32_t p : gKit.surface.rgb) ASSERT_EQ(p, 0u);
+    HeadlessSetFailures(0, 1, 0);
+    EXPECT_EQ(GfxClearDrawScreen(), -1);
+    HeadlessSetFailures(0, 0, 1);
+    EXPECT_EQ(GfxFlipScreen(), -1);
+    HeadlessSetFailures(0, 0, 0);
+    SysEndKit();
+    EXPECT_EQ(GfxFlipScreen(), -1);
+    EXPECT_EQ(GfxClearDrawScreen(), -1);
+}
+
+}  // namespace
