@@ -58,6 +58,4 @@ void SetOpGraph2FrameLayout() {}
 void SetEventCgFrameLayout(int) {}
 void SetEndingResultCharaFrameLayout() {}
 void SetEnemyFrameLayout(int) {}
-void SetBossFrameLayout(int) {}
-void SetBossSheet2FrameLayout(int) {}
 void SetEffectFrameLayout() {}
