@@ -61,9 +61,26 @@ int LinkOf(const FrameRun& run, int frame, int lastOfRun)
     return 0;
 }
 
+int FramesOfRun(const FrameRun& run)
+{
+    return (run.to - run.from) / run.step + 1;
+}
+
+bool BadWidths(const FrameRun& run)
+{
+    const CellWidths& list = run.widths;
+    if (list.w == nullptr) return false;
+    if (list.count != FramesOfRun(run)) return true;
+    for (int k = 0; k < list.count; ++k) {
+        if (list.w[k] < 0) return true;
+    }
+    return false;
+}
+
 bool Malformed(const FrameRun& run)
 {
-    return run.step < 1 || run.to < run.from || run.perRow < 0 || run.w < 0 || run.h < 0;
+    if (run.step < 1 || run.to < run.from || run.perRow < 0 || run.w < 0 || run.h < 0) return true;
+    return BadWidths(run);
 }
 
 }  // namespace
@@ -110,7 +127,13 @@ int ExpandFrameRuns(FrameStaging& staging, int last, FrameRunTable table)
                 int cx = 0;
                 int cy = 0;
                 CellOrigin(run, k, &cx, &cy);
-                SetRect(staging, f, cx, cy, run.w, run.h);
+                if (run.widths.w == nullptr) {
+                    SetRect(staging, f, cx, cy, run.w, run.h);
+                } else if (run.widths.w[k] == 0) {
+                    SetRect(staging, f, 0, 0, 0, 0);
+                } else {
+                    SetRect(staging, f, cx, cy, run.widths.w[k], run.h);
+                }
             }
             if (run.dur != kKeep) staging.duration[f] = run.dur;
             for (const DurationException& ex : run.ex) {

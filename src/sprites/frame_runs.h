@@ -45,6 +45,19 @@ struct DurationException {
     int duration = 0;
 };
 
+// Cells of their own widths: cell k of a run is w[k] pixels wide instead of the row's w, and a
+// width of 0 makes that frame empty. The list holds one width per frame of the run.
+struct CellWidths {
+    const int* w = nullptr;
+    int count = 0;
+};
+
+template <std::size_t N>
+constexpr CellWidths WidthList(const int (&w)[N])
+{
+    return CellWidths{w, static_cast<int>(N)};
+}
+
 // One row of a frame table: frames from..to (every step-th), their cells, display time, draw
 // offset and links. Written with designated initialisers, naming only what the row sets.
 struct FrameRun {
@@ -66,6 +79,7 @@ struct FrameRun {
     int offY = kKeep;
     Link link = Link::None;
     int target = 0;
+    CellWidths widths = {};
 };
 
 // A table of rows, as the data files export them.
@@ -85,7 +99,7 @@ void ClearFrameStaging(FrameStaging& staging, int last);
 
 // Stages the rows of a table in order into entries 0..last. Frames of a row outside 0..last, and
 // rows that cannot be laid out (step or per-row count below 1 where one is needed, a cell of
-// negative size), are left out; the answer is the number of frames and rows left out, 0 for
+// negative size, a width list that does not hold one width per frame), are left out; the answer is the number of frames and rows left out, 0 for
 // well-formed data.
 int ExpandFrameRuns(FrameStaging& staging, int last, FrameRunTable table);
 
