@@ -9,11 +9,14 @@
 #include <thread>
 
 #include <sys/stat.h>
+
 #include <cerrno>
 
 #include "backend.h"
 #include "files.h"
+#include "handles.h"
 #include "kit.h"
+#include "kit_gfx.h"
 #include "kit_parse.h"
 #include "kit_state.h"
 #include "log.h"
@@ -140,6 +143,8 @@ int SysInitKit()
     SelectStreamFunctions(nullptr);
     if (StreamGetDir(gStartDir) != 0) gStartDir[0] = 0;
     gRand.seed(backend->RandomSeed());
+    KitGfxStart(gKit.settings.width, gKit.settings.height);
+    gKitFlipOverlay = KitDrawScreenLog;
     gKit.input = InputSnapshot();
     gProcessCalls = 0;
     gKit.running = 1;
@@ -150,6 +155,8 @@ int SysEndKit()
 {
     if (!gKit.running) return -1;
     if (gStartDir[0]) StreamSetDir(gStartDir);
+    KitGfxEnd();
+    HandleDeleteAll();
     KitSoundEnd();
     KitBackend()->Stop();
     gKit.running = 0;

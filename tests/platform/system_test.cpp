@@ -21,6 +21,7 @@ TEST(KitStart, StartsFreshAndRefusesASecondCopy)
     EXPECT_EQ(gKit.running, 1);
     EXPECT_EQ(KitRootDir(), kit.dir().path());
     EXPECT_EQ(kit.dir().Read("Log.txt"), "");   // started afresh
+    EXPECT_EQ(gKit.surface.w, gKit.settings.width);
 
     // The lock is held for the whole run: another holder (a second copy) is refused.
     EXPECT_EQ(SysLockFolder(kit.dir().path().c_str()), -1);

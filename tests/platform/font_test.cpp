@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/font.h"
+#include "platform/log.h"
+#include "support/headless_kit.h"
+
+TEST(FontData, GlyphTable)
+{
+    int bits = 0;
+    for (int g = 0; g < kFontGlyphCount; ++g)
+        for (int r = 0; r < kFontRows; ++r) {
+            EXPECT_EQ(kFontGlyphs[g][r] & ~0x1F, 0) << g;   // five columns only
+            bits += __builtin_popcount(kFontGlyphs[g][r]);
+        }
+    EXPECT_EQ(bits, 1120);
+    const uint8_t space[kFontRows] = {};
+    const uint8_t letterA[kFontRows] = {0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11, 0x00};
+    const uint8_t letterG[kFontRows] = {0x00, 0x00, 0x0F, 0x11, 0x11, 0x0F, 0x01, 0x0E};
+    const uint8_t box[kFontRows] = {0x1F, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1F, 0x00};
+    EXPECT_EQ(memcmp(kFontGlyphs[0], space, kFontRows), 0);
+    EXPECT_EQ(memcmp(kFontGlyphs['A' - 0x20], letterA, kFontRows), 0);
+    EXPECT_EQ(memcmp(kFontGlyphs['g' - 0x20], letterG, kFontRows), 0);
+    EXPECT_EQ(memcmp(kFontBoxGlyph, box, kFontRows), 0);
+}
+
+TEST(FontData, EachCharacterIsOneGlyph)
+{
+    // "A", a two-byte and a three-byte UTF-8 character, a stray continuation byte, a cut-off
+    // sequence, then "b": one glyph each.
+    const char* text = "A\xC3\xA9\xE3\x83\xAC\x80\xE3\x83" "b";
+    const char* p = text;
+    std::vector<const uint8_t*> glyphs;
+    while (*p) glyphs.push_back(FontNextGlyph(&p));
+    ASSERT_EQ(glyphs.size(), 6u);
+    EXPECT_EQ(glyphs[0], kFontGlyphs['A' - 0x20]);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(glyphs[i], kFontBoxGlyph) << i;
+    EXPECT_EQ(glyphs[5], kFontGlyphs['b' - 0x20]);
+}
+
+TEST(Font, DrawsOnlyInsideTheClip)
+{
+    HeadlessKit kit;
+    ASSERT_EQ(kit.Start(), 0);
+    Surface& s = gKit.surface;
+    CanvasClear(s, 0);
+    CanvasSetClip(s, 10, 10, 20, 14);
+    ASSERT_EQ(TxtSetFontSize(10), 0);
+    ASSERT_EQ(TxtDrawString(8, 8, "HH\xE3\x83\xAC", 0xFFFFFF, 0), 0);
+    int inside = 0;
+    for (int y = 0; y < s.h; ++y)
+        for (int x = 0; x < s.w; ++x) {
+            if (s.rgb[size_t(y) * s.w + x] == 0) continue;
+            EXPECT_TRUE(x >= 10 && x < 20 && y >= 10 && y < 14) << x << "," << y;
+            ++inside;
+        }
+    EXPECT_GT(inside, 0);
+
+    // Unclipped, "H" is its glyph at (x, y); the box follows two cells later; size 20 doubles.
+    CanvasResetClip(s);
+    CanvasClear(s, 0);
+    ASSERT_EQ(TxtDrawString(0, 0, "H\xC3\xA9", 0x123456, 0), 0);
+    auto at = [&](int x, int y) { return s.rgb[size_t(y) * s.w + x]; };
+    EXPECT_EQ(at(0, 0), 0x123456u);
+    EXPECT_EQ(at(1, 0), 0u);
+    EXPECT_EQ(at(4, 3), 0x123456u);
+    EXPECT_EQ(at(kFontAdvance, 0), 0x123456u);       // the box's corners
+    EXPECT_EQ(at(kFontAdvance + 4, 6), 0x123456u);
+    EXPECT_EQ(at(kFontAdvance + 2, 3), 0u);
+    EXPECT_EQ(at(2 * kFontAdvance, 0), 0u);          // one box for the two bytes
+    ASSERT_EQ(TxtSetFontSize(20), 0);
+    CanvasClear(s, 0);
+    TxtDrawString(0, 0, "H", 0xFFFFFF, 0);
+    EXPECT_EQ(at(1, 1), 0xFFFFFFu);
+    EXPECT_EQ(at(2, 0), 0u);
+    EXPECT_EQ(TxtSetFontSize(0), -1);
+    EXPECT_EQ(TxtDrawString(0, 0, nullptr, 0, 0), -1);
+}
+
+TEST(Font, ScreenLogShowsOverTheFrame)
+{
+    HeadlessKit kit;
+    ASSERT_EQ(kit.Start(), 0);
+    KitLogClearMemory();
+    CanvasClear(gKit.surface, 0x808080);
+    KitDrawScreenLog();
+    EXPECT_EQ(gKit.surface.rgb[size_t(2) * gKit.surface.w + 2], 0x808080u);
+    TxtPrintfScreenLog("H");
+    KitDrawScreenLog();
+    EXPECT_EQ(gKit.surface.rgb[size_t(2) * gKit.surface.w + 2], 0xFFFFFFu);   // white glyph
+    EXPECT_EQ(gKit.surface.rgb[size_t(3) * gKit.surface.w + 3], 0x000000u);   // its shadow
+}
