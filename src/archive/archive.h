@@ -4,7 +4,8 @@
 // Every archive is treated as hostile input: each offset and size is checked against the file
 // and the table block before it is used, allocations are capped, the decoder is told its input
 // length and output capacity and fails on invalid data, and name copies are bounded. A failure
-// answers -1 and leaves a short reason in gArcError (never the key).
+// answers -1 and leaves a short reason in gArcError (never the key); the caller that knows the
+// path logs it.
 #pragma once
 
 #include <cstddef>
@@ -60,6 +61,8 @@ struct ArcSource {
 
 // Borrows the bytes: they must outlive the source.
 void ArcSourceFromMemory(ArcSource* out, const void* data, size_t size);
+// A plain file of the kit's file layer (its own file position); 0, or -1 when it cannot be opened.
+int ArcSourceOpenFile(ArcSource* out, const char* path);
 // Reads exactly length bytes at offset; -1 when the range leaves the source or the read is short.
 int ArcSourceRead(const ArcSource* source, uint64_t offset, void* buffer, uint64_t length);
 void ArcSourceClose(ArcSource* source);
@@ -139,6 +142,9 @@ extern const char* gArcError;    // why the last operation failed
 // Takes the source (closed on failure too), finds the key (keyString, then the fallback key),
 // reads and checks the header and the table block and validates the directory tree. 0 or -1.
 int ArcOpenArchiveSource(ArchiveState* state, ArcSource source, const char* keyString);
+// Opens the archive file at path (through the kit's plain-file layer) and keeps the path in
+// state->path. A file that exists but does not open as an archive is logged with the reason.
+int ArcOpenArchiveStream(ArchiveState* state, const char* path, const char* keyString);
 // Closes the source and frees the table; nothing when nothing is open.
 void ArcCloseArchive(ArchiveState* state);
 

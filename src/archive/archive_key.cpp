@@ -110,39 +110,6 @@ void ArcXorKey(void* buffer, uint64_t length, uint64_t phase, const uint8_t key[
     for (int i = 0; k < length; k++, i++) bytes[k] ^= pattern[i];
 }
 
-// ---------------------------------------------------------------------------------------------
-// Sources
-
-static int ReadMemoryAt(void* context, uint64_t offset, void* buffer, size_t length)
-{
-    memcpy(buffer, (const uint8_t*)context + offset, length);
-    return 0;
-}
-
-void ArcSourceFromMemory(ArcSource* out, const void* data, size_t size)
-{
-    out->context = (void*)data;
-    out->size = data != nullptr ? size : 0;
-    out->readAt = ReadMemoryAt;
-    out->close = nullptr;
-}
-
-int ArcSourceRead(const ArcSource* source, uint64_t offset, void* buffer, uint64_t length)
-{
-    if (source->readAt == nullptr || offset > source->size || length > source->size - offset) {
-        return -1;
-    }
-    if (length == 0) return 0;
-    if (length > SIZE_MAX) return -1;
-    return source->readAt(source->context, offset, buffer, (size_t)length) == 0 ? 0 : -1;
-}
-
-void ArcSourceClose(ArcSource* source)
-{
-    if (source->close != nullptr) source->close(source->context);
-    memset(source, 0, sizeof *source);
-}
-
 int ArcReadXor(const ArcSource* source, uint64_t offset, void* buffer, uint64_t length,
                const uint8_t key[kArcKeyLength], uint64_t phase)
 {
