@@ -31,6 +31,14 @@ static uint64_t Field(const ArchiveState* state, const uint8_t* p, int index)
     return v == 0xFFFFFFFFu ? ~0ull : v;
 }
 
+// Reads a little-endian field of width bytes (4 or 8) and steps past it.
+static uint64_t Next(const uint8_t** p, int width)
+{
+    uint64_t v = width == 8 ? Le64(*p) : Le32(*p);
+    *p += width;
+    return v;
+}
+
 static int Fail(const char* why)
 {
     gArcError = why;
@@ -172,24 +180,18 @@ int ArcReadFileEntry(const ArchiveState* state, uint64_t fileOffset, ArchiveFile
         return Fail("file entry outside the file table");
     }
     const uint8_t* p = state->table.data() + h.fileTableStart + fileOffset;
-    if (state->layout == 1) {
-        out->nameOffset = Le32(p);
-        out->attributes = Le32(p + 4);
-        out->creationTime = Le64(p + 8);
-        out->lastAccessTime = Le64(p + 16);
-        out->lastWriteTime = Le64(p + 24);
-        out->dataOffset = Le32(p + 32);
-        out->dataSize = Le32(p + 36);
-        out->storedSize = h.version >= 2 ? Field(state, p + 40, 0) : kArcStoredUncompressed;
-    } else {
-        out->nameOffset = Le64(p);
-        out->attributes = Le64(p + 8);
-        out->creationTime = Le64(p + 16);
-        out->lastAccessTime = Le64(p + 24);
-        out->lastWriteTime = Le64(p + 32);
-        out->dataOffset = Le64(p + 40);
-        out->dataSize = Le64(p + 48);
-        out->storedSize = Le64(p + 56);
+    int w = state->layout == 1 ? 4 : 8;   // offsets and sizes; times are 64 bits in every version
+    out->nameOffset = Next(&p, w);
+    out->attributes = Next(&p, w);
+    out->creationTime = Next(&p, 8);
+    out->lastAccessTime = Next(&p, 8);
+    out->lastWriteTime = Next(&p, 8);
+    out->dataOffset = Next(&p, w);
+    out->dataSize = Next(&p, w);
+    out->storedSize = kArcStoredUncompressed;
+    if (h.version >= 2) {
+        uint64_t stored = Next(&p, w);
+        if (w == 8 || stored != 0xFFFFFFFFu) out->storedSize = stored;
     }
     return 0;
 }
