@@ -34,31 +34,88 @@ inline void BlendPixel(uint32_t& dst, uint32_t src)
     else if (a != 0) dst = BlendOver(dst, src, a);
 }
 
+// Where a run of picture pixels comes from: One(i) is pixel i of the run, and with SSE2 Four(i)
+// is pixels i..i+3 in one register.
+struct ForwardPixels {
+    const uint32_t* p;
+    uint32_t One(int i) const { return p[i]; }
+#if defined(__SSE2__)
+    __m128i Four(int i) const { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)); }
+#endif
+};
+
+struct ReversedPixels {   // p points at the run's first pixel; the rest lie to its left
+    const uint32_t* p;
+    uint32_t One(int i) const { return p[-i]; }
+#if defined(__SSE2__)
+    __m128i Four(int i) const
+    {
+        return _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p - i - 3)), 0x1B);
+    }
+#endif
+};
+
+struct ColumnPixels {     // a row of the picture read through a table of columns
+    const uint32_t* row;
+    const int* columns;
+    uint32_t One(int i) const { return row[columns[i]]; }
+#if defined(__SSE2__)
+    __m128i Four(int i) const
+    {
+        return _mm_set_epi32(int(One(i + 3)), int(One(i + 2)), int(One(i + 1)), int(One(i)));
+    }
+#endif
+};
+
+// A straight line through the picture in 32.32 fixed point, every pixel of it inside.
+template <bool Mirror>
+struct SteppedPixels {
+    const uint32_t* texels;
+    size_t stride;
+    int lastCol;
+    int64_t u, v, du, dv;
+    uint32_t At(int64_t fu, int64_t fv) const
+    {
+        int iu = int(fu >> 32);
+        if constexpr (Mirror) iu = lastCol - iu;
+        return texels[size_t(fv >> 32) * stride + size_t(iu)];
+    }
+    uint32_t One(int i) const { return At(u + du * i, v + dv * i); }
+#if defined(__SSE2__)
+    __m128i Four(int i) const
+    {
+        const int64_t u0 = u + du * i, v0 = v + dv * i;
+        return _mm_set_epi32(int(At(u0 + 3 * du, v0 + 3 * dv)), int(At(u0 + 2 * du, v0 + 2 * dv)),
+                             int(At(u0 + du, v0 + dv)), int(At(u0, v0)));
+    }
+#endif
+};
+
 // n picture pixels over n surface pixels: blended (Alpha) or copied without their alpha.
-template <bool Alpha>
-void PutRow(uint32_t* dst, const uint32_t* src, int n)
+template <bool Alpha, class Source>
+void PutPixels(uint32_t* dst, int n, const Source& src)
 {
     int i = 0;
     if constexpr (!Alpha) {
-        for (; i < n; ++i) dst[i] = src[i] & 0xFFFFFFu;
+        for (; i < n; ++i) dst[i] = src.One(i) & 0xFFFFFFu;
         return;
     }
 #if defined(__SSE2__)
-    // Four pixels at a time, the same formula in 16-bit lanes; runs of opaque or clear pixels
+    // Four pixels at a time, the same formula in 16-bit lanes; groups of opaque or clear pixels
     // skip the arithmetic.
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphaMask = _mm_set1_epi32(int(0xFF000000u));
     const __m128i rgbMask = _mm_set1_epi32(0x00FFFFFF);
     const __m128i c255 = _mm_set1_epi16(255);
     const __m128i c127 = _mm_set1_epi16(127);
-    const __m128i one = _mm_set1_epi16(1);
+    const __m128i c32897 = _mm_set1_epi16(int16_t(32897));
     auto blendHalf = [&](__m128i s, __m128i d) {
         __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
         __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(c255, a))), c127);
-        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+        return _mm_srli_epi16(_mm_mulhi_epu16(x, c32897), 7);   // x / 255 for every 16-bit x
     };
     for (; i + 4 <= n; i += 4) {
-        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i s = src.Four(i);
         __m128i a = _mm_and_si128(s, alphaMask);
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xFFFF) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_and_si128(s, rgbMask));
@@ -71,16 +128,7 @@ void PutRow(uint32_t* dst, const uint32_t* src, int n)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_and_si128(_mm_packus_epi16(lo, hi), rgbMask));
     }
 #endif
-    for (; i < n; ++i) BlendPixel(dst[i], src[i]);
-}
-
-// Scratch row for pixels gathered before they are put (mirrored, stretched, rotated draws).
-// The renderer runs on the game thread only.
-uint32_t* ScratchRow(size_t n)
-{
-    static std::vector<uint32_t> row;
-    if (row.size() < n) row.resize(n);
-    return row.data();
+    for (; i < n; ++i) BlendPixel(dst[i], src.One(i));
 }
 
 // A view is drawable when it is non-empty and lies inside its pixel buffer.
@@ -110,17 +158,11 @@ void BlitRect(Surface& s, const ImageView& img, int sx, int sy, int w, int h, in
     if (x0 >= x1 || y0 >= y1) return;
     int count = int(x1 - x0);
     int firstCol = int(x0 - dx);   // destination column offset inside the rectangle
-    uint32_t* scratch = mirror ? ScratchRow(size_t(count)) : nullptr;
     for (int64_t py = y0; py < y1; ++py) {
         const uint32_t* src = ViewRow(img, sy + int(py - dy)) + sx;
         uint32_t* dst = s.rgb.data() + size_t(py) * size_t(s.w) + size_t(x0);
-        if (mirror) {
-            const uint32_t* from = src + (w - 1 - firstCol);
-            for (int i = 0; i < count; ++i) scratch[i] = from[-i];
-            PutRow<Alpha>(dst, scratch, count);
-        } else {
-            PutRow<Alpha>(dst, src + firstCol, count);
-        }
+        if (mirror) PutPixels<Alpha>(dst, count, ReversedPixels{src + (w - 1 - firstCol)});
+        else PutPixels<Alpha>(dst, count, ForwardPixels{src + firstCol});
     }
 }
 
@@ -154,11 +196,10 @@ void StretchRows(Surface& s, const ImageView& img, int64_t x1, int64_t y1, int64
     const size_t count = size_t(xb - xa);
     columns.resize(count);
     for (int64_t px = xa; px < xb; ++px) columns[size_t(px - xa)] = StretchIndex(px, x1, x2, img.w);
-    uint32_t* scratch = ScratchRow(count);
     for (int64_t py = ya; py < yb; ++py) {
         const uint32_t* src = ViewRow(img, StretchIndex(py, y1, y2, img.h));
-        for (size_t i = 0; i < count; ++i) scratch[i] = src[columns[i]];
-        PutRow<Alpha>(s.rgb.data() + size_t(py) * size_t(s.w) + size_t(xa), scratch, int(count));
+        PutPixels<Alpha>(s.rgb.data() + size_t(py) * size_t(s.w) + size_t(xa), int(count),
+                         ColumnPixels{src, columns.data()});
     }
 }
 
@@ -167,47 +208,42 @@ void StretchRows(Surface& s, const ImageView& img, int64_t x1, int64_t y1, int64
 // overflow for steps up to kMaxStep texels a pixel on surfaces up to kMaxSurfaceSide wide.
 constexpr double kFixedOne = 4294967296.0;
 constexpr double kMaxStep = 16384;
-constexpr double kMaxRowStart = 536870912.0;   // 2^29 texels
+constexpr double kMaxReach = 536870912.0;   // 2^29 texels
 
-int64_t FloorDiv(int64_t a, int64_t b)   // b > 0
+// The first k in [lo, hi) where the monotone test turns true, or hi; the estimate (any double)
+// only decides where the search starts.
+template <class Test>
+int64_t FirstTrue(Test test, double estimate, int64_t lo, int64_t hi)
 {
-    int64_t q = a / b;
-    return (a % b != 0 && a < 0) ? q - 1 : q;
+    int64_t k = int64_t(std::clamp(estimate, double(lo), double(hi)));
+    while (k > lo && test(k - 1)) --k;
+    while (k < hi && !test(k)) ++k;
+    return k;
 }
 
-int64_t CeilDiv(int64_t a, int64_t b)   // b > 0
+// Narrows [*lo, *hi) to the k with 0 <= start + step*k < limit; invStep is 1/step. The ends are
+// estimated with the reciprocal and settled with exact integer tests, far cheaper per row than
+// 64-bit divisions.
+inline __attribute__((always_inline)) void NarrowRun(int64_t start, int64_t step, double invStep, int64_t limit,
+                                                  int64_t* lo, int64_t* hi)
 {
-    int64_t q = a / b;
-    return (a % b != 0 && a > 0) ? q + 1 : q;
-}
-
-// Narrows [*lo, *hi) to the k with 0 <= start + step*k < limit.
-void NarrowRun(int64_t start, int64_t step, int64_t limit, int64_t* lo, int64_t* hi)
-{
-    int64_t kLo, kHi;
+    if (*lo >= *hi) return;
     if (step == 0) {
-        if (start >= 0 && start < limit) return;
-        kLo = kHi = 0;
-    } else if (step > 0) {
-        kLo = CeilDiv(-start, step);
-        kHi = CeilDiv(limit - start, step);
+        if (start < 0 || start >= limit) *hi = *lo;
+        return;
+    }
+    auto at = [&](int64_t k) { return start + step * k; };
+    const double toZero = double(-start) * invStep, toLimit = double(limit - start) * invStep;
+    int64_t first, end;
+    if (step > 0) {
+        first = FirstTrue([&](int64_t k) { return at(k) >= 0; }, toZero, *lo, *hi);
+        end = FirstTrue([&](int64_t k) { return at(k) >= limit; }, toLimit, *lo, *hi);
     } else {
-        kLo = FloorDiv(start - limit, -step) + 1;
-        kHi = FloorDiv(start, -step) + 1;
+        first = FirstTrue([&](int64_t k) { return at(k) < limit; }, toLimit, *lo, *hi);
+        end = FirstTrue([&](int64_t k) { return at(k) < 0; }, toZero, *lo, *hi);
     }
-    *lo = std::max(*lo, kLo);
-    *hi = std::min(*hi, kHi);
-}
-
-template <bool Mirror>
-void GatherRun(uint32_t* out, int count, const uint32_t* texels, size_t stride, int lastCol, int64_t u,
-               int64_t v, int64_t du, int64_t dv)
-{
-    for (int i = 0; i < count; ++i, u += du, v += dv) {
-        int iu = int(u >> 32);
-        if constexpr (Mirror) iu = lastCol - iu;
-        out[i] = texels[size_t(v >> 32) * stride + size_t(iu)];
-    }
+    *lo = first;
+    *hi = std::max(first, end);
 }
 
 template <bool Alpha>
@@ -217,29 +253,34 @@ void TransformRows(Surface& s, const ImageView& img, double x, double y, double 
 {
     // Displayed-image point of destination (px, py):
     //   u = pivotX + a*dx + b*dy,  v = pivotY + c*dx + d*dy,  dx = px + 0.5 - x, dy = py + 0.5 - y.
-    // Each row starts from its first candidate pixel and steps by (a, c); the run of pixels that
+    // Rows step by (b, d) and pixels by (a, c) in fixed point; in each row the run of pixels that
     // land inside the picture is solved exactly in integers, so the loop over it needs no test.
-    if (!(std::fabs(a) <= kMaxStep && std::fabs(c) <= kMaxStep)) return;   // smaller than a pixel
-    const int64_t du = int64_t(std::floor(a * kFixedOne)), dv = int64_t(std::floor(c * kFixedOne));
+    if (!(std::fabs(a) <= kMaxStep && std::fabs(b) <= kMaxStep && std::fabs(c) <= kMaxStep &&
+          std::fabs(d) <= kMaxStep))
+        return;   // the picture is smaller than a pixel
+    const double dx0 = double(xa) + 0.5 - x, dy0 = double(ya) + 0.5 - y;
+    const double u00 = pivotX + b * dy0 + a * dx0, v00 = pivotY + d * dy0 + c * dx0;
+    const double spanX = double(xb - xa), spanY = double(yb - ya);
+    for (double corner : {u00, u00 + a * spanX, u00 + b * spanY, u00 + a * spanX + b * spanY, v00,
+                          v00 + c * spanX, v00 + d * spanY, v00 + c * spanX + d * spanY})
+        if (!(std::fabs(corner) < kMaxReach)) return;   // no part of the box is near the picture
+    const auto fixed = [](double t) { return int64_t(std::floor(t * kFixedOne)); };
+    const int64_t du = fixed(a), dv = fixed(c), rowDu = fixed(b), rowDv = fixed(d);
+    const double invDu = du ? 1.0 / double(du) : 0, invDv = dv ? 1.0 / double(dv) : 0;
     const int64_t uLimit = int64_t(img.w) << 32, vLimit = int64_t(img.h) << 32;
     const uint32_t* texels = ViewRow(img, 0);
     const size_t stride = size_t(img.pixels->w);
-    uint32_t* scratch = ScratchRow(size_t(xb - xa));
-    const double dx0 = double(xa) + 0.5 - x;
-    for (int64_t py = ya; py < yb; ++py) {
-        const double dy = double(py) + 0.5 - y;
-        const double u0 = pivotX + b * dy + a * dx0;
-        const double v0 = pivotY + d * dy + c * dx0;
-        if (!(std::fabs(u0) < kMaxRowStart && std::fabs(v0) < kMaxRowStart)) continue;
-        const int64_t u = int64_t(std::floor(u0 * kFixedOne)), v = int64_t(std::floor(v0 * kFixedOne));
+    int64_t u = fixed(u00), v = fixed(v00);
+    for (int64_t py = ya; py < yb; ++py, u += rowDu, v += rowDv) {
         int64_t lo = 0, hi = xb - xa;
-        NarrowRun(u, du, uLimit, &lo, &hi);
-        NarrowRun(v, dv, vLimit, &lo, &hi);
+        NarrowRun(u, du, invDu, uLimit, &lo, &hi);
+        NarrowRun(v, dv, invDv, vLimit, &lo, &hi);
         if (lo >= hi) continue;
+        uint32_t* dst = s.rgb.data() + size_t(py) * size_t(s.w) + size_t(xa + lo);
         const int count = int(hi - lo);
-        if (mirror) GatherRun<true>(scratch, count, texels, stride, img.w - 1, u + du * lo, v + dv * lo, du, dv);
-        else GatherRun<false>(scratch, count, texels, stride, img.w - 1, u + du * lo, v + dv * lo, du, dv);
-        PutRow<Alpha>(s.rgb.data() + size_t(py) * size_t(s.w) + size_t(xa + lo), scratch, count);
+        const int64_t u0 = u + du * lo, v0 = v + dv * lo;
+        if (mirror) PutPixels<Alpha>(dst, count, SteppedPixels<true>{texels, stride, img.w - 1, u0, v0, du, dv});
+        else PutPixels<Alpha>(dst, count, SteppedPixels<false>{texels, stride, img.w - 1, u0, v0, du, dv});
     }
 }
 

@@ -73,6 +73,7 @@ struct DrawCase {
 
 const Grid kWide = {"abcd", "efgh"};
 const Grid kOdd = {"abc", "def", "ghi"};
+const Grid kLong = {"abcdefghi"};
 
 std::vector<DrawCase> DrawCases()
 {
@@ -162,6 +163,20 @@ std::vector<DrawCase> DrawCases()
         {"part of negative height draws nothing", kWide,
          [](S& s, const I& i) { CanvasDrawPart(s, i, 3, 3, 0, 0, 2, -1, 1, 0); },
          {"..........", "..........", "..........", "..........", "..........", "..........",
+          "..........", ".........."}},
+        // Rows longer than four pixels, cut by the surface's edges at odd places.
+        {"long row, mirrored past the left edge", kLong, [](S& s, const I& i) { CanvasDrawImage(s, i, -2, 0, 1, 1); },
+         {"gfedcba...", "..........", "..........", "..........", "..........", "..........",
+          "..........", ".........."}},
+        {"long row past the right edge", kLong, [](S& s, const I& i) { CanvasDrawImage(s, i, 3, 0, 1, 0); },
+         {"...abcdefg", "..........", "..........", "..........", "..........", "..........",
+          "..........", ".........."}},
+        {"long row, reversed stretch", kLong, [](S& s, const I& i) { CanvasDrawStretched(s, i, 9, 0, 0, 1, 1); },
+         {"ihgfedcba.", "..........", "..........", "..........", "..........", "..........",
+          "..........", ".........."}},
+        {"long row, half turn", kLong,
+         [](S& s, const I& i) { CanvasDrawTransformed(s, i, 4.5, 1.5, 4.5, 0.5, 1, 1, kPi, 1, 0); },
+         {"..........", "ihgfedcba.", "..........", "..........", "..........", "..........",
           "..........", ".........."}},
         {"filled box", {"a"}, [](S& s, const I&) { CanvasFillBox(s, 1, 1, 4, 3, LetterColour('z'), 1); },
          {"..........", ".zzz......", ".zzz......", "..........", "..........", "..........",
@@ -323,24 +338,39 @@ TEST(Canvas, TranslucentCopiesAccumulate)
     EXPECT_EQ(s.rgb[0], 0x693C28u);
 }
 
-// The two-channels-at-once blend equals the plain formula on every channel for every alpha.
+// Both blends (four pixels at a time in a row, one pixel at a time for single pixels and row
+// ends) equal the plain formula on every channel for every alpha.
 TEST(Canvas, BlendMatchesTheFormulaForAllAlphas)
 {
-    Surface s = MakeSurface(1, 1);
-    for (uint32_t a = 0; a < 256; ++a)
-        for (uint32_t sv = 0; sv < 256; sv += 1)
-            for (uint32_t dv = 0; dv < 256; dv += 5) {
-                uint32_t src = sv << 16 | (255 - sv) << 8 | (sv ^ 0x5A);
-                uint32_t dst = dv << 16 | (dv ^ 0xA5) << 8 | (255 - dv);
-                s.rgb[0] = dst;
-                CanvasBlendPixel(s, 0, 0, src, int(a));
-                uint32_t want = 0;
-                for (int shift = 0; shift <= 16; shift += 8) {
-                    uint32_t sc = (src >> shift) & 255, dc = (dst >> shift) & 255;
-                    want |= ((sc * a + dc * (255 - a) + 127) / 255) << shift;
-                }
-                ASSERT_EQ(s.rgb[0], want) << "alpha " << a << " src " << src << " dst " << dst;
-            }
+    auto formula = [](uint32_t src, uint32_t dst, uint32_t a) {
+        uint32_t out = 0;
+        for (int shift = 0; shift <= 16; shift += 8) {
+            uint32_t sc = (src >> shift) & 255, dc = (dst >> shift) & 255;
+            out |= ((sc * a + dc * (255 - a) + 127) / 255) << shift;
+        }
+        return out;
+    };
+    auto buf = std::make_shared<PixelBuffer>();
+    buf->w = 259;   // every alpha once, then three pixels for the one-at-a-time end
+    buf->h = 1;
+    buf->argb.resize(259);
+    ImageView row{buf, 0, 0, 259, 1};
+    Surface s = MakeSurface(259, 1);
+    Surface one = MakeSurface(1, 1);
+    for (uint32_t sv = 0; sv < 256; ++sv)
+        for (uint32_t dv = 0; dv < 256; dv += 5) {
+            const uint32_t src = sv << 16 | (255 - sv) << 8 | (sv ^ 0x5A);
+            const uint32_t dst = dv << 16 | (dv ^ 0xA5) << 8 | (255 - dv);
+            for (uint32_t i = 0; i < 259; ++i) buf->argb[i] = (i % 256) << 24 | src;
+            s.rgb.assign(259, dst);
+            CanvasDrawImage(s, row, 0, 0, 1, 0);
+            for (uint32_t i = 0; i < 259; ++i)
+                ASSERT_EQ(s.rgb[i], formula(src, dst, i % 256)) << "alpha " << i % 256 << " src " << src << " dst " << dst;
+            uint32_t a = (sv * 7 + dv) % 256;
+            one.rgb[0] = dst;
+            CanvasBlendPixel(one, 0, 0, src, int(a));
+            ASSERT_EQ(one.rgb[0], formula(src, dst, a)) << "single pixel, alpha " << a;
+        }
 }
 
 }  // namespace
