@@ -1,0 +1,14 @@
+// Dungeon: exploration, floors, the auto-map, the dungeon menu and the story-event player.
+#pragma once
+
+extern int gDungeonNo;   // the current dungeon 0..5
+extern int gFloorNo;     // the current floor within it
+extern int gEventId;     // the running story event, -1 none
+
+// One frame of the dungeon, battles included.
+void UpdateDungeonScene();
+// Starts story event n unless the current record has seen it.
+void StartEvent(int n);
+
+// Start-of-run values of this subsystem's globals.
+void ResetDungeonGlobals();

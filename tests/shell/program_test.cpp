@@ -1,0 +1,100 @@
+// The program itself, run headless as a separate process from a fresh folder.
+#include <gtest/gtest.h>
+
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "support/png_read.h"
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+namespace {
+
+// Runs the program in the current folder with the extra environment; answers its exit status,
+// -1 when it did not exit normally.
+int RunProgram(const std::vector<std::string>& extraEnv)
+{
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        std::string entry = *e;
+        if (entry.rfind("RAVELKEEP_", 0) != 0) env.push_back(entry);
+    }
+    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    pid_t pid = fork();
+    if (pid == 0) {
+        char* argv[] = {const_cast<char*>(RAVELKEEP_PROGRAM), nullptr};
+        execve(RAVELKEEP_PROGRAM, argv, envp.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool IsDirectory(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+TEST(Program, RunsHeadlessFromAFreshFolderAndMakesTheSaveFolder)
+{
+    TempDir dir;
+    ASSERT_FALSE(IsDirectory(dir.path() + "/SaveData"));
+    EXPECT_EQ(RunProgram({"RAVELKEEP_HEADLESS=1", "RAVELKEEP_FRAMES=600"}), 0);
+    EXPECT_TRUE(IsDirectory(dir.path() + "/SaveData"));
+}
+
+TEST(Program, RightCtrlInTheInputScriptShowsTheDebugReadout)
+{
+    TempDir dir;
+    dir.Write("input.txt", "# debug mode on from frame 10\n10 RCTRL 3\n");
+    dir.MakeDir("shots");
+    ASSERT_EQ(RunProgram({"RAVELKEEP_HEADLESS=1", "RAVELKEEP_FRAMES=100",
+                          "RAVELKEEP_INPUT=input.txt", "RAVELKEEP_SHOTS=shots:5,90"}),
+              0);
+    auto shot = [&](int frame, std::vector<uint32_t>* rgb) {
+        char name[64];
+        snprintf(name, sizeof name, "shots/frame%05d.png", frame);
+        int w = 0, h = 0;
+        return ReadPng(dir.Read(name), &w, &h, rgb) && w == 400 && h == 490;
+    };
+    auto anyRed = [](const std::vector<uint32_t>& rgb) {
+        // "DebON" in red at (3, 458) of the surface, on the white border.
+        for (int y = 458; y < 470; ++y)
+            for (int x = 3; x < 40; ++x)
+                if (rgb[static_cast<size_t>(y) * 400 + x] == 0xFF0000) return true;
+        return false;
+    };
+    std::vector<uint32_t> before, after;
+    ASSERT_TRUE(shot(5, &before));
+    ASSERT_TRUE(shot(90, &after));
+    EXPECT_FALSE(anyRed(before));
+    EXPECT_TRUE(anyRed(after));
+    EXPECT_EQ(after[static_cast<size_t>(300) * 400 + 20], 0xFFFFFFu);   // the border stays white
+}
+
+TEST(Program, ASecondCopyEndsWithStatusOneAndSaysWhy)
+{
+    TempDir dir;
+    int fd = open((dir.path() + "/.ravelkeep.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(RunProgram({"RAVELKEEP_HEADLESS=1", "RAVELKEEP_FRAMES=10"}), 1);
+    EXPECT_NE(dir.Read("Log.txt").find("The game could not start"), std::string::npos);
+    close(fd);
+}
