@@ -33,6 +33,8 @@ void BuildTrigTables()
 
 int GameStartup()
 {
+    // Place of the asset archives' two settings calls (extension "qar", then the key setting):
+    // they come before every kit call.
     ChangeWindowMode(1);
     SysSetAlwaysRun(1);
     GfxSetScreenMode(400, 490, 32, 60);

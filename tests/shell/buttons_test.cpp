@@ -61,28 +61,20 @@ TEST_F(Buttons, TheLastPadAnsweringIsAdoptedForGood)
     EXPECT_EQ(gButtonHold[Button::CONFIRM], 0);
 }
 
-TEST_F(Buttons, AnIdleGameControllerSilencesTheKeyboard)
+TEST_F(Buttons, AnIdleAdoptedPadSilencesTheKeyboardOnlyWhenItIsAGameController)
 {
-    HeadlessSetPad(1, Pad(1, kPadButton1));
-    RunPasses(1);
-    ASSERT_EQ(gPadInUse, 1);
-    HeadlessSetPad(1, Pad(1));
-    HoldKey(ButtonKey(Button::CONFIRM));
-    RunPasses(3);
-    EXPECT_EQ(gKeyHold[ButtonKey(Button::CONFIRM)], 3);
-    EXPECT_EQ(gButtonHold[Button::CONFIRM], 0);
-}
-
-TEST_F(Buttons, AnIdlePlainPadLeavesTheKeyboardWorking)
-{
-    HeadlessSetPad(1, Pad(0, kPadButton1));
-    RunPasses(1);
-    ASSERT_EQ(gPadInUse, 1);
-    HeadlessSetPad(1, Pad(0));
-    HoldKey(ButtonKey(Button::CONFIRM));
-    RunPasses(3);
-    EXPECT_EQ(gButtonHold[Button::CONFIRM], 3);
-
+    for (int gameController : {1, 0}) {
+        TearDown();
+        SetUp();
+        HeadlessSetPad(1, Pad(gameController, kPadButton1));
+        RunPasses(1);
+        ASSERT_EQ(gPadInUse, 1);
+        HeadlessSetPad(1, Pad(gameController));   // adopted, now idle
+        HoldKey(ButtonKey(Button::CONFIRM));
+        RunPasses(3);
+        EXPECT_EQ(gKeyHold[ButtonKey(Button::CONFIRM)], 3);
+        EXPECT_EQ(gButtonHold[Button::CONFIRM], gameController ? 0 : 3);
+    }
     // A hat that is not centred makes the pad the source, whatever the keys do.
     HeadlessSetPad(1, Pad(0, 0, 4500));
     RunPasses(1);

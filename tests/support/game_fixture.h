@@ -22,7 +22,8 @@
 
 class HeadlessKit;
 
-// Puts the globals of every subsystem back to their start-of-run values.
+// Puts the globals of every subsystem back to their start-of-run values (each subsystem's own
+// Reset...Globals; a subsystem that gains globals adds its call here).
 void ResetGameGlobals();
 
 // An uncompressed 32-bit TGA (top-left origin) of 0xAARRGGBB pixels, row by row.
