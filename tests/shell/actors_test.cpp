@@ -2,6 +2,8 @@
 // per-frame update.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "shell/shell.h"
 #include "state/state.h"
 
@@ -153,4 +155,33 @@ TEST_F(Actors, BoxAtTheAnchorWhenAskedWithTheMarker)
     EXPECT_EQ(gActors[s].centerX, 70.0f);
     EXPECT_EQ(gActors[s].top, 42.0f);
     EXPECT_EQ(gActors[s].centerY, 50.0f);
+}
+
+TEST_F(Actors, EffectsNearASourceStayWithinTheRadius)
+{
+    int source = SpawnActor(4, 29, 200, 120, 0, 0, 0, 0);
+    SpawnEffectNear(0, source, 13, 2, 9);
+    const Actor& exact = gActors[10];
+    EXPECT_EQ(exact.type, ActorType::EFFECT);
+    EXPECT_EQ(exact.centerX, 200.0f);
+    EXPECT_EQ(exact.centerY, 120.0f);
+    EXPECT_EQ(exact.kind, 13);
+    EXPECT_EQ(exact.variant, 2);
+    EXPECT_EQ(exact.param, 9);
+    EXPECT_EQ(exact.owner, 0);
+
+    for (int i = 0; i < 40; ++i) SpawnEffectNear(12, source, 1, 0, 0);
+    for (int s = 11; s < 51; ++s) {
+        const Actor& a = gActors[s];
+        EXPECT_EQ(a.active, 1);
+        EXPECT_LE(std::hypot(a.centerX - 200.0, a.centerY - 120.0), 12.0 + 1e-4) << s;
+    }
+
+    SpawnEffectAt(source, 7, 55, 40, 3);
+    const Actor& at = gActors[51];
+    EXPECT_EQ(at.kind, 40);
+    EXPECT_EQ(at.variant, 3);
+    EXPECT_EQ(at.param, 55);
+    EXPECT_EQ(at.owner, 7);
+    EXPECT_EQ(at.centerX, 200.0f);
 }
