@@ -4,6 +4,7 @@
 #include "kit_gfx.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,38 +25,30 @@ const ImageView* LiveImage(int image)
     return HandleGetAs<ImageView>(image, HandleKind::Image);
 }
 
+// Runs draw on the live image, or answers -1 without drawing.
+template <class Draw>
+int WithImage(int image, Draw draw)
+{
+    const ImageView* view = LiveImage(image);
+    if (!view) return -1;
+    draw(*view);
+    return 0;
+}
+
 int Channel(int v)
 {
     return std::clamp(v, 0, 255);
 }
 
-// The absolute form of a game path for messages: relative paths are taken from the stream
-// table's current folder; "." and ".." are resolved, "\" becomes "/", and case is kept.
+// The absolute form of a game path for messages: a relative path is taken from the stream
+// table's current folder; "." and ".." are resolved, backslashes become "/", and case is kept.
 std::string AbsolutePicturePath(const char* path)
 {
-    std::vector<std::string> parts;
-    auto add = [&parts](const std::string& text) {
-        size_t start = 0;
-        while (start <= text.size()) {
-            size_t end = text.find_first_of("/\\", start);
-            if (end == std::string::npos) end = text.size();
-            std::string part = text.substr(start, end - start);
-            if (part == "..") {
-                if (!parts.empty()) parts.pop_back();
-            } else if (!part.empty() && part != ".") {
-                parts.push_back(part);
-            }
-            start = end + 1;
-        }
-    };
-    if (path[0] != '/' && path[0] != '\\') {
-        char dir[512] = {0};
-        if (StreamGetDir(dir) == 0) add(dir);
-    }
-    add(path);
-    std::string out;
-    for (const std::string& part : parts) out += "/" + part;
-    return out.empty() ? "/" : out;
+    std::string relative = path;
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    char dir[512] = {0};
+    std::filesystem::path base = StreamGetDir(dir) == 0 ? dir : "/";
+    return (base / relative).lexically_normal().string();
 }
 
 }  // namespace
@@ -192,38 +185,34 @@ int SysDeleteHandle(int handle, int flags)
 int GfxDrawImage(int x, int y, int image, int trans)
 {
     KitRecord("GfxDrawImage", image, {double(x), double(y), double(trans)});
-    const ImageView* view = LiveImage(image);
-    if (!view) return -1;
-    CanvasDrawImage(gKit.surface, *view, x, y, trans, 0);
-    return 0;
+    return WithImage(image, [&](const ImageView& v) {
+        CanvasDrawImage(gKit.surface, v, x, y, trans, 0);
+    });
 }
 
 int GfxDrawImageMirrored(int x, int y, int image, int trans)
 {
     KitRecord("GfxDrawImageMirrored", image, {double(x), double(y), double(trans)});
-    const ImageView* view = LiveImage(image);
-    if (!view) return -1;
-    CanvasDrawImage(gKit.surface, *view, x, y, trans, 1);
-    return 0;
+    return WithImage(image, [&](const ImageView& v) {
+        CanvasDrawImage(gKit.surface, v, x, y, trans, 1);
+    });
 }
 
 int GfxDrawImageStretched(int x1, int y1, int x2, int y2, int image, int trans)
 {
     KitRecord("GfxDrawImageStretched", image, {double(x1), double(y1), double(x2), double(y2), double(trans)});
-    const ImageView* view = LiveImage(image);
-    if (!view) return -1;
-    CanvasDrawStretched(gKit.surface, *view, x1, y1, x2, y2, trans);
-    return 0;
+    return WithImage(image, [&](const ImageView& v) {
+        CanvasDrawStretched(gKit.surface, v, x1, y1, x2, y2, trans);
+    });
 }
 
 int GfxDrawImageRotated(int cx, int cy, double scale, double radians, int image, int trans, int mirror)
 {
     KitRecord("GfxDrawImageRotated", image, {double(cx), double(cy), scale, radians, double(trans), double(mirror)});
-    const ImageView* view = LiveImage(image);
-    if (!view) return -1;
-    CanvasDrawTransformed(gKit.surface, *view, cx, cy, view->w / 2.0, view->h / 2.0, scale, scale, radians,
-                          trans, mirror);
-    return 0;
+    return WithImage(image, [&](const ImageView& v) {
+        CanvasDrawTransformed(gKit.surface, v, cx, cy, v.w / 2.0, v.h / 2.0, scale, scale, radians, trans,
+                              mirror);
+    });
 }
 
 int GfxDrawImageRotatedXY(int x, int y, int pivotX, int pivotY, double scaleX, double scaleY,
@@ -232,18 +221,16 @@ int GfxDrawImageRotatedXY(int x, int y, int pivotX, int pivotY, double scaleX, d
     KitRecord("GfxDrawImageRotatedXY", image,
               {double(x), double(y), double(pivotX), double(pivotY), scaleX, scaleY, radians, double(trans),
                double(mirror)});
-    const ImageView* view = LiveImage(image);
-    if (!view) return -1;
-    CanvasDrawTransformed(gKit.surface, *view, x, y, pivotX, pivotY, scaleX, scaleY, radians, trans, mirror);
-    return 0;
+    return WithImage(image, [&](const ImageView& v) {
+        CanvasDrawTransformed(gKit.surface, v, x, y, pivotX, pivotY, scaleX, scaleY, radians, trans, mirror);
+    });
 }
 
 int GfxDrawImageRect(int x, int y, int srcX, int srcY, int w, int h, int image, int trans, int mirror)
 {
     KitRecord("GfxDrawImageRect", image,
               {double(x), double(y), double(srcX), double(srcY), double(w), double(h), double(trans), double(mirror)});
-    const ImageView* view = LiveImage(image);
-    if (!view) return -1;
-    CanvasDrawPart(gKit.surface, *view, x, y, srcX, srcY, w, h, trans, mirror);
-    return 0;
+    return WithImage(image, [&](const ImageView& v) {
+        CanvasDrawPart(gKit.surface, v, x, y, srcX, srcY, w, h, trans, mirror);
+    });
 }

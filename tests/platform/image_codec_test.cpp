@@ -1,5 +1,5 @@
-// Picture decoders: every TGA variant built here as bytes, JPEG encoded here with libjpeg, and
-// damaged inputs that must fail cleanly.
+// Picture decoders: every TGA variant from the tests' writer plus a few written by hand, JPEG
+// from libjpeg, and damaged inputs that must fail cleanly.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,147 +7,29 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
-
 #include "platform/image_codec.h"
+#include "support/picture_fixtures.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// ---------------------------------------------------------------------------------------------
-// A TGA writer for the tests: any type, depth and origin, run-length packets within rows.
-
-struct TgaSpec {
-    const char* name;
-    int type;            // 1, 2, 3, 9, 10, 11
-    int depth;           // bits per pixel (an index for colour-mapped pictures)
-    int alphaBits;       // descriptor bits 0..3
-    bool topOrigin;
-    bool rightToLeft;
-    int mapEntryBits;    // colour-mapped only
-    int mapFirst;        // colour-mapped only
-    int idLength;
-};
-
-struct Picture {
-    int w, h;
-    std::vector<uint32_t> argb;   // top row first
-};
-
-void Put16(Bytes& b, int v)
-{
-    b.push_back(uint8_t(v & 255));
-    b.push_back(uint8_t((v >> 8) & 255));
-}
-
-void PutColour(Bytes& b, uint32_t argb, int bits)
-{
-    uint8_t a = argb >> 24, r = argb >> 16, g = argb >> 8, bl = argb;
-    switch (bits) {
-    case 15:
-    case 16:
-        Put16(b, (a >= 128 ? 0x8000 : 0) | (r >> 3) << 10 | (g >> 3) << 5 | (bl >> 3));
-        break;
-    case 24:
-        b.insert(b.end(), {bl, g, r});
-        break;
-    case 32:
-        b.insert(b.end(), {bl, g, r, a});
-        break;
-    }
-}
-
-Bytes EncodeTga(const Picture& pic, const TgaSpec& spec)
-{
-    const int base = spec.type & 7;
-    std::vector<uint32_t> palette;
-    std::map<uint32_t, int> index;
-    if (base == 1)
-        for (uint32_t p : pic.argb)
-            if (!index.count(p)) {
-                index[p] = int(palette.size());
-                palette.push_back(p);
-            }
-    Bytes b = {uint8_t(spec.idLength), uint8_t(base == 1 ? 1 : 0), uint8_t(spec.type)};
-    Put16(b, base == 1 ? spec.mapFirst : 0);
-    Put16(b, int(palette.size()));
-    b.push_back(uint8_t(base == 1 ? spec.mapEntryBits : 0));
-    Put16(b, 0);
-    Put16(b, 0);
-    Put16(b, pic.w);
-    Put16(b, pic.h);
-    b.push_back(uint8_t(spec.depth));
-    b.push_back(uint8_t(spec.alphaBits | (spec.rightToLeft ? 0x10 : 0) | (spec.topOrigin ? 0x20 : 0)));
-    for (int i = 0; i < spec.idLength; ++i) b.push_back(uint8_t('A' + i));
-    for (uint32_t p : palette) PutColour(b, p, spec.mapEntryBits);
-
-    auto pixelBytes = [&](uint32_t p) {
-        Bytes out;
-        if (base == 1) {
-            int i = index[p] + spec.mapFirst;
-            if (spec.depth == 16) Put16(out, i);
-            else out.push_back(uint8_t(i));
-        } else if (base == 3) {
-            out.push_back(uint8_t(p >> 16));
-            if (spec.depth == 16) out.push_back(uint8_t(p >> 24));
-        } else {
-            PutColour(out, p, spec.depth);
-        }
-        return out;
-    };
-    for (int fileRow = 0; fileRow < pic.h; ++fileRow) {
-        int y = spec.topOrigin ? fileRow : pic.h - 1 - fileRow;
-        std::vector<uint32_t> row;
-        for (int i = 0; i < pic.w; ++i) row.push_back(pic.argb[size_t(y * pic.w + (spec.rightToLeft ? pic.w - 1 - i : i))]);
-        if (spec.type < 9) {
-            for (uint32_t p : row) {
-                Bytes px = pixelBytes(p);
-                b.insert(b.end(), px.begin(), px.end());
-            }
-            continue;
-        }
-        size_t i = 0;
-        while (i < row.size()) {
-            size_t run = 1;
-            while (i + run < row.size() && run < 128 && row[i + run] == row[i]) ++run;
-            if (run >= 2) {
-                b.push_back(uint8_t(0x80 | (run - 1)));
-                Bytes px = pixelBytes(row[i]);
-                b.insert(b.end(), px.begin(), px.end());
-                i += run;
-                continue;
-            }
-            size_t raw = 1;
-            while (i + raw < row.size() && raw < 128 && !(i + raw + 1 < row.size() && row[i + raw] == row[i + raw + 1])) ++raw;
-            b.push_back(uint8_t(raw - 1));
-            for (size_t k = 0; k < raw; ++k) {
-                Bytes px = pixelBytes(row[i + k]);
-                b.insert(b.end(), px.begin(), px.end());
-            }
-            i += raw;
-        }
-    }
-    return b;
-}
-
 // Colours exact in 5 bits a channel (0x84 is 16 expanded), with runs for the run-length packets.
 const uint32_t R = 0xFFFF0000, G = 0xFF00FF00, B = 0xFF0000FF, W = 0xFFFFFFFF, K = 0xFF000000,
                M = 0xFF8484FF;
-const Picture kOpaque = {5, 3, {R, R, R, G, B, W, W, K, K, K, M, R, G, B, B}};
+const TgaPicture kOpaque = {5, 3, {R, R, R, G, B, W, W, K, K, K, M, R, G, B, B}};
 // Alpha of 0 and 255 only, for the one-bit alpha of 16-bit pictures.
-const Picture kKeyed = {4, 2, {R, R & 0xFFFFFF, G, B, W & 0xFFFFFF, W & 0xFFFFFF, K, M}};
-const Picture kTranslucent = {3, 2, {0x80FF0000, 0x80FF0000, 0x00000000, 0x40123456, 0xFF654321, 0xC0ABCDEF}};
-const Picture kGrey = {4, 2, {0xFF000000, 0xFF808080, 0xFF808080, 0xFFFFFFFF, 0xFF101010, 0xFF101010, 0xFF101010, 0xFFEEEEEE}};
-const Picture kGreyAlpha = {2, 2, {0x80404040, 0xFF404040, 0x00FFFFFF, 0x20A0A0A0}};
+const TgaPicture kKeyed = {4, 2, {R, R & 0xFFFFFF, G, B, W & 0xFFFFFF, W & 0xFFFFFF, K, M}};
+const TgaPicture kTranslucent = {3, 2, {0x80FF0000, 0x80FF0000, 0x00000000, 0x40123456, 0xFF654321, 0xC0ABCDEF}};
+const TgaPicture kGrey = {4, 2, {0xFF000000, 0xFF808080, 0xFF808080, 0xFFFFFFFF, 0xFF101010, 0xFF101010, 0xFF101010, 0xFFEEEEEE}};
+const TgaPicture kGreyAlpha = {2, 2, {0x80404040, 0xFF404040, 0x00FFFFFF, 0x20A0A0A0}};
 
 struct TgaCase {
     TgaSpec spec;
-    Picture picture;
+    TgaPicture picture;
 };
 
 std::vector<TgaCase> TgaCases()
@@ -174,7 +56,7 @@ std::vector<TgaCase> TgaCases()
     };
 }
 
-::testing::AssertionResult SamePicture(const PixelBuffer& got, const Picture& want)
+::testing::AssertionResult SamePicture(const PixelBuffer& got, const TgaPicture& want)
 {
     if (got.w != want.w || got.h != want.h || got.argb.size() != want.argb.size())
         return ::testing::AssertionFailure() << "size " << got.w << "x" << got.h;
@@ -190,7 +72,7 @@ std::vector<TgaCase> TgaCases()
 TEST(ImageCodec, DecodesEveryTgaVariant)
 {
     for (const TgaCase& c : TgaCases()) {
-        Bytes bytes = EncodeTga(c.picture, c.spec);
+        Bytes bytes = MakeTga(c.picture, c.spec);
         PixelBuffer out;
         std::string error;
         ASSERT_TRUE(DecodeImage(bytes.data(), bytes.size(), &out, &error)) << c.spec.name << ": " << error;
@@ -221,7 +103,7 @@ TEST(ImageCodec, TgaLayoutByHand)
 TEST(ImageCodec, TruncatedTgaFailsAtEveryLength)
 {
     for (const TgaCase& c : TgaCases()) {
-        Bytes bytes = EncodeTga(c.picture, c.spec);
+        Bytes bytes = MakeTga(c.picture, c.spec);
         for (size_t n = 0; n < bytes.size(); ++n) {
             PixelBuffer out;
             std::string error;
@@ -234,8 +116,8 @@ TEST(ImageCodec, TruncatedTgaFailsAtEveryLength)
 
 TEST(ImageCodec, DamagedTgaHeadersFail)
 {
-    const Bytes good = EncodeTga(kOpaque, {"", 2, 24, 0, false, false, 0, 0, 0});
-    const Bytes mapped = EncodeTga(kOpaque, {"", 1, 8, 0, false, false, 24, 0, 0});
+    const Bytes good = MakeTga(kOpaque, {"", 2, 24, 0, false, false, 0, 0, 0});
+    const Bytes mapped = MakeTga(kOpaque, {"", 1, 8, 0, false, false, 24, 0, 0});
     struct Damage {
         const char* name;
         Bytes base;
@@ -291,33 +173,6 @@ TEST(ImageCodec, ColourKeyClearsOnlyMatchingColours)
 // ---------------------------------------------------------------------------------------------
 // JPEG
 
-Bytes EncodeJpeg(int w, int h, int components, const std::vector<uint8_t>& samples)
-{
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr jerr;
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    unsigned char* mem = nullptr;
-    unsigned long memSize = 0;
-    jpeg_mem_dest(&cinfo, &mem, &memSize);
-    cinfo.image_width = JDIMENSION(w);
-    cinfo.image_height = JDIMENSION(h);
-    cinfo.input_components = components;
-    cinfo.in_color_space = components == 3 ? JCS_RGB : JCS_GRAYSCALE;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 95, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(samples.data() + cinfo.next_scanline * size_t(w * components));
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    Bytes out(mem, mem + memSize);
-    free(mem);
-    return out;
-}
-
 // 16x16: red, green / blue, white quadrants.
 Bytes QuadrantJpeg()
 {
@@ -327,7 +182,7 @@ Bytes QuadrantJpeg()
             uint32_t c = y < 8 ? (x < 8 ? R : G) : (x < 8 ? B : W);
             rgb.insert(rgb.end(), {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)});
         }
-    return EncodeJpeg(16, 16, 3, rgb);
+    return MakeJpeg(16, 16, 3, rgb);
 }
 
 void ExpectNear(uint32_t got, uint32_t want, const char* where)
@@ -352,7 +207,7 @@ TEST(ImageCodec, DecodesJpegColourAndGrey)
 
     std::vector<uint8_t> grey(8 * 8);
     for (size_t i = 0; i < grey.size(); ++i) grey[i] = uint8_t(i < 32 ? 40 : 200);
-    Bytes greyJpeg = EncodeJpeg(8, 8, 1, grey);
+    Bytes greyJpeg = MakeJpeg(8, 8, 1, grey);
     ASSERT_TRUE(DecodeJpeg(greyJpeg.data(), greyJpeg.size(), &out, &error)) << error;
     ASSERT_EQ(out.argb.size(), 64u);
     ExpectNear(out.argb[1 * 8 + 1], 0xFF282828, "dark");

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
-
 #include "platform/canvas.h"
 #include "platform/handles.h"
 #include "platform/headless.h"
@@ -20,17 +18,10 @@
 #include "platform/log.h"
 #include "platform/recorder.h"
 #include "support/headless_kit.h"
+#include "support/picture_fixtures.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-// An uncompressed 32-bit TGA, top row first.
-std::string Tga32(int w, int h, const std::vector<uint32_t>& argb)
-{
-    std::string b = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, char(w), char(w >> 8), char(h), char(h >> 8), 32, 0x28};
-    for (uint32_t p : argb) b += {char(p), char(p >> 8), char(p >> 16), char(p >> 24)};
-    return b;
-}
 
 const uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kKey = 0xFF008080,
                kHalfWhite = 0x80FFFFFF, kYellow = 0xFFFFFF00, kGrey = 0xFF808080, kBlack = 0xFF000001;
@@ -45,7 +36,7 @@ struct KitGfxTest : ::testing::Test {
         KitLogClearMemory();
         gKit.transSet = 0;
         KitGfxStart(10, 8);
-        dir.Write("img/Pic.tga", Tga32(4, 2, kPicture));
+        dir.Write("img/Pic.tga", MakeTgaFile({4, 2, kPicture}));
     }
     void TearDown() override
     {
@@ -55,6 +46,11 @@ struct KitGfxTest : ::testing::Test {
         HandleDeleteAll();
     }
     static uint32_t At(int x, int y) { return gKit.surface.rgb[size_t(y * gKit.surface.w + x)]; }
+    // Each (x, y, colour) of the surface.
+    static void ExpectPixels(std::initializer_list<std::array<uint32_t, 3>> pixels)
+    {
+        for (const auto& [x, y, colour] : pixels) EXPECT_EQ(At(int(x), int(y)), colour) << "at " << x << "," << y;
+    }
     static bool Blank()
     {
         for (uint32_t p : gKit.surface.rgb)
@@ -78,37 +74,15 @@ TEST_F(KitGfxTest, LoadsAPictureAndKeysItOnlyWhenTheKeyCameFirst)
     gKit.surface.rgb.assign(gKit.surface.rgb.size(), 0x204060);
     EXPECT_EQ(GfxDrawImage(0, 0, plain, 1), 0);
     EXPECT_EQ(GfxDrawImage(0, 2, keyed, 1), 0);
-    EXPECT_EQ(At(3, 0), 0x008080u);   // loaded before the key: an ordinary colour
-    EXPECT_EQ(At(3, 2), 0x204060u);   // loaded after it: transparent
-    EXPECT_EQ(At(0, 2), 0xFF0000u);
-    EXPECT_EQ(At(0, 3), 0x90A0B0u);   // half white over the background
-    EXPECT_EQ(At(3, 3), 0x000001u);
+    // Loaded before the key, (3, 0) keeps its colour; loaded after it, (3, 2) is transparent.
+    // (0, 3) is half white over the background.
+    ExpectPixels({{3, 0, 0x008080}, {3, 2, 0x204060}, {0, 2, 0xFF0000}, {0, 3, 0x90A0B0}, {3, 3, 0x000001}});
 }
 
 TEST_F(KitGfxTest, LoadsAJpeg)
 {
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr jerr;
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    unsigned char* mem = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &mem, &size);
-    cinfo.image_width = 24;
-    cinfo.image_height = 8;
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<uint8_t> row(24 * 3, 200);
-    while (cinfo.next_scanline < 8) {
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&cinfo, &r, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    dir.Write("img/bg00.jpg", std::string(reinterpret_cast<char*>(mem), size));
-    free(mem);
+    std::vector<uint8_t> jpeg = MakeJpeg(24, 8, 3, std::vector<uint8_t>(24 * 8 * 3, 200));
+    dir.Write("img/bg00.jpg", std::string(jpeg.begin(), jpeg.end()));
 
     int image = GfxLoadImage("img/bg00.jpg", 0);
     ASSERT_GT(image, 0);
@@ -129,7 +103,7 @@ TEST_F(KitGfxTest, MissingOrDamagedPicturesFailWithALogLine)
     EXPECT_EQ(KitLogLines()[1], "画像ファイル " + dir.path() + "/img/Gone.TGA がありません");
 
     KitLogClearMemory();
-    std::string cut = Tga32(4, 2, kPicture);
+    std::string cut = MakeTgaFile({4, 2, kPicture});
     dir.Write("img/Cut.tga", cut.substr(0, cut.size() - 3));
     EXPECT_EQ(GfxLoadImage("img/Cut.tga", 0), -1);
     ASSERT_EQ(KitLogLines().size(), 1u);
@@ -166,12 +140,8 @@ TEST_F(KitGfxTest, DerivedImagesShareClampAndOutliveTheirParent)
     EXPECT_EQ(GfxDrawImage(0, 0, middle, 1), 0);
     EXPECT_EQ(GfxDrawImage(5, 0, corner, 1), 0);
     EXPECT_EQ(GfxDrawImage(8, 0, inner, 1), 0);
-    EXPECT_EQ(At(0, 0), 0x00FF00u);
-    EXPECT_EQ(At(1, 1), 0x808080u);
-    EXPECT_EQ(At(5, 0), 0x808080u);
-    EXPECT_EQ(At(6, 0), 0x000001u);
-    EXPECT_EQ(At(8, 0), 0x808080u);
-    EXPECT_EQ(At(9, 0), 0u);
+    ExpectPixels({{0, 0, 0x00FF00}, {1, 1, 0x808080}, {5, 0, 0x808080}, {6, 0, 0x000001}, {8, 0, 0x808080},
+                  {9, 0, 0}});
 }
 
 // Every operation that takes an image refuses a handle that is not a live image, draws nothing
@@ -236,13 +206,8 @@ TEST_F(KitGfxTest, DrawAreaClipsAndResets)
     GfxDrawBox(0, 4, 10, 5, GfxGetColor(1, 2, 300), 1);
     GfxResetDrawArea();
     GfxDrawBox(0, 7, 10, 8, GfxGetColor(-4, 255, 0), 0);
-    EXPECT_EQ(At(1, 0), 0u);
-    EXPECT_EQ(At(2, 0), 0x0000FFu);
-    EXPECT_EQ(At(4, 0), 0u);
-    EXPECT_EQ(At(1, 4), 0u);
-    EXPECT_EQ(At(3, 4), 0x0102FFu);
-    EXPECT_EQ(At(0, 7), 0x00FF00u);
-    EXPECT_EQ(At(9, 7), 0x00FF00u);
+    ExpectPixels({{1, 0, 0}, {2, 0, 0x0000FF}, {4, 0, 0}, {1, 4, 0}, {3, 4, 0x0102FF}, {0, 7, 0x00FF00},
+                  {9, 7, 0x00FF00}});
 }
 
 TEST_F(KitGfxTest, RecorderSeesLoadsDrawsAndTheirResults)
@@ -276,14 +241,16 @@ TEST(KitGfxScreen, ClearAndFlipOnTheHeadlessBackend)
 {
     HeadlessKit kit;
     ASSERT_EQ(kit.Start(), 0);
-    KitGfxStart(gKit.settings.width, gKit.settings.height);
+    ASSERT_EQ(gKit.surface.w, gKit.settings.width);   // the kit's start made the back buffer
+    ASSERT_EQ(gKit.surface.h, gKit.settings.height);
     const int w = gKit.surface.w;
     GfxSetDrawArea(10, 10, 20, 20);
     GfxDrawBox(0, 0, 400, 490, 0xFFFFFF, 1);
     static int overlays = 0;
+    void (*previous)() = gKitFlipOverlay;
     gKitFlipOverlay = [] { ++overlays; };
     ASSERT_EQ(GfxFlipScreen(), 0);
-    gKitFlipOverlay = nullptr;
+    gKitFlipOverlay = previous;
     EXPECT_EQ(overlays, 1);
     ASSERT_EQ(HeadlessFramebuffer().size(), gKit.surface.rgb.size());
     EXPECT_EQ(HeadlessFramebuffer()[size_t(15 * w + 15)], 0xFFFFFFu);
