@@ -83,6 +83,22 @@ bool Malformed(const FrameRun& run)
     return BadWidths(run);
 }
 
+// A row moved to its table's placement.
+FrameRun Placed(const FrameRun& row, const FrameRunTable& table)
+{
+    FrameRun run = row;
+    run.from += table.base;
+    run.to += table.base;
+    run.target += table.base;
+    for (DurationException& ex : run.ex) {
+        if (ex.frame >= 0) ex.frame += table.base;
+    }
+    run.x += table.x;
+    run.y += table.y;
+    if (run.rowX != kKeep) run.rowX += table.x;
+    return run;
+}
+
 }  // namespace
 
 void ClearFrameStaging(FrameStaging& staging, int last)
@@ -105,7 +121,7 @@ int ExpandFrameRuns(FrameStaging& staging, int last, FrameRunTable table)
     last = ClampLast(last);
     int leftOut = 0;
     for (int r = 0; r < table.count; ++r) {
-        const FrameRun& run = table.rows[r];
+        const FrameRun run = Placed(table.rows[r], table);
         if (Malformed(run)) {
             ++leftOut;
             continue;

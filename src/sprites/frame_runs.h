@@ -82,10 +82,15 @@ struct FrameRun {
     CellWidths widths = {};
 };
 
-// A table of rows, as the data files export them.
+// A table of rows, as the data files export them. A table may be placed: its frame numbers
+// (frames, link targets, display-time exceptions) move up by base and its cells by (x, y), so one
+// table of relative frames and cells can fill blocks at different places of different pictures.
 struct FrameRunTable {
     const FrameRun* rows = nullptr;
     int count = 0;
+    int base = 0;
+    int x = 0;
+    int y = 0;
 };
 
 template <std::size_t N>
@@ -94,10 +99,16 @@ constexpr FrameRunTable MakeRunTable(const FrameRun (&rows)[N])
     return FrameRunTable{rows, static_cast<int>(N)};
 }
 
+// The same rows placed at frame base and cell origin (x, y), on top of any placement they had.
+constexpr FrameRunTable PlaceRunTable(FrameRunTable table, int base, int x, int y)
+{
+    return FrameRunTable{table.rows, table.count, table.base + base, table.x + x, table.y + y};
+}
+
 // Zero-fills staging entries 0..last (every field).
 void ClearFrameStaging(FrameStaging& staging, int last);
 
-// Stages the rows of a table in order into entries 0..last. Frames of a row outside 0..last, and
+// Stages the rows of a table in order into entries 0..last, at the table's placement. Frames of a row outside 0..last, and
 // rows that cannot be laid out (step or per-row count below 1 where one is needed, a cell of
 // negative size, a width list that does not hold one width per frame), are left out; the answer is the number of frames and rows left out, 0 for
 // well-formed data.

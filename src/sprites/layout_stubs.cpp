@@ -2,4 +2,3 @@
 // family move its routines out of this file.
 #include "sprites/sprites.h"
 
-void SetEnemyFrameLayout(int) {}

@@ -90,7 +90,28 @@ void SetPlayerFrameLayout02();
 void SetPlayerFrameLayout03();
 void SetPlayerFrameLayout04();
 void SetPlayerFrameLayout05();
-void SetEnemyFrameLayout(int picture);
+void SetEnemyFrameLayout(int picture);      // enemy pictures 0..36; 21 of them have a layout
+void SetEnemyFrameLayout00();
+void SetEnemyFrameLayout01();
+void SetEnemyFrameLayout02();
+void SetEnemyFrameLayout03();
+void SetEnemyFrameLayout08();
+void SetEnemyFrameLayout09();
+void SetEnemyFrameLayout10();
+void SetEnemyFrameLayout11();
+void SetEnemyFrameLayout16();
+void SetEnemyFrameLayout17();
+void SetEnemyFrameLayout18();
+void SetEnemyFrameLayout19();
+void SetEnemyFrameLayout24();
+void SetEnemyFrameLayout25();
+void SetEnemyFrameLayout26();
+void SetEnemyFrameLayout27();
+void SetEnemyFrameLayout32();
+void SetEnemyFrameLayout33();
+void SetEnemyFrameLayout34();
+void SetEnemyFrameLayout35();
+void SetEnemyFrameLayout36();
 void SetBossFrameLayout(int picture);       // boss pictures 0..22; 2 and 20 share member 02
 void SetBossSheet2FrameLayout(int picture); // only boss picture 22 has a second sheet
 void SetBossFrameLayout00();
