@@ -1,5 +1,7 @@
-// The renderer's budget: a full clear plus 200 sprite draws of 48x48 (plain, mirrored, rotated
-// and scaled, translucent) on the 400x490 surface must stay under half a millisecond.
+// The renderer's budget: a full clear plus 200 sprite draws of 48x48 (plain, mirrored, rotated,
+// translucent, a quarter each) on the 400x490 surface must stay under half a millisecond. The
+// argument is the rotated sprites' largest extra scale in percent: /0 turns them at their own
+// size, /50 also scales them up to 1.5 (twice the pixels at the top).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -31,6 +33,7 @@ void ClearAnd200Sprites(benchmark::State& state)
     CanvasResize(surface, 400, 490);
     const ImageView sprite = MakeSprite(48, 255);
     const ImageView ghost = MakeSprite(48, 128);
+    const double scaleStep = state.range(0) / 200.0;
     for (auto _ : state) {
         CanvasClear(surface, 0);
         for (int i = 0; i < 200; ++i) {
@@ -43,8 +46,8 @@ void ClearAnd200Sprites(benchmark::State& state)
                 CanvasDrawImage(surface, sprite, x, y, 1, 1);
                 break;
             case 2:
-                CanvasDrawTransformed(surface, sprite, x + 24, y + 24, 24, 24, 1 + (i % 3) * 0.25,
-                                      1 + (i % 3) * 0.25, i * 0.1, 1, i & 8);
+                CanvasDrawTransformed(surface, sprite, x + 24, y + 24, 24, 24, 1 + (i % 3) * scaleStep,
+                                      1 + (i % 3) * scaleStep, i * 0.1, 1, i & 8);
                 break;
             default:
                 CanvasDrawImage(surface, ghost, x, y, 1, 0);
@@ -55,7 +58,7 @@ void ClearAnd200Sprites(benchmark::State& state)
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(ClearAnd200Sprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ClearAnd200Sprites)->Arg(0)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 void ClearOnly(benchmark::State& state)
 {

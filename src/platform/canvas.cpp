@@ -68,18 +68,11 @@ struct ColumnPixels {     // a row of the picture read through a table of column
 };
 
 // A straight line through the picture in 32.32 fixed point, every pixel of it inside.
-template <bool Mirror>
 struct SteppedPixels {
     const uint32_t* texels;
     size_t stride;
-    int lastCol;
     int64_t u, v, du, dv;
-    uint32_t At(int64_t fu, int64_t fv) const
-    {
-        int iu = int(fu >> 32);
-        if constexpr (Mirror) iu = lastCol - iu;
-        return texels[size_t(fv >> 32) * stride + size_t(iu)];
-    }
+    uint32_t At(int64_t fu, int64_t fv) const { return texels[size_t(fv >> 32) * stride + size_t(fu >> 32)]; }
     uint32_t One(int i) const { return At(u + du * i, v + dv * i); }
 #if defined(__SSE2__)
     __m128i Four(int i) const
@@ -224,8 +217,8 @@ int64_t FirstTrue(Test test, double estimate, int64_t lo, int64_t hi)
 // Narrows [*lo, *hi) to the k with 0 <= start + step*k < limit; invStep is 1/step. The ends are
 // estimated with the reciprocal and settled with exact integer tests, far cheaper per row than
 // 64-bit divisions.
-inline __attribute__((always_inline)) void NarrowRun(int64_t start, int64_t step, double invStep, int64_t limit,
-                                                  int64_t* lo, int64_t* hi)
+inline __attribute__((always_inline)) void NarrowRun(int64_t start, int64_t step, double invStep,
+                                                      int64_t limit, int64_t* lo, int64_t* hi)
 {
     if (*lo >= *hi) return;
     if (step == 0) {
@@ -278,9 +271,11 @@ void TransformRows(Surface& s, const ImageView& img, double x, double y, double 
         if (lo >= hi) continue;
         uint32_t* dst = s.rgb.data() + size_t(py) * size_t(s.w) + size_t(xa + lo);
         const int count = int(hi - lo);
+        // Mirrored, displayed column k is picture column w-1-k: in fixed point, u becomes
+        // (w << 32) - 1 - u, whose whole part is exactly that.
         const int64_t u0 = u + du * lo, v0 = v + dv * lo;
-        if (mirror) PutPixels<Alpha>(dst, count, SteppedPixels<true>{texels, stride, img.w - 1, u0, v0, du, dv});
-        else PutPixels<Alpha>(dst, count, SteppedPixels<false>{texels, stride, img.w - 1, u0, v0, du, dv});
+        if (mirror) PutPixels<Alpha>(dst, count, SteppedPixels{texels, stride, uLimit - 1 - u0, v0, -du, dv});
+        else PutPixels<Alpha>(dst, count, SteppedPixels{texels, stride, u0, v0, du, dv});
     }
 }
 
