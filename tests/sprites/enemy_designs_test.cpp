@@ -271,7 +271,8 @@ TEST(EnemyDesignsTest, DisplayTimesAndOffsetsOfTheNamedCases)
         {52, 20, 0, 128, 64, 64, 0, -8},     {52, 25, 320, 128, 64, 64, 0, -8},
     };
     for (const Cell& c : cells) {
-        const FrameRecord& r = DesignOf(c.type)[c.frame];
+        const std::vector<FrameRecord> design = DesignOf(c.type);
+        const FrameRecord& r = design[c.frame];
         EXPECT_EQ((std::vector<float>{r.x, r.y, r.w, r.h}),
                   (std::vector<float>{float(c.x), float(c.y), float(c.w), float(c.h)}))
             << "type " << c.type << " frame " << c.frame;
