@@ -336,16 +336,11 @@ TEST(EnemyLayoutTest, PictureNumbersWithoutALayoutLeaveTheSlotAlone)
 // another layout (a boss sheet in the same slot) has no stray frames.
 TEST(EnemyLayoutTest, FramesBetweenBlocksAreEmptyWhateverCameBefore)
 {
-    for (int i = 0; i < kFramesPerSlot; ++i) {
-        gFrameStaging.duration[i] = 9;
-        gFrameStaging.offsetX[i] = 9;
-        gFrameStaging.offsetY[i] = 9;
-        gFrameStaging.next[i] = 9;
-        gFrameStaging.x[i] = 9;
-        gFrameStaging.y[i] = 9;
-        gFrameStaging.w[i] = 9;
-        gFrameStaging.h[i] = 9;
-    }
+    const FrameRun junk[] = {
+        {.from = 0, .to = kFramesPerSlot - 1, .place = Place::At, .w = 9, .h = 9, .x = 9, .y = 9, .dur = 9,
+         .offX = 9, .offY = 9, .link = Link::Each},
+    };
+    ExpandFrameRuns(gFrameStaging, kFramesPerSlot - 1, MakeRunTable(junk));
     SetBossFrameLayout(0);
     Layout(0);
     for (int f : Join({Range(18, 19), Range(43, 49), Range(74, 79)})) {
