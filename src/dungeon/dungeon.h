@@ -4,6 +4,9 @@
 extern int gDungeonNo;   // the current dungeon 0..5
 extern int gFloorNo;     // the current floor within it
 extern int gEventId;     // the running story event, -1 none
+extern int gExplorePercent;   // visited share of the current floor, 0..100
+extern int gOnDamageFloor;    // 1 in a frame in which the player stands on an active damage floor
+extern int gRunItemUse[64];   // items used during the current dungeon visit, by item
 
 // One frame of the dungeon, battles included.
 void UpdateDungeonScene();

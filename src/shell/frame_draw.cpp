@@ -67,17 +67,27 @@ void DrawPartIn(View view, int x, int y, float left, float top, float right, flo
     GfxResetDrawArea();
 }
 
-}  // namespace
-
-void DrawFrame(int x, int y, int id, int frame, int mirror)
+void DrawPlainIn(View view, int x, int y, int id, int frame, int mirror)
 {
     FrameDraw d;
-    if (!BeginFrameDraw(id, frame, UPPER, &d)) return;
+    if (!BeginFrameDraw(id, frame, view, &d)) return;
     if (mirror != 0)
         GfxDrawImageMirrored(d.vx + x, d.vy + y, d.handle, 1);
     else
         GfxDrawImage(d.vx + x, d.vy + y, d.handle, 1);
     GfxResetDrawArea();
+}
+
+}  // namespace
+
+void DrawFrame(int x, int y, int id, int frame, int mirror)
+{
+    DrawPlainIn(UPPER, x, y, id, frame, mirror);
+}
+
+void DrawFrameLower(int x, int y, int id, int frame, int mirror)
+{
+    DrawPlainIn(LOWER, x, y, id, frame, mirror);
 }
 
 void DrawFrameRotated(int x, int y, float scale, int angle, int id, int frame, int mirror)

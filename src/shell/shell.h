@@ -208,6 +208,93 @@ void DrawFramePartLower(int x, int y, float left, float top, float right, float 
                         int frame);
 void DrawGaugeH(float x, float y, float fraction, int id, int frame);
 void DrawGaugeV(int x, int y, float fraction, int id, int frame);
+// The plain draw of DrawFrame in the lower view: the frame's top-left corner at (x, y).
+void DrawFrameLower(int x, int y, int id, int frame, int mirror);
+
+// ---------------------------------------------------------------------------------------------
+// Music and sound effects. A track or effect is loaded on its first play and kept; a volume below
+// 0 means the player's option, 0.0..1.0 an explicit level.
+
+constexpr int kBgmTracks = 64;
+constexpr int kSeEffects = 128;
+extern int gBgmHandles[kBgmTracks];   // 0 not loaded yet, -1 failed (never retried)
+extern int gSeHandles[kSeEffects];
+extern int gCurrentBgm;               // track started last, -1 none
+
+void StopBgm();
+void LoadBgm(int n);
+void PlayBgm(int n, float volume);
+void SetBgmVolume(float level);
+void StopAllSe();
+void PlaySe(int n, float volume);
+
+// ---------------------------------------------------------------------------------------------
+// Per-scene image sets
+
+void LoadCommonImages();
+void LoadDungeonImages();
+void LoadTownImages();
+void LoadTitleImages();
+void LoadBattleCutInImages();
+void LoadPartyImages();
+
+// ---------------------------------------------------------------------------------------------
+// Numbers, play time and captions. Digit d of a glyph row starting at frame `first` of the number
+// picture (image 53) is frame first + d.
+
+namespace NumberAlign {
+enum : int {
+    LEFT = 0,     // x is the left edge of the first digit
+    CENTRE = 1,
+    RIGHT = 2,    // x is the right end of the number
+};
+}
+
+int CountDigits(int value);
+void DrawNumber(int align, float x, float y, int value, int first, int spacing);
+void DrawNumberLower(float x, float y, int value, int first, int spacing, int centre);
+void DrawPlayTime(int frames, int x, int y);
+int GetPlayTimeDigit(int frames, int unit, int which);   // unit 0 h, 1 min, 2 s, 3 1/100 s
+void DrawSideArrows(int x, int y, int width);
+void DrawCaptionLower(int c0, int c1, int c2, int c3, int c4);   // -1 ends the list
+
+// ---------------------------------------------------------------------------------------------
+// Windows: nine pieces of the window pictures (16-pixel corners of image 5, 10-pixel corners of
+// image 34), the fills stretched inside.
+
+void DrawWindowRect(int x1, int y1, int x2, int y2, int style, int alt);
+void DrawWindowLower(int x1, int y1, int x2, int y2, int style, int alt, int fill);
+void DrawWindow(int cx, int cy, int width, int height, int style, int mode);
+void DrawGrowingWindow(int cx, int cy, int width, int height, int style, int mode, int t);
+void DrawPopupWindow(int lines);
+void DrawSmallFrame(int x1, int y1, int x2, int y2, int style, int fill);
+
+// ---------------------------------------------------------------------------------------------
+// Lower-view status panel
+
+extern int gPanelPage;     // 0..2: the page of the party plates
+extern int gMoneyGained;   // money already added to the record but still rolling into view
+
+void DrawStatusPanel();
+void DrawPartyPanel();
+void DrawClock();
+
+// ---------------------------------------------------------------------------------------------
+// Footer icons, syega gain and menu registers
+
+extern int gFooterIconFrames;   // calls of DrawFooterIcons since the screen zeroed it
+extern int gSyegaGainActive;    // 1 while the syega panel runs
+extern int gSyegaPending;       // the part of the gain not yet counted into the shown balance
+extern int gSyegaGainFrame;     // the panel's frame counter, 0 when idle
+extern int gMenuCursors[8];     // a cursor per menu depth
+extern int gMenuStates[8];      // a sub-state per menu depth
+extern int gTownScreenFrame;    // frames of the current town screen
+extern int gMenuTop;            // first visible row of a scrolling list
+// (gSceneFrame, the frames of the current screen, is kept with the title flow.)
+
+void DrawFooterIcons(int side);   // side 0 grows from the left, 1 from the right
+void DrawSyegaGain();
+int ResetMenuCursors();
 
 // ---------------------------------------------------------------------------------------------
 // Actors
@@ -270,6 +357,21 @@ void MoveActors();
 void CountActors();
 void UpdateActors();
 void SetActorBox(int slot, float x, float y);
+
+// Drawing and animation: DrawActors visits slots 0..4, 6, 5, 7, 8, ... and draws each actor that
+// shows a frame, passes the type filter (0 or less: every type) and lies near the upper view.
+void DrawActors(int typeFilter);
+void DrawActor(float x, float y, int type, int frame, int slot);
+
+// Enemy and effect helpers.
+struct IconOffset {
+    int dx;
+    int dy;
+};
+void SetEnemyBox(int slot, float x, float y);
+void RunEnemyVanish(int slot, int rise);
+void TickActorVanish(int slot);
+IconOffset GetStatusIconOffset(int kind);
 
 // ---------------------------------------------------------------------------------------------
 // Actor motion and geometry

@@ -52,4 +52,19 @@ void ResetShellGlobals()
     Zero(gActors);
     gActorCount = 0;
     gLastAngle = 0;
+
+    // Music and sound effects
+    Zero(gBgmHandles);
+    Zero(gSeHandles);
+    gCurrentBgm = -1;
+
+    // Status panel, footer, syega panel and menu registers
+    gPanelPage = 0;
+    gMoneyGained = 0;
+    gFooterIconFrames = 0;
+    gSyegaGainActive = gSyegaPending = gSyegaGainFrame = 0;
+    Zero(gMenuCursors);
+    Zero(gMenuStates);
+    gTownScreenFrame = 0;
+    gMenuTop = 0;
 }

@@ -217,6 +217,32 @@ extern float gSeMasterVolume;
 
 void InitStaticTables();
 
+// Stats by the order of the stat names; only LIFE, POWER, SPEED, EVASION and MAGIC carry values.
+namespace StatKind {
+enum : int {
+    LIFE = 0,
+    POWER = 1,
+    SPEED = 2,
+    EVASION = 3,
+    ACCURACY = 4,
+    MAGIC = 5,
+    VITALITY = 6,
+    MAGIC_DEFENCE = 7,
+};
+}
+
+constexpr int kMaxLevel = 200;
+extern int gLevelExp[kMaxLevel + 1];      // experience needed for each level (level 1 needs 0)
+extern int gLevelBaseHp[kMaxLevel + 1];   // each level's share of the maximum HP
+extern int gItemCount;                    // number of dungeon items, 21
+extern int gPartySize;                    // party positions in use, as GetPartySize counts them
+
+// Party rules, on the record being played.
+int GetPartySize();           // positions before the first -1, at most 4; also sets gPartySize
+int GetLevel(int ch);         // 1..200; above 100 without the level-cap item: 100, experience lowered
+int GetMaxHp(int ch);         // like GetLevel, may lower the experience
+int GetStat(int kind, int ch);   // POWER, SPEED, EVASION or MAGIC
+
 // ---------------------------------------------------------------------------------------------
 // Title flow and ending
 
@@ -248,3 +274,4 @@ void RunEnding();
 // Start-of-run values of this subsystem's globals (the program starts with them; tests that boot
 // the game again in one process restore them first).
 void ResetStateGlobals();
+void ResetPartyRuleGlobals();   // the party rules' part of it

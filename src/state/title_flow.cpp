@@ -23,6 +23,7 @@ void InitStaticTables()
     gSeMasterVolume = 0.25f;
     gMaterialCount = 58;
     gAccessoryRecipeCount = 45;
+    gItemCount = 21;
     gActorSize[0] = 32;
     gActorSize[1] = 48;
 }
@@ -85,4 +86,5 @@ void ResetStateGlobals()
     gSceneFrame = 0;
     gEndingStep = 0;
     gBootStarted = 0;
+    ResetPartyRuleGlobals();
 }
