@@ -1,4 +1,6 @@
-// Asset archives: the archive format, its key and scrambling, the LZ decoder and name records.
+// Asset archives: the archive format, its key and scrambling, the LZ decoder and name records;
+// the archive layer beneath the kit's file access (paths, open archives, open files, member
+// streams, directory search, memory streams) and the stream function set it installs.
 // This is the one header other subsystems include.
 //
 // Every archive is treated as hostile input: each offset and size is checked against the file
@@ -11,6 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "platform/stream.h"
 
 // ---------------------------------------------------------------------------------------------
 // Key and scrambling
@@ -94,6 +98,8 @@ constexpr uint64_t kArcStoredUncompressed = ~0ull;       // storedSize of a stor
 constexpr uint64_t kArcMaxTableSize = 64ull << 20;       // table blocks above this are refused
 constexpr uint64_t kArcMaxMemberSize = 256ull << 20;     // members above this are refused
 constexpr int kArcBlockHeadSize = 9;
+// Full paths and archive paths longer than this are refused (an archive then covers nothing).
+constexpr int kArcPathMax = 1024;
 
 struct ArchiveHeader {
     uint16_t magic;
@@ -134,7 +140,7 @@ struct ArchiveState {
     std::vector<uint8_t> table;      // the table block, unscrambled
     uint64_t currentDir = 0;         // directory-table offset of lookups; the root after opening
     uint8_t key[kArcKeyLength] = {}; // the key that matched
-    char path[256] = {};             // the archive's path, for the layer above (not set here)
+    char path[kArcPathMax] = {};     // the archive's path as opened
 };
 
 extern const char* gArcError;    // why the last operation failed
@@ -210,3 +216,211 @@ int ArcLoadMember(const ArchiveState* state, const ArchiveFileEntry* entry,
 // the capacity, a truncated code, distance kind 3, a match before the start of the output or
 // past its end, or a decoded length other than the head's size.
 int64_t ArcDecompress(const uint8_t* in, size_t inLength, uint8_t* out, size_t outCapacity);
+
+// ---------------------------------------------------------------------------------------------
+// The archive layer: paths, the table of open archives and the table of open files
+//
+// Paths are those of Linux: "/" or "\" separate components, the case is kept, and every game
+// path is taken relative to the start-up folder (the asset root). "." is dropped and ".." never
+// climbs above the root. A drive letter such as "C:" has no meaning here: it is an ordinary
+// folder name. For a path below the root the folders on it are tried from the outermost, each as
+// "<folder>.<extension>"; the first that opens as an archive covers the path, and the rest of the
+// path names the member inside it. Folders above the root are never tried, so no file outside the
+// game's folder can take over its assets. Names are found without regard to the case of a..z, on
+// disk (the kit's plain-file layer) and in archives.
+
+constexpr int kArcMaxArchives = 4096;
+constexpr int kArcMaxOpenFiles = 32768;
+constexpr uint32_t kArcHandleTag = 0xF0000000u;   // a handle is index | tag; 0 is never one
+
+extern char gArchiveExtension[64];
+extern int gArchiveExtensionLength;   // 0: not set, "ARC" is used
+
+// One open member: the archive it lies in, its entry, and for a compressed member its contents,
+// decoded whole at open. A stored member is read from the archive at each read.
+struct MemberStream {
+    ArchiveState* archive = nullptr;
+    ArchiveFileEntry entry = {};
+    int compressed = 0;
+    std::vector<uint8_t> data;
+    int endFlag = 0;
+    uint64_t position = 0;
+};
+
+struct ArchiveSlot {
+    int refCount = 0;   // open members and open searches on it
+    ArchiveState state;
+    char path[kArcPathMax] = {};   // the archive file as found on disk: one slot per file
+};
+extern ArchiveSlot* gArchiveSlots[kArcMaxArchives];
+extern int gArchiveCount;
+
+struct OpenFileRecord {
+    int isArchiveMember = 0;
+    StreamHandle looseFile = 0;   // a loose file of the plain-file layer
+    int slot = -1;                // a member's archive
+    MemberStream member;
+};
+extern OpenFileRecord* gOpenFiles[kArcMaxOpenFiles];
+extern int gOpenFileCount;
+
+// The last archive a walk found: its path, the folder it stands for (relative to the root) and
+// its slot. An empty folder means no cache.
+struct ArcPathCacheRecord {
+    char path[kArcPathMax];
+    char folder[kArcPathMax];
+    int folderLength;
+    int slot;
+};
+extern ArcPathCacheRecord gArcPathCache;
+
+// Keeps an extension of 1..63 characters; null, empty or longer clears it.
+int ArcStoreExtension(const char* extension);
+// The absolute form of path (kArcPathMax bytes out): relative paths below the root, never
+// above it; a null path gives the root. 0, or -1 when the result does not fit.
+int ArcMakeFullPath(char* out, const char* path);
+// Does an archive cover path? 0 (the slot's reference count raised by one; the archive's path
+// and the member's path, each of kArcPathMax bytes, copied when asked) or -1.
+int ArcResolvePath(const char* path, int* slot, char* archivePath, char* memberPath);
+// The slot of the archive at archivePath, opened when no slot holds it; its count raised by one.
+// hint (or -1): a slot to try first. -1 when it is no archive or the table is full.
+int ArcOpenArchive(int hint, const char* archivePath);
+// Lowers the slot's reference count by one (never below 0); the archive stays open.
+void ArcReleaseArchive(int slot);
+// Closes every archive no longer referenced.
+void ArcPurgeArchives();
+int ArcInitLayer();   // 0, or -1 when already started
+int ArcEndLayer();    // 0, or -1 when not started
+
+// The archive-aware set's file entries. Handles that are not open answer -1 (read answers 0
+// elements), as does 0.
+StreamHandle ArcOpenFile(const char* path, int useCache, int mode, int async);
+int ArcCloseFile(StreamHandle handle);
+int64_t ArcTellFile(StreamHandle handle);
+int ArcSeekFile(StreamHandle handle, int64_t offset, int origin);
+size_t ArcReadFile(void* buffer, size_t elementSize, size_t count, StreamHandle handle);
+int ArcEofFile(StreamHandle handle);
+int ArcIdleCheck(StreamHandle handle);   // reads are synchronous: always 1 for an open handle
+int ArcSetCurrentDir(const char* path);
+int ArcGetCurrentDir(char* buffer);      // 512 bytes
+
+// ---------------------------------------------------------------------------------------------
+// Member streams and lookups
+
+// Finds memberPath ("/" or "\" separated, from the archive's current directory) and makes the
+// stream; a compressed member is decoded here. 0, or -1 (nothing kept) when there is no such
+// file, it is a directory, or its data are damaged. Reads are synchronous (async is ignored).
+// base + offset held within 0..size, without overflow (the position a seek reaches).
+inline uint64_t ArcClampedPosition(uint64_t base, int64_t offset, uint64_t size)
+{
+    __int128 target = (__int128)base + offset;
+    if (target < 0) return 0;
+    return target > (__int128)size ? size : (uint64_t)target;
+}
+int ArcOpenMember(MemberStream* stream, ArchiveState* archive, const char* memberPath, int async);
+size_t ArcReadMember(MemberStream* stream, void* buffer, size_t n);   // bytes read
+int ArcSeekMember(MemberStream* stream, int64_t offset, int origin);  // clamped to the member
+int64_t ArcTellMember(const MemberStream* stream);
+int ArcEofMember(const MemberStream* stream);        // -1 once a read met the end, else 0
+int ArcMemberIdleCheck(const MemberStream* stream);  // always 1
+int ArcCloseMember(MemberStream* stream);
+
+// The file (not directory) entry at path; 0 or -1.
+int ArcFindEntry(const char* path, const ArchiveState* state, ArchiveFileEntry* out);
+// Walks path from directory from ("." stays, ".." goes up, an empty first component goes to the
+// root, any other name enters that subdirectory); 0 with the directory reached, or -1. A lone
+// trailing separator is allowed. The record of the last component handled goes to lastName.
+int ArcWalkDirectory(const ArchiveState* state, uint64_t from, const char* path, uint64_t* out,
+                     ArchiveNameRecord* lastName);
+// The same on the archive's current directory; on failure it is put back (restoreOnFailure) or
+// left where the walk stopped.
+int ArcChangeDir(ArchiveState* state, const char* path, int restoreOnFailure,
+                 ArchiveNameRecord* lastName);
+int ArcEnterSubdir(ArchiveState* state, const ArchiveNameRecord* name);
+
+// ---------------------------------------------------------------------------------------------
+// Directory search over archives and the disk
+
+constexpr int kArcMaxSearches = 4096;
+constexpr int kArcPatternMax = 512;
+
+struct ArchiveSearch {
+    ArchiveState* state;
+    char pattern[kArcPatternMax];   // upper-cased
+    uint64_t dir;
+    uint64_t index;                 // 0 ".", 1 "..", then the directory's entries
+};
+
+// Entries 9..11 of the set: a find handle or -1; 0 or -1 at the end; 0 (-1 for a bad handle).
+int ArcFindFirst(const char* pattern, FindInfo* info);
+int ArcFindNext(int find, FindInfo* info);
+int ArcFindClose(int find);
+// A search in one archive; null when its folder is missing or nothing matches.
+ArchiveSearch* ArcFindFirstEntry(ArchiveState* state, const char* pattern, FindInfo* info);
+int ArcFindNextEntry(ArchiveSearch* search, FindInfo* info);
+// Splits path at its last separator into the folder part and the name part (kArcPatternMax
+// bytes each); 0, or -1 when a part does not fit.
+int ArcSplitPath(const char* path, char* namePart, char* dirPart);
+// Upper-cases a..z outside two-byte characters of charSet, in place.
+void ArcUpperName(char* text, int charSet);
+// Matches an upper-cased name against an upper-cased pattern: "*" any run (it backtracks, so
+// "*.TGA" matches "A.B.TGA"), "?" any one character, two-byte characters whole. 0 or -1.
+int ArcMatchWildcard(const char* name, const char* pattern, int charSet);
+
+// ---------------------------------------------------------------------------------------------
+// Memory streams: bytes already in memory, read like a file (reads follow fread: whole
+// elements are counted, the bytes of a last partial element are still copied, and running into
+// the end sets the end flag).
+
+struct MemoryStream {
+    const uint8_t* data;
+    int size;
+    int position;
+    int endFlag;
+};
+
+MemoryStream* MemStreamOpen(const void* data, int size);   // null when out of memory
+int MemStreamClose(MemoryStream* stream);                  // frees the record, not the data
+int64_t MemStreamTell(MemoryStream* stream);
+int MemStreamSeek(MemoryStream* stream, int64_t offset, int origin);
+size_t MemStreamRead(void* buffer, size_t elementSize, size_t count, MemoryStream* stream);
+int MemStreamEof(MemoryStream* stream);                    // 1 set, 0 clear
+int MemStreamIdleCheck(MemoryStream* stream);              // always 1
+
+// ---------------------------------------------------------------------------------------------
+// The file layer: the archive-aware stream set and the game's and kit's entry points
+
+// Called by the game's entry point before the kit starts: they keep the setting and make the
+// archive-aware set the kit's default (and hook the layer's start and end into the kit's).
+int ArcSetExtension(const char* extension);
+int ArcSetKey(const char* keyString);   // the key string is never logged
+
+extern const StreamFunctionTable gArchiveStreamFunctions;
+extern StreamOps gFileStreamOps;     // over stream handles (the handle cast to void*)
+extern StreamOps gMemoryStreamOps;   // over MemoryStream records
+
+StreamFunctionTable* GetStreamFunctions();
+StreamOps* GetFileStreamOps();
+StreamOps* GetMemoryStreamOps();
+
+// The kit's file-handle type: a record holds an open stream (it is closed on release) or a
+// buffer from malloc (freed on release).
+constexpr int kFileHandleType = 17;
+constexpr int kMaxFileHandles = 32768;
+extern const char* const kFileHandleTypeName;
+enum FileHandleKind { FILE_HANDLE_STREAM = 1, FILE_HANDLE_MEMORY = 2 };
+struct FileHandleRecord {
+    int kind;
+    StreamHandle stream;
+    void* buffer;
+};
+int InitFileLayer();   // 0, or -1 when already started
+int EndFileLayer();    // releases every file handle; 0, or -1 when not started
+// A new file handle holding the record (the layer must be started); -1 when none is free.
+int AddFileHandle(const FileHandleRecord* record);
+int ReleaseFileHandle(FileHandleRecord* record);
+
+// The absolute form of path against baseDirectory (null: the current directory of the stream
+// set), case kept and "/" separated, into out of kArcPathMax bytes; 0, or -1 when it does not fit.
+int BuildFullPath(const char* path, char* out, const char* baseDirectory);
+int ConvertFullPath(const char* path, char* out, const char* baseDirectory);

@@ -140,6 +140,7 @@ int SysInitKit()
     if (backend->Start(gKit.settings) != 0) return StartFailed();
     KitSoundStart();
 
+    KitFileLayerStart();
     SelectStreamFunctions(nullptr);
     if (StreamGetDir(gStartDir) != 0) gStartDir[0] = 0;
     gRand.seed(backend->RandomSeed());
@@ -155,6 +156,7 @@ int SysEndKit()
 {
     if (!gKit.running) return -1;
     if (gStartDir[0]) StreamSetDir(gStartDir);
+    KitFileLayerEnd();
     KitGfxEnd();
     HandleDeleteAll();
     KitSoundEnd();

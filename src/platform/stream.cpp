@@ -20,6 +20,9 @@ constexpr StreamFunctionTable kPlainSet = {
 
 StreamFunctionTable gDefaultSet = kPlainSet;
 
+int (*gFileLayerInit)() = nullptr;
+int (*gFileLayerEnd)() = nullptr;
+
 // Assets larger than this are refused before any allocation; the biggest the game reads (a
 // music track) is a few megabytes.
 constexpr int64_t kMaxWholeFile = int64_t(256) << 20;
@@ -42,6 +45,22 @@ void SetDefaultStreamFunctions(const StreamFunctionTable* table)
 const StreamFunctionTable* GetPlainStreamFunctions()
 {
     return &kPlainSet;
+}
+
+void KitSetFileLayerHooks(int (*init)(), int (*end)())
+{
+    gFileLayerInit = init;
+    gFileLayerEnd = end;
+}
+
+int KitFileLayerStart()
+{
+    return gFileLayerInit ? gFileLayerInit() : 0;
+}
+
+int KitFileLayerEnd()
+{
+    return gFileLayerEnd ? gFileLayerEnd() : 0;
 }
 
 // The entry points add nothing to the installed set; a missing entry answers failure.

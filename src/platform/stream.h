@@ -53,6 +53,13 @@ int SelectStreamFunctions(const StreamFunctionTable* table);
 void SetDefaultStreamFunctions(const StreamFunctionTable* table);
 const StreamFunctionTable* GetPlainStreamFunctions();
 
+// The file layer's start and end, registered by the archive layer (which the platform does not
+// know): the kit's start runs init before it installs the default set, its end runs end after it
+// has gone back to the start-up folder. Null withdraws a hook.
+void KitSetFileLayerHooks(int (*init)(), int (*end)());
+int KitFileLayerStart();   // the hook's answer; 0 without one
+int KitFileLayerEnd();
+
 StreamHandle StreamOpen(const char* path, int useCache, int mode, int async);
 int StreamClose(StreamHandle handle);
 int64_t StreamTell(StreamHandle handle);
