@@ -424,3 +424,8 @@ int ReleaseFileHandle(FileHandleRecord* record);
 // set), case kept and "/" separated, into out of kArcPathMax bytes; 0, or -1 when it does not fit.
 int BuildFullPath(const char* path, char* out, const char* baseDirectory);
 int ConvertFullPath(const char* path, char* out, const char* baseDirectory);
+
+// Closes every open file and search, ends the layer, closes every archive, and clears the
+// settings and the path cache; the kit's default stream set is the plain one again.
+void ResetArchiveGlobals();
+void ArcCloseAllSearches();

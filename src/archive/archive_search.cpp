@@ -236,3 +236,10 @@ int ArcFindClose(int find)
     gFinds[find & (kArcMaxSearches - 1)] = nullptr;
     return 0;
 }
+
+void ArcCloseAllSearches()
+{
+    for (int i = 0; i < kArcMaxSearches; i++) {
+        if (gFinds[i] != nullptr) ArcFindClose(kFindTag | i);
+    }
+}

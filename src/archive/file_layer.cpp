@@ -152,3 +152,20 @@ int ReleaseFileHandle(FileHandleRecord* record)
     }
     return 0;
 }
+
+void ResetArchiveGlobals()
+{
+    for (int i = 0; i < kArcMaxOpenFiles; i++) {
+        if (gOpenFiles[i] != nullptr) ArcCloseFile((StreamHandle)i | kArcHandleTag);
+    }
+    ArcCloseAllSearches();
+    EndFileLayer();
+    ArcEndLayer();
+    ArcPurgeArchives();
+    gArcPathCache = ArcPathCacheRecord{{0}, {0}, 0, -1};
+    ArcStoreExtension(nullptr);
+    ArcStoreKey(nullptr);
+    KitSetFileLayerHooks(nullptr, nullptr);
+    SetDefaultStreamFunctions(nullptr);
+    SelectStreamFunctions(nullptr);
+}

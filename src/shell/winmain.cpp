@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "archive/archive.h"
 #include "enemies/enemies.h"
 #include "platform/kit.h"
 #include "shell/shell.h"
@@ -33,8 +34,9 @@ void BuildTrigTables()
 
 int GameStartup()
 {
-    // Place of the asset archives' two settings calls (extension "qar", then the key setting):
-    // they come before every kit call.
+    // The asset archives' settings come before every kit call.
+    ArcSetExtension("qar");
+    ArcSetKey(ArcKeySetting());
     ChangeWindowMode(1);
     SysSetAlwaysRun(1);
     GfxSetScreenMode(400, 490, 32, 60);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/archive_writer.h"
+#include "support/game_fixture.h"
 #include "support/png_read.h"
 #include "support/temp_dir.h"
 
@@ -97,4 +99,39 @@ TEST(Program, ASecondCopyEndsWithStatusOneAndSaysWhy)
     EXPECT_EQ(RunProgram({"RAVELKEEP_HEADLESS=1", "RAVELKEEP_FRAMES=10"}), 1);
     EXPECT_NE(dir.Read("Log.txt").find("The game could not start"), std::string::npos);
     close(fd);
+}
+
+TEST(Program, DrawsAPictureItReadsFromAnArchive)
+{
+    TempDir dir;
+    // The start-up logo lies only inside img.qar, scrambled with the key setting.
+    const uint32_t colour = 0x3366CC;
+    std::string logo = MakeTga(270, 32, std::vector<uint32_t>(270 * 32, 0xFF000000u | colour));
+    ArcWriterOptions options;
+    options.keyString = "program key";
+    std::vector<uint8_t> archive = ArcWriterWrite(
+        ArcWriterDir("", {ArcWriterFile("TevLogo.tga", std::vector<uint8_t>(logo.begin(), logo.end()), true)}),
+        options);
+    dir.Write("img.qar", std::string(archive.begin(), archive.end()));
+    dir.MakeDir("shots");
+
+    for (const char* key : {"program key", "another key"}) {
+        SCOPED_TRACE(key);
+        ASSERT_EQ(RunProgram({"RAVELKEEP_HEADLESS=1", "RAVELKEEP_FRAMES=3",
+                              std::string("RAVELKEEP_ARCHIVE_KEY=") + key, "RAVELKEEP_SHOTS=shots:1"}),
+                  0);
+        std::vector<uint32_t> rgb;
+        int w = 0, h = 0;
+        ASSERT_TRUE(ReadPng(dir.Read("shots/frame00001.png"), &w, &h, &rgb));
+        ASSERT_EQ(w * h, 400 * 490);
+        bool right = std::string(key) == "program key";
+        // The logo is drawn centred on (200, 120) of the upper view.
+        for (int x : {66, 200, 333}) EXPECT_EQ(rgb[120 * 400 + x] == colour, right) << x;
+        EXPECT_NE(rgb[150 * 400 + 200], colour);
+        std::string log = dir.Read("Log.txt");
+        EXPECT_EQ(log.find(key), std::string::npos) << "the key is never logged";
+        // With the wrong key img.qar is no archive, and there is no loose picture either.
+        std::string missing = "画像ファイル " + dir.path() + "/img/TevLogo.tga がありません";
+        EXPECT_EQ(log.find(missing) != std::string::npos, !right);
+    }
 }

@@ -44,23 +44,6 @@ inline bool LogHas(const std::string& text)
     return false;
 }
 
-inline void ResetArchiveLayer()
-{
-    for (int i = 0; i < kArcMaxOpenFiles; i++) {
-        if (gOpenFiles[i] != nullptr) ArcCloseFile((StreamHandle)i | kArcHandleTag);
-    }
-    EndFileLayer();
-    ArcEndLayer();
-    ArcPurgeArchives();
-    gArcPathCache.folderLength = 0;
-    gArcPathCache.folder[0] = 0;
-    ArcStoreExtension(nullptr);
-    ArcStoreKey(nullptr);
-    KitSetFileLayerHooks(nullptr, nullptr);
-    SetDefaultStreamFunctions(nullptr);
-    SelectStreamFunctions(nullptr);
-}
-
 struct ArchiveLayerTest : ::testing::Test {
     TempDir dir;
 
@@ -73,7 +56,7 @@ struct ArchiveLayerTest : ::testing::Test {
     void TearDown() override
     {
         EXPECT_EQ(gOpenFileCount, 0) << "a test left files open";
-        ResetArchiveLayer();
+        ResetArchiveGlobals();
         EXPECT_EQ(gArchiveCount, 0) << "a test left an archive referenced";
     }
 

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "archive/archive.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "platform/headless.h"
@@ -15,6 +16,7 @@ void ResetGameGlobals()
     ResetStateGlobals();
     ResetDungeonGlobals();
     ResetBattleGlobals();
+    ResetArchiveGlobals();
 }
 
 std::string MakeTga(int w, int h, const std::vector<uint32_t>& argb)
