@@ -38,6 +38,17 @@ std::string GoldenPath(const std::string& name)
 
 }  // namespace
 
+FrameRect RectOf(const FrameRecord& record)
+{
+    return {static_cast<int>(record.x), static_cast<int>(record.y), static_cast<int>(record.w),
+            static_cast<int>(record.h)};
+}
+
+std::ostream& operator<<(std::ostream& os, const FrameRect& r)
+{
+    return os << r.x << "," << r.y << " " << r.w << "x" << r.h;
+}
+
 ChainWalk WalkChain(const FrameRecord* records, int last, int start)
 {
     ChainWalk walk;

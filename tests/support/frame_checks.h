@@ -3,11 +3,22 @@
 // of the sub-images a layout cuts.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "shell/shell.h"
+
+// A frame's rectangle in whole pixels, for comparing with expected ones.
+struct FrameRect {
+    int x, y, w, h;
+    bool operator==(const FrameRect&) const = default;
+};
+FrameRect RectOf(const FrameRecord& record);
+std::ostream& operator<<(std::ostream& os, const FrameRect& r);
 
 // ---------------------------------------------------------------------------------------------
 // Chains
@@ -64,6 +75,16 @@ struct FrameCut {
 
 // A picture of the given size put into a slot as its whole-picture handle, for layouts to cut.
 void PutTestPicture(int slot, int w, int h);
+
+// Deletes the pictures and sub-images of every slot that PutTestPicture filled, so no live
+// handle outlives the test that made it.
+void ReleaseTestPictures();
+
+// Base of the frame-table tests: releases their pictures after each test.
+class FrameTableTest : public ::testing::Test {
+protected:
+    void TearDown() override { ReleaseTestPictures(); }
+};
 
 // Records the sub-images cut in a slot between construction and Cuts().
 class CutRecorder {
