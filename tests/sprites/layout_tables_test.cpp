@@ -43,7 +43,7 @@ const LayoutCase kLayouts[] = {
     {"player2", RunPlayer<2>, 24, 127, 512, 1024, 128},
     {"player3", RunPlayer<3>, 24, 127, 512, 1024, 128},
     {"player4", RunPlayer<4>, 24, 130, 512, 1024, 131},
-    // A lone frame that goes on to the next: never played, kept as specified.
+    // A lone frame that goes on to the next: never played, kept as the sheet has it.
     {"player5", RunPlayer<5>, 24, 0, 512, 1024, 1, {"frame 0: next -1 runs past the last frame"}},
     {"block", [] { CutBlockSheet(21, 3); }, 21, 533, 480, 1024, 216},
     {"block_up", RunBlockUp, 32, 15, 192, 192, 16},
