@@ -151,6 +151,8 @@ TEST_F(KitGfxTest, DeadHandlesDrawNothing)
     int gone = GfxLoadImage("img/Pic.tga", 0);
     SysDeleteHandle(gone, 0);
     EXPECT_EQ(SysDeleteHandle(gone, 0), -1);
+    // A stand-in sound object: no release hook may treat it as a real sound.
+    HandleSetReleaseHook(HandleKind::Sound, nullptr);
     int sound = HandleCreate(HandleKind::Sound, std::make_shared<int>(0));
     const std::vector<std::function<int(int)>> ops = {
         [](int h) { return GfxDrawImage(0, 0, h, 1); },
