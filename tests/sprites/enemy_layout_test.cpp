@@ -110,6 +110,25 @@ TEST(EnemyLayoutTest, EachPictureHasItsFrameCountAndCells)
     }
 }
 
+// One sub-image per frame with a cell, cut from the picture at the frame's rectangle.
+TEST(EnemyLayoutTest, EachPictureCutsOneSubImagePerCell)
+{
+    for (const PictureCase& c : kPictures) {
+        SCOPED_TRACE("picture " + std::to_string(c.picture));
+        PutTestPicture(kSlot, 1024, 1024);
+        const CutRecorder recorder(kSlot);
+        Layout(c.picture);
+        const std::vector<FrameCut> cuts = recorder.Cuts();
+        EXPECT_EQ(static_cast<int>(cuts.size()), c.cells);
+        std::vector<FrameCut> want;
+        for (int i = 0; i < c.frames; ++i) {
+            const FrameRecord& r = Records()[i];
+            if (r.w > 0) want.push_back({i, int(r.x), int(r.y), int(r.w), int(r.h)});
+        }
+        EXPECT_EQ(cuts, want);
+    }
+}
+
 TEST(EnemyLayoutTest, WorkedExamplePictureZeroTypeZero)
 {
     Layout(0);
