@@ -15,13 +15,11 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class ActorDraw : public GameFixture {
+class ActorDraw : public FrameDrawFixture {
 protected:
     void SetUp() override
     {
-        GameFixture::SetUp();
-        ASSERT_EQ(Boot(), 0);
-        GiveEveryFrameAFakeHandle();
+        FrameDrawFixture::SetUp();
         // Every frame holds for 100 frames and is 20 x 30 unless a test says otherwise.
         for (int s : {24, 25, 29, 30, 31})
             for (int f = 0; f < 1024; ++f) {
@@ -46,12 +44,6 @@ protected:
         return a;
     }
 
-    template <class Fn> Lines Draws(Fn fn)
-    {
-        StartRecording();
-        fn();
-        return Describe(StopRecording());
-    }
 
     static std::string At(int sheet, int frame, float x, float y, int mirror = 0, float scale = 1)
     {

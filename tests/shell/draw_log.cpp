@@ -65,3 +65,10 @@ std::vector<std::string> Describe(const std::vector<KitCall>& calls)
     for (const FrameDrawCall& d : FrameDraws(calls)) out.push_back(Describe(d));
     return out;
 }
+
+void FrameDrawFixture::SetUp()
+{
+    GameFixture::SetUp();
+    ASSERT_EQ(Boot(), 0);
+    GiveEveryFrameAFakeHandle();
+}

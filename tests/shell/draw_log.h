@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/recorder.h"
+#include "support/game_fixture.h"
 
 // Gives frame f of slot s the handle kFakeHandleBase + 1024 s + f.
 constexpr int kFakeHandleBase = 1 << 24;
@@ -32,3 +33,18 @@ std::vector<FrameDrawCall> FrameDraws(const std::vector<KitCall>& calls);
 // prefixed by "lower " for draws clipped to the lower view.
 std::string Describe(const FrameDrawCall& d);
 std::vector<std::string> Describe(const std::vector<KitCall>& calls);
+
+// A booted game whose frames all have fake handles, with the draws of a piece of code read back.
+class FrameDrawFixture : public GameFixture {
+protected:
+    void SetUp() override;
+
+    template <class Fn> std::vector<KitCall> Recorded(Fn fn)
+    {
+        StartRecording();
+        fn();
+        return StopRecording();
+    }
+    template <class Fn> std::vector<std::string> Draws(Fn fn) { return Describe(Recorded(fn)); }
+    template <class Fn> std::vector<FrameDrawCall> Calls(Fn fn) { return FrameDraws(Recorded(fn)); }
+};

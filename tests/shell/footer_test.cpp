@@ -14,22 +14,14 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class Footer : public GameFixture {
+class Footer : public FrameDrawFixture {
 protected:
     void SetUp() override
     {
-        GameFixture::SetUp();
-        ASSERT_EQ(Boot(), 0);
-        GiveEveryFrameAFakeHandle();
+        FrameDrawFixture::SetUp();
         gSeMasterVolume = 0.25f;
     }
 
-    template <class Fn> Lines Draws(Fn fn)
-    {
-        StartRecording();
-        fn();
-        return Describe(StopRecording());
-    }
 
     // One frame of the syega panel; answers its draws and counts the effect plays.
     Lines SyegaFrame(int* sounds)

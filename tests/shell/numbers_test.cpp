@@ -10,22 +10,7 @@
 
 namespace {
 
-class Numbers : public GameFixture {
-protected:
-    void SetUp() override
-    {
-        GameFixture::SetUp();
-        ASSERT_EQ(Boot(), 0);
-        GiveEveryFrameAFakeHandle();
-    }
-
-    template <class Fn> std::vector<std::string> Draws(Fn fn)
-    {
-        StartRecording();
-        fn();
-        return Describe(StopRecording());
-    }
-};
+class Numbers : public FrameDrawFixture {};
 
 using Lines = std::vector<std::string>;
 

@@ -7,6 +7,7 @@
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "platform/recorder.h"
+#include "shell/draw_log.h"
 #include "shell/shell.h"
 #include "state/state.h"
 #include "support/game_fixture.h"
@@ -15,22 +16,19 @@ namespace {
 
 using Paths = std::vector<std::string>;
 
-class SceneImages : public GameFixture {
+class SceneImages : public FrameDrawFixture {
 protected:
     void SetUp() override
     {
-        GameFixture::SetUp();
-        ASSERT_EQ(Boot(), 0);
+        FrameDrawFixture::SetUp();
         for (int& p : CurrentSaveSlot().party) p = -1;
     }
 
     // The picture files asked of the kit; a blanked slot shows as its colour picture.
     template <class Fn> Paths Loads(Fn fn)
     {
-        StartRecording();
-        fn();
         Paths paths;
-        for (const KitCall& c : StopRecording())
+        for (const KitCall& c : Recorded(fn))
             if (c.op == "GfxLoadImage") paths.push_back(c.text);
         return paths;
     }

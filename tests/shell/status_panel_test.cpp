@@ -18,13 +18,11 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class StatusPanel : public GameFixture {
+class StatusPanel : public FrameDrawFixture {
 protected:
     void SetUp() override
     {
-        GameFixture::SetUp();
-        ASSERT_EQ(Boot(), 0);
-        GiveEveryFrameAFakeHandle();
+        FrameDrawFixture::SetUp();
         gBgmMasterVolume = gSeMasterVolume = 0.25f;
         gMode = GameMode::TOWN;
         gItemCount = 21;
@@ -47,12 +45,6 @@ protected:
         gFrameRecords[slot][frame].h = h;
     }
 
-    template <class Fn> Lines Draws(Fn fn)
-    {
-        StartRecording();
-        fn();
-        return Describe(StopRecording());
-    }
 
     static bool Has(const Lines& lines, const std::string& line)
     {

@@ -14,28 +14,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class Windows : public GameFixture {
-protected:
-    void SetUp() override
-    {
-        GameFixture::SetUp();
-        ASSERT_EQ(Boot(), 0);
-        GiveEveryFrameAFakeHandle();
-    }
-
-    template <class Fn> Lines Draws(Fn fn)
-    {
-        StartRecording();
-        fn();
-        return Describe(StopRecording());
-    }
-    template <class Fn> std::vector<FrameDrawCall> Calls(Fn fn)
-    {
-        StartRecording();
-        fn();
-        return FrameDraws(StopRecording());
-    }
-};
+class Windows : public FrameDrawFixture {};
 
 }  // namespace
 
