@@ -15,7 +15,6 @@
 #include <system_error>
 #include <vector>
 
-#include "archive/archive.h"
 #include "support/archive_writer.h"
 
 namespace fs = std::filesystem;
@@ -118,9 +117,7 @@ int main(int argc, char** argv)
         }
     }
     if (operands.size() != 2 || options.version < 1 || options.version > 6) return Usage();
-    const char* keyString = ArcKeySetting();
-    options.keyMode = keyString != nullptr ? ARCW_KEY_STRING : ARCW_KEY_NO_STRING;
-    options.keyString = keyString != nullptr ? keyString : "";
+    ArcWriterUseGameKey(&options);
 
     fs::path folder = operands[0];
     fs::path output = operands[1];

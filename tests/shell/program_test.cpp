@@ -3,7 +3,6 @@
 
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,37 +12,10 @@
 
 #include "support/archive_writer.h"
 #include "support/game_fixture.h"
-#include "support/png_read.h"
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 
-extern char** environ;
-
 namespace {
-
-// Runs the program in the current folder with the extra environment; answers its exit status,
-// -1 when it did not exit normally.
-int RunProgram(const std::vector<std::string>& extraEnv)
-{
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) {
-        std::string entry = *e;
-        if (entry.rfind("RAVELKEEP_", 0) != 0) env.push_back(entry);
-    }
-    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    pid_t pid = fork();
-    if (pid == 0) {
-        char* argv[] = {const_cast<char*>(RAVELKEEP_PROGRAM), nullptr};
-        execve(RAVELKEEP_PROGRAM, argv, envp.data());
-        _exit(127);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 bool IsDirectory(const std::string& path)
 {
@@ -70,10 +42,7 @@ TEST(Program, RightCtrlInTheInputScriptShowsTheDebugReadout)
                           "RAVELKEEP_INPUT=input.txt", "RAVELKEEP_SHOTS=shots:5,90"}),
               0);
     auto shot = [&](int frame, std::vector<uint32_t>* rgb) {
-        char name[64];
-        snprintf(name, sizeof name, "shots/frame%05d.png", frame);
-        int w = 0, h = 0;
-        return ReadPng(dir.Read(name), &w, &h, rgb) && w == 400 && h == 490;
+        return ReadProgramShot(dir.path() + "/shots", frame, rgb);
     };
     auto anyRed = [](const std::vector<uint32_t>& rgb) {
         // "DebON" in red at (3, 458) of the surface, on the white border.
@@ -121,9 +90,7 @@ TEST(Program, DrawsAPictureItReadsFromAnArchive)
                               std::string("RAVELKEEP_ARCHIVE_KEY=") + key, "RAVELKEEP_SHOTS=shots:1"}),
                   0);
         std::vector<uint32_t> rgb;
-        int w = 0, h = 0;
-        ASSERT_TRUE(ReadPng(dir.Read("shots/frame00001.png"), &w, &h, &rgb));
-        ASSERT_EQ(w * h, 400 * 490);
+        ASSERT_TRUE(ReadProgramShot(dir.path() + "/shots", 1, &rgb));
         bool right = std::string(key) == "program key";
         // The logo is drawn centred on (200, 120) of the upper view.
         for (int x : {66, 200, 333}) EXPECT_EQ(rgb[120 * 400 + x] == colour, right) << x;

@@ -415,3 +415,10 @@ std::vector<uint8_t> ArcWriterWrite(const ArcWriterNode& root, const ArcWriterOp
 {
     return ArcWriterScramble(ArcWriterBuild(root, options), options);
 }
+
+void ArcWriterUseGameKey(ArcWriterOptions* options)
+{
+    const char* keyString = ArcKeySetting();
+    options->keyMode = keyString != nullptr ? ARCW_KEY_STRING : ARCW_KEY_NO_STRING;
+    options->keyString = keyString != nullptr ? keyString : "";
+}

@@ -77,6 +77,10 @@ std::vector<uint8_t> ArcWriterScramble(const ArcWriterImage& image,
                                        const ArcWriterOptions& options);
 std::vector<uint8_t> ArcWriterWrite(const ArcWriterNode& root, const ArcWriterOptions& options);
 
+// Scrambles with the game's own key setting (the key string, or none when it is not set), so the
+// game reads what is written.
+void ArcWriterUseGameKey(ArcWriterOptions* options);
+
 // What the LZ coder emitted (so tests can see that a content exercises every code).
 struct ArcWriterLzStats {
     uint64_t literals = 0;

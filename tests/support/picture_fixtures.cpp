@@ -106,7 +106,8 @@ std::string MakeTgaFile(const TgaPicture& picture, const TgaSpec& spec)
     return std::string(b.begin(), b.end());
 }
 
-std::vector<uint8_t> MakeJpeg(int w, int h, int components, const std::vector<uint8_t>& samples, int quality)
+std::vector<uint8_t> MakeJpeg(int w, int h, int components, const std::vector<uint8_t>& samples, int quality,
+                              bool fullChroma)
 {
     jpeg_compress_struct cinfo;
     jpeg_error_mgr jerr;
@@ -121,6 +122,9 @@ std::vector<uint8_t> MakeJpeg(int w, int h, int components, const std::vector<ui
     cinfo.in_color_space = components == 3 ? JCS_RGB : JCS_GRAYSCALE;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE);
+    if (fullChroma)
+        for (int c = 0; c < cinfo.num_components; ++c)
+            cinfo.comp_info[c].h_samp_factor = cinfo.comp_info[c].v_samp_factor = 1;
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
         JSAMPROW row = const_cast<JSAMPROW>(samples.data() + cinfo.next_scanline * size_t(w * components));

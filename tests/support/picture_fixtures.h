@@ -29,6 +29,7 @@ std::vector<uint8_t> MakeTga(const TgaPicture& picture, const TgaSpec& spec = Tg
 // The same as text, for TempDir::Write.
 std::string MakeTgaFile(const TgaPicture& picture, const TgaSpec& spec = TgaSpec());
 
-// A baseline JPEG of interleaved samples: 3 components RGB, 1 grey.
+// A baseline JPEG of interleaved samples: 3 components RGB, 1 grey. fullChroma keeps the colour
+// at full resolution (no 2x2 subsampling), so thin coloured lines survive.
 std::vector<uint8_t> MakeJpeg(int w, int h, int components, const std::vector<uint8_t>& samples,
-                              int quality = 95);
+                              int quality = 95, bool fullChroma = false);

@@ -1,0 +1,228 @@
+// The stand-in asset set: every picture the game loads comes through the real loaders and is cut
+// where the tool painted its frames; the sounds decode and loop; the program runs on the set.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/handles.h"
+#include "platform/kit.h"
+#include "platform/sound_codec.h"
+#include "shell/image_ids.h"
+#include "shell/shell.h"
+#include "state/state.h"
+#include "support/asset_set.h"
+#include "support/game_fixture.h"
+#include "support/headless_kit.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The set, made once for the whole run: loose files in one folder, archives in another, and the
+// painted pictures by file name.
+struct GeneratedSet {
+    std::string root;
+    std::vector<AssetFile> files;
+    std::map<std::string, AssetPicture> pictures;
+
+    GeneratedSet()
+    {
+        std::string pattern = (fs::temp_directory_path() / "ravelkeep-assets-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) return;
+        root = pattern;
+        files = MakeAssetFiles();
+        std::string error;
+        if (!WriteAssetFiles(files, Loose(), false, &error) ||
+            !WriteAssetFiles(files, Packed(), true, &error))
+            ADD_FAILURE() << error;
+        for (const AssetPictureName& name : AssetPictureNames())
+            if (!pictures.count(name.path)) pictures.emplace(name.path, PaintAssetPicture(name));
+    }
+    ~GeneratedSet()
+    {
+        std::error_code ec;
+        if (!root.empty()) fs::remove_all(root, ec);
+    }
+    std::string Loose() const { return root + "/loose"; }
+    std::string Packed() const { return root + "/packed"; }
+};
+
+const GeneratedSet& Set()
+{
+    static GeneratedSet set;
+    return set;
+}
+
+// Links every entry of the set's folder into the current test folder.
+void LinkSet(const std::string& from, const TempDir& dir)
+{
+    for (const fs::directory_entry& e : fs::directory_iterator(from))
+        fs::create_directory_symlink(e.path(), fs::path(dir.path()) / e.path().filename());
+}
+
+bool IsKey(uint32_t argb)
+{
+    return (argb & 0xFFFFFF) == (kAssetKeyColour & 0xFFFFFF);
+}
+
+// The JPEG pictures are written at full quality: a channel may be off by a few steps.
+bool Near(uint32_t got, uint32_t want, bool jpeg)
+{
+    if (!jpeg) return got == want;
+    for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(int(got >> shift & 255) - int(want >> shift & 255)) > 12) return false;
+    return got >> 24 == 255;
+}
+
+// Whether a rectangle painted after rect covers the picture point.
+bool CoveredLater(const AssetPicture& pic, int rect, int x, int y)
+{
+    for (size_t k = size_t(rect) + 1; k < pic.rects.size(); ++k) {
+        const AssetRect& r = pic.rects[k];
+        if (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) return true;
+    }
+    return false;
+}
+
+// What is wrong with the frames that the slot's picture was cut into, one line each.
+void CheckCutFrames(int slot, const AssetPicture& pic, std::vector<std::string>* problems)
+{
+    for (const AssetFrame& f : pic.frames) {
+        const AssetRect& r = pic.rects[size_t(f.rect)];
+        const std::string where = pic.path + " frame " + std::to_string(f.frame);
+        const ImageView* v = HandleGetAs<ImageView>(gFrameHandles[slot][f.frame], HandleKind::Image);
+        if (v == nullptr) {
+            problems->push_back(where + ": no sub-image");
+            continue;
+        }
+        if (v->x != r.x || v->y != r.y || v->w != r.w || v->h != r.h) {
+            problems->push_back(where + ": cut at " + std::to_string(v->x) + "," + std::to_string(v->y) + " " +
+                                std::to_string(v->w) + "x" + std::to_string(v->h));
+            continue;
+        }
+        auto got = [&](int i, int j) { return v->pixels->argb[size_t(v->y + j) * size_t(v->pixels->w) + size_t(v->x + i)]; };
+        int wrong = 0;
+        for (int j = 0; j < r.h; ++j)
+            for (int i = 0; i < r.w; ++i) {
+                const uint32_t want = pic.argb[size_t(r.y + j) * size_t(pic.w) + size_t(r.x + i)];
+                const bool ok = IsKey(want) ? (pic.jpeg || got(i, j) >> 24 == 0) : Near(got(i, j), want, pic.jpeg);
+                wrong += ok ? 0 : 1;
+            }
+        if (wrong > 0) problems->push_back(where + ": " + std::to_string(wrong) + " pixels differ");
+        // Its own outline at the top-left corner and its own fill inside the bottom-right one,
+        // wherever no smaller frame lies on them.
+        const bool thin = r.w < 3 || r.h < 3;
+        if (!CoveredLater(pic, f.rect, r.x, r.y) && !Near(got(0, 0), thin ? r.fill : r.outline, pic.jpeg))
+            problems->push_back(where + ": not outlined in its colour");
+        if (!thin && !CoveredLater(pic, f.rect, r.x + r.w - 2, r.y + r.h - 2) && !Near(got(r.w - 2, r.h - 2), r.fill, pic.jpeg))
+            problems->push_back(where + ": not filled with its colour");
+    }
+}
+
+class AssetSetLoad : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { ResetGameGlobals(); }
+    void TearDown() override { ResetGameGlobals(); }
+};
+
+}  // namespace
+
+TEST(AssetSet, NamesEveryImageIdOnceForEachNumberWithDistinctColoursInEachPicture)
+{
+    std::set<int> ids;
+    std::set<std::pair<int, std::pair<int, int>>> loads;
+    for (const AssetPictureName& n : AssetPictureNames()) {
+        ids.insert(n.id);
+        EXPECT_TRUE(loads.insert({n.id, {n.a, n.b}}).second) << n.path;
+    }
+    for (int i = 0; i < kImageIdTableCount; ++i) EXPECT_TRUE(ids.count(kImageIdTable[i].id)) << kImageIdTable[i].id;
+
+    for (const auto& [path, pic] : Set().pictures) {
+        std::set<uint32_t> fills;
+        for (const AssetRect& r : pic.rects) fills.insert(r.fill);
+        if (path != "img/Window.tga") {   // its one-pixel cells are the colour cells
+            EXPECT_EQ(fills.size(), pic.rects.size()) << path;
+        }
+        EXPECT_FALSE(pic.frames.empty()) << path;
+    }
+    std::set<uint32_t> cells;
+    for (int i = 0; i < 64; ++i) cells.insert(AssetColourCell(i));
+    EXPECT_EQ(cells.size(), 64u);
+}
+
+TEST_P(AssetSetLoad, EveryFrameTheGameCutsShowsTheColourAndOutlineDrawnForIt)
+{
+    const bool packed = GetParam();
+    HeadlessKit kit;
+    LinkSet(packed ? Set().Packed() : Set().Loose(), kit.dir());
+    ASSERT_EQ(kit.Start(), 0);
+    GfxSetTransColor(0, 128, 128);
+
+    std::vector<std::string> problems;
+    for (const AssetPictureName& name : AssetPictureNames()) {
+        gPlayingLevel[Award::ALL_AWARDS] = name.id == 11 && name.a == 1;   // the logo's variant
+        LoadImage(name.id, name.a, name.b);
+        int slot = name.id;
+        ResolveImageSlot(&slot);
+        CheckCutFrames(slot, Set().pictures.at(name.path), &problems);
+        if (problems.size() > 20) break;
+    }
+    // The colour cells every slot holds before its picture is loaded.
+    BlankImageSlot(33);
+    for (int i = 0; i <= 48; ++i) {
+        const ImageView* v = HandleGetAs<ImageView>(gFrameHandles[33][i], HandleKind::Image);
+        if (v == nullptr || v->w != 1 || v->h != 1 ||
+            v->pixels->argb[size_t(v->y) * size_t(v->pixels->w) + size_t(v->x)] != AssetColourCell(i))
+            problems.push_back("colour cell " + std::to_string(i));
+    }
+    std::string all;
+    for (const std::string& p : problems) all += p + "\n";
+    EXPECT_TRUE(problems.empty()) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Loose, AssetSetLoad, ::testing::Values(false));
+
+TEST(AssetSet, EveryTrackAndEffectDecodesAndTheTracksRunPastTheirLoopPositions)
+{
+    int tracks = 0, effects = 0;
+    std::set<std::vector<uint8_t>> distinct;
+    for (const AssetFile& f : Set().files) {
+        if (f.path.rfind("sound/", 0) != 0) continue;
+        SoundData data;
+        std::string error;
+        ASSERT_TRUE(DecodeSound(f.bytes, &data, &error)) << f.path << ": " << error;
+        distinct.insert(f.bytes);
+        const bool music = f.path.rfind("sound/ogg/bgm", 0) == 0;
+        (music ? tracks : effects)++;
+        if (music) {
+            EXPECT_GT(data.frames * 1000 / data.rate, 2000) << f.path;
+        }
+    }
+    EXPECT_EQ(tracks, kAssetMusicTracks);
+    EXPECT_EQ(effects, kAssetSoundEffects);
+    EXPECT_EQ(distinct.size(), size_t(tracks + effects));
+}
+
+TEST(AssetSet, TheProgramRunsHeadlessOnTheSetAndShowsItsLogo)
+{
+    TempDir dir;
+    LinkSet(Set().Loose(), dir);
+    dir.MakeDir("shots");
+    ASSERT_EQ(RunProgram({"RAVELKEEP_HEADLESS=1", "RAVELKEEP_FRAMES=300", "RAVELKEEP_SHOTS=shots:2"}), 0);
+    std::vector<uint32_t> shot;
+    ASSERT_TRUE(ReadProgramShot(dir.path() + "/shots", 2, &shot));
+    // The start-up logo, centred on the upper view: the middle of its one frame.
+    const AssetPicture& logo = Set().pictures.at("img/TevLogo.tga");
+    EXPECT_EQ(shot[size_t(120) * 400 + 200], logo.rects[0].fill & 0xFFFFFF);
+    EXPECT_EQ(dir.Read("Log.txt").find("画像ファイル"), std::string::npos) << dir.Read("Log.txt");
+}
