@@ -223,6 +223,7 @@ extern int gCurrentBgm;               // track started last, -1 none
 
 void StopBgm();
 void LoadBgm(int n);
+int BgmLoopPosition(int n);   // ms where track n restarts when it loops, -1 when it has none
 void PlayBgm(int n, float volume);
 void SetBgmVolume(float level);
 void StopAllSe();

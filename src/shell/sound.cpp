@@ -64,13 +64,20 @@ void StopBgm()
     gCurrentBgm = -1;
 }
 
+int BgmLoopPosition(int n)
+{
+    for (const LoopPosition& loop : kLoopPositions)
+        if (loop.track == n) return loop.ms;
+    return -1;
+}
+
 void LoadBgm(int n)
 {
     if (n < 0 || n >= kBgmTracks) return;
     snprintf(gNameBuffer, sizeof gNameBuffer, "sound/ogg/bgm%02d.ogg", n);
     gBgmHandles[n] = SndLoad(gNameBuffer, kVoices, -1);
-    for (const LoopPosition& loop : kLoopPositions)
-        if (loop.track == n) SndSetLoopPos(loop.ms, gBgmHandles[n]);
+    const int ms = BgmLoopPosition(n);
+    if (ms >= 0) SndSetLoopPos(ms, gBgmHandles[n]);
 }
 
 void PlayBgm(int n, float volume)

@@ -20,7 +20,6 @@
 #include "state/state.h"
 #include "support/asset_set.h"
 #include "support/game_fixture.h"
-#include "support/headless_kit.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -28,12 +27,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The set, made once for the whole run: loose files in one folder, archives in another, and the
-// painted pictures by file name.
+// The set, made once for the whole run: loose files in one folder, archives in another.
 struct GeneratedSet {
     std::string root;
     std::vector<AssetFile> files;
-    std::map<std::string, AssetPicture> pictures;
 
     GeneratedSet()
     {
@@ -45,8 +42,6 @@ struct GeneratedSet {
         if (!WriteAssetFiles(files, Loose(), false, &error) ||
             !WriteAssetFiles(files, Packed(), true, &error))
             ADD_FAILURE() << error;
-        for (const AssetPictureName& name : AssetPictureNames())
-            if (!pictures.count(name.path)) pictures.emplace(name.path, PaintAssetPicture(name));
     }
     ~GeneratedSet()
     {
@@ -63,11 +58,23 @@ const GeneratedSet& Set()
     return set;
 }
 
-// Links every entry of the set's folder into the current test folder.
-void LinkSet(const std::string& from, const TempDir& dir)
+// The painted pictures by file name.
+const std::map<std::string, AssetPicture>& Pictures()
+{
+    static const std::map<std::string, AssetPicture> pictures = [] {
+        std::map<std::string, AssetPicture> painted;
+        for (const AssetPictureName& name : AssetPictureNames())
+            if (!painted.count(name.path)) painted.emplace(name.path, PaintAssetPicture(name));
+        return painted;
+    }();
+    return pictures;
+}
+
+// Links every entry of the set's folder into a test's folder.
+void LinkSet(const std::string& from, const std::string& to)
 {
     for (const fs::directory_entry& e : fs::directory_iterator(from))
-        fs::create_directory_symlink(e.path(), fs::path(dir.path()) / e.path().filename());
+        fs::create_directory_symlink(e.path(), fs::path(to) / e.path().filename());
 }
 
 bool IsKey(uint32_t argb)
@@ -129,10 +136,15 @@ void CheckCutFrames(int slot, const AssetPicture& pic, std::vector<std::string>*
     }
 }
 
-class AssetSetLoad : public ::testing::TestWithParam<bool> {
+// The game's own start-up (with its archive settings) in a folder holding the loose or the
+// packed set.
+class AssetSetLoad : public GameFixture, public ::testing::WithParamInterface<bool> {
 protected:
-    void SetUp() override { ResetGameGlobals(); }
-    void TearDown() override { ResetGameGlobals(); }
+    int BootOnSet()
+    {
+        LinkSet(GetParam() ? Set().Packed() : Set().Loose(), Folder());
+        return Boot();
+    }
 };
 
 }  // namespace
@@ -147,7 +159,7 @@ TEST(AssetSet, NamesEveryImageIdOnceForEachNumberWithDistinctColoursInEachPictur
     }
     for (int i = 0; i < kImageIdTableCount; ++i) EXPECT_TRUE(ids.count(kImageIdTable[i].id)) << kImageIdTable[i].id;
 
-    for (const auto& [path, pic] : Set().pictures) {
+    for (const auto& [path, pic] : Pictures()) {
         std::set<uint32_t> fills;
         for (const AssetRect& r : pic.rects) fills.insert(r.fill);
         if (path != "img/Window.tga") {   // its one-pixel cells are the colour cells
@@ -162,11 +174,7 @@ TEST(AssetSet, NamesEveryImageIdOnceForEachNumberWithDistinctColoursInEachPictur
 
 TEST_P(AssetSetLoad, EveryFrameTheGameCutsShowsTheColourAndOutlineDrawnForIt)
 {
-    const bool packed = GetParam();
-    HeadlessKit kit;
-    LinkSet(packed ? Set().Packed() : Set().Loose(), kit.dir());
-    ASSERT_EQ(kit.Start(), 0);
-    GfxSetTransColor(0, 128, 128);
+    ASSERT_EQ(BootOnSet(), 0);
 
     std::vector<std::string> problems;
     for (const AssetPictureName& name : AssetPictureNames()) {
@@ -174,7 +182,7 @@ TEST_P(AssetSetLoad, EveryFrameTheGameCutsShowsTheColourAndOutlineDrawnForIt)
         LoadImage(name.id, name.a, name.b);
         int slot = name.id;
         ResolveImageSlot(&slot);
-        CheckCutFrames(slot, Set().pictures.at(name.path), &problems);
+        CheckCutFrames(slot, Pictures().at(name.path), &problems);
         if (problems.size() > 20) break;
     }
     // The colour cells every slot holds before its picture is loaded.
@@ -190,39 +198,47 @@ TEST_P(AssetSetLoad, EveryFrameTheGameCutsShowsTheColourAndOutlineDrawnForIt)
     EXPECT_TRUE(problems.empty()) << all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Loose, AssetSetLoad, ::testing::Values(false));
-
-TEST(AssetSet, EveryTrackAndEffectDecodesAndTheTracksRunPastTheirLoopPositions)
+TEST_P(AssetSetLoad, EveryTrackAndEffectTheGameNamesLoadsAndTheTracksRunPastTheirLoopPositions)
 {
-    int tracks = 0, effects = 0;
+    ASSERT_EQ(BootOnSet(), 0);
+    for (int n = 0; n < kAssetMusicTracks; ++n) {
+        LoadBgm(n);
+        EXPECT_GT(gBgmHandles[n], 0) << "track " << n;
+    }
+    for (int n = 0; n < kAssetSoundEffects; ++n) {
+        PlaySe(n, 0.0f);
+        EXPECT_GT(gSeHandles[n], 0) << "effect " << n;
+    }
+
     std::set<std::vector<uint8_t>> distinct;
+    int tracks = 0;
     for (const AssetFile& f : Set().files) {
         if (f.path.rfind("sound/", 0) != 0) continue;
+        distinct.insert(f.bytes);
+        if (f.path.rfind("sound/ogg/bgm", 0) != 0) continue;
         SoundData data;
         std::string error;
         ASSERT_TRUE(DecodeSound(f.bytes, &data, &error)) << f.path << ": " << error;
-        distinct.insert(f.bytes);
-        const bool music = f.path.rfind("sound/ogg/bgm", 0) == 0;
-        (music ? tracks : effects)++;
-        if (music) {
-            EXPECT_GT(data.frames * 1000 / data.rate, 2000) << f.path;
-        }
+        EXPECT_GE(data.frames * 1000 / data.rate, BgmLoopPosition(tracks) + 2000) << f.path;
+        ++tracks;
     }
     EXPECT_EQ(tracks, kAssetMusicTracks);
-    EXPECT_EQ(effects, kAssetSoundEffects);
-    EXPECT_EQ(distinct.size(), size_t(tracks + effects));
+    EXPECT_EQ(distinct.size(), size_t(kAssetMusicTracks + kAssetSoundEffects));
 }
 
 TEST(AssetSet, TheProgramRunsHeadlessOnTheSetAndShowsItsLogo)
 {
     TempDir dir;
-    LinkSet(Set().Loose(), dir);
+    LinkSet(Set().Loose(), dir.path());
     dir.MakeDir("shots");
     ASSERT_EQ(RunProgram({"RAVELKEEP_HEADLESS=1", "RAVELKEEP_FRAMES=300", "RAVELKEEP_SHOTS=shots:2"}), 0);
     std::vector<uint32_t> shot;
     ASSERT_TRUE(ReadProgramShot(dir.path() + "/shots", 2, &shot));
     // The start-up logo, centred on the upper view: the middle of its one frame.
-    const AssetPicture& logo = Set().pictures.at("img/TevLogo.tga");
+    const AssetPicture& logo = Pictures().at("img/TevLogo.tga");
     EXPECT_EQ(shot[size_t(120) * 400 + 200], logo.rects[0].fill & 0xFFFFFF);
     EXPECT_EQ(dir.Read("Log.txt").find("画像ファイル"), std::string::npos) << dir.Read("Log.txt");
 }
+
+INSTANTIATE_TEST_SUITE_P(LooseAndPacked, AssetSetLoad, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Packed" : "Loose"; });

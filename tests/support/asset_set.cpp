@@ -256,18 +256,20 @@ void PaintRect(const Canvas& canvas, const AssetRect& r, const std::string& labe
 // ---------------------------------------------------------------------------------------------
 // Sounds
 
-constexpr int kSoundRate = 22050;
+// Music is made at a lower rate: the tracks are long and a plain tone needs no more.
+constexpr int kMusicRate = 11025;
+constexpr int kEffectRate = 22050;
 constexpr double kPi = 3.14159265358979323846;
 
 // Adds a note: a sine with a short attack and a falling tail.
-void AddNote(std::vector<int16_t>* s, double start, double length, double frequency, int amp)
+void AddNote(std::vector<int16_t>* s, int rate, double start, double length, double frequency, int amp)
 {
-    const int from = int(start * kSoundRate);
-    const int n = int(length * kSoundRate);
+    const int from = int(start * rate);
+    const int n = int(length * rate);
     for (int i = 0; i < n && from + i < int(s->size()); ++i) {
-        const double t = double(i) / kSoundRate;
+        const double t = double(i) / rate;
         const double env = std::min(1.0, t / 0.005) * std::exp(-3.0 * t / length) *
-                           std::min(1.0, double(n - i) / (0.005 * kSoundRate));
+                           std::min(1.0, double(n - i) / (0.005 * rate));
         const int v = (*s)[size_t(from + i)] + int(amp * env * std::sin(2 * kPi * frequency * t));
         (*s)[size_t(from + i)] = int16_t(std::clamp(v, -32767, 32767));
     }
@@ -278,30 +280,18 @@ double Semitones(double base, int steps)
     return base * std::pow(2.0, steps / 12.0);
 }
 
-// Where each music track restarts when it loops (ms), 0 for none.
-int LoopPositionMs(int track)
-{
-    static const int kLoops[][2] = {
-        {0, 11251}, {2, 14401}, {3, 8590},   {4, 8001},   {5, 8711},   {6, 10760}, {7, 13647},
-        {8, 35134}, {10, 7504}, {11, 16026}, {12, 19503}, {13, 16218}, {15, 5302},
-    };
-    for (const auto& l : kLoops)
-        if (l[0] == track) return l[1];
-    return 0;
-}
-
 // Music track n: an introduction of slow broken chords up to the track's loop position, then a
 // 2.4-second phrase of quicker notes an octave higher that the loop repeats, so the jump back is
 // heard. Each track has its own key (a fourth apart).
 std::vector<int16_t> MusicTrack(int n)
 {
-    const double loop = LoopPositionMs(n) / 1000.0;
+    const double loop = std::max(0, BgmLoopPosition(n)) / 1000.0;
     const double root = Semitones(196.0, (n * 5) % 12);
-    std::vector<int16_t> s(size_t((loop + 2.4) * kSoundRate));
+    std::vector<int16_t> s(size_t((loop + 2.4) * kMusicRate));
     static const int kChord[4] = {0, 4, 7, 12};
-    for (int k = 0; (k + 1) * 0.3 <= loop; ++k) AddNote(&s, k * 0.3, 0.3, Semitones(root, kChord[k % 4]), 5000);
+    for (int k = 0; (k + 1) * 0.3 <= loop; ++k) AddNote(&s, kMusicRate, k * 0.3, 0.3, Semitones(root, kChord[k % 4]), 5000);
     static const int kPhrase[8] = {12, 19, 16, 19, 24, 19, 16, 14};
-    for (int k = 0; k < 16; ++k) AddNote(&s, loop + k * 0.15, 0.15, Semitones(root, kPhrase[k % 8]), 4000);
+    for (int k = 0; k < 16; ++k) AddNote(&s, kMusicRate, loop + k * 0.15, 0.15, Semitones(root, kPhrase[k % 8]), 4000);
     return s;
 }
 
@@ -311,16 +301,16 @@ std::vector<int16_t> SoundEffect(int n)
 {
     const double f = Semitones(330.0, n % 24);
     const int shape = (n / 24) % 6;
-    std::vector<int16_t> s(size_t(0.3 * kSoundRate));
+    std::vector<int16_t> s(size_t(0.3 * kEffectRate));
     switch (shape) {
-    case 0: AddNote(&s, 0, 0.1, f, 8000); break;
-    case 1: AddNote(&s, 0, 0.07, f, 8000); AddNote(&s, 0.09, 0.07, f, 8000); break;
+    case 0: AddNote(&s, kEffectRate, 0, 0.1, f, 8000); break;
+    case 1: AddNote(&s, kEffectRate, 0, 0.07, f, 8000); AddNote(&s, kEffectRate, 0.09, 0.07, f, 8000); break;
     case 2:
     case 3:
-        for (int k = 0; k < 6; ++k) AddNote(&s, k * 0.03, 0.04, Semitones(f, shape == 2 ? 2 * k : -2 * k), 7000);
+        for (int k = 0; k < 6; ++k) AddNote(&s, kEffectRate, k * 0.03, 0.04, Semitones(f, shape == 2 ? 2 * k : -2 * k), 7000);
         break;
-    case 4: for (int k = 0; k < 3; ++k) AddNote(&s, k * 0.06, 0.05, Semitones(f, 5 * k), 7000); break;
-    default: AddNote(&s, 0, 0.28, f, 7000); break;
+    case 4: for (int k = 0; k < 3; ++k) AddNote(&s, kEffectRate, k * 0.06, 0.05, Semitones(f, 5 * k), 7000); break;
+    default: AddNote(&s, kEffectRate, 0, 0.28, f, 7000); break;
     }
     return s;
 }
@@ -491,12 +481,12 @@ std::vector<AssetFile> MakeAssetFiles()
     char name[64];
     for (int n = 0; n < kAssetMusicTracks; ++n) {
         snprintf(name, sizeof name, "sound/ogg/bgm%02d.ogg", n);
-        files.push_back({name, MakeOgg(MusicTrack(n), 1, kSoundRate, 0.1f)});
+        files.push_back({name, MakeOgg(MusicTrack(n), 1, kMusicRate, 0.1f)});
     }
     for (int n = 0; n < kAssetSoundEffects; ++n) {
         snprintf(name, sizeof name, "sound/se%02d.wav", n);
         WavSpec spec;
-        spec.rate = kSoundRate;
+        spec.rate = kEffectRate;
         files.push_back({name, MakeWav(spec, SoundEffect(n))});
     }
     return files;
