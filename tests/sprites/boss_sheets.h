@@ -35,39 +35,10 @@ inline const FrameRecord* LoadBossSheet2(int picture)
     return gFrameRecords[kBossSheet2Slot];
 }
 
-// The frames of consecutive ranges, in order.
-inline std::vector<int> FrameList(std::initializer_list<std::pair<int, int>> ranges)
-{
-    std::vector<int> frames;
-    for (auto [a, b] : ranges) {
-        for (int f = a; f <= b; ++f) frames.push_back(f);
-    }
-    return frames;
-}
+using BossChain = ChainCase;
 
-enum class ChainEnd { Holds, Loops, Leaves };
-
-// A chain started at `start` passes `frames` and then holds on, loops back to, or leaves the
-// table at `endFrame`.
-struct BossChain {
-    int picture;
-    const char* use;
-    int start;
-    std::vector<int> frames;
-    ChainEnd end;
-    int endFrame;
-};
-
-// Walks each chain of `picture` over its records.
+// Walks each chain of boss `picture` over its records.
 inline void ExpectChains(const FrameRecord* records, int last, int picture, const std::vector<BossChain>& chains)
 {
-    for (const BossChain& c : chains) {
-        if (c.picture != picture) continue;
-        const ChainWalk walk = WalkChain(records, last, c.start);
-        const std::string what = "boss " + std::to_string(picture) + " " + c.use;
-        EXPECT_EQ(walk.frames, c.frames) << what;
-        EXPECT_EQ(walk.heldAt, c.end == ChainEnd::Holds ? c.endFrame : -1) << what;
-        EXPECT_EQ(walk.loopsTo, c.end == ChainEnd::Loops ? c.endFrame : -1) << what;
-        EXPECT_EQ(walk.leftAt, c.end == ChainEnd::Leaves ? c.endFrame : -1) << what;
-    }
+    ExpectChains(records, last, picture, chains, "boss");
 }

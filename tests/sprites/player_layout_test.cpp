@@ -24,129 +24,102 @@ const FrameRecord* LoadPlayer(int graphic, int slot = kSlot)
     return gFrameRecords[slot];
 }
 
-std::vector<int> Frames(std::initializer_list<std::pair<int, int>> ranges)
-{
-    std::vector<int> frames;
-    for (auto [a, b] : ranges) {
-        for (int f = a; f <= b; ++f) frames.push_back(f);
-    }
-    return frames;
-}
-
-enum End { HOLDS, LOOPS };
-
-struct ChainCase {
-    int graphic;
-    const char* chain;
-    int start;
-    std::vector<int> frames;
-    End end;
-    int endFrame;   // the held frame, or the frame the chain loops back to
-};
-
-const ChainCase kChains[] = {
+const std::vector<ChainCase> kChains = {
     // graphic 0
-    {0, "stand", 0, Frames({{0, 9}}), LOOPS, 0},
-    {0, "weak stand", 24, Frames({{24, 25}}), LOOPS, 24},
-    {0, "hit", 26, Frames({{26, 27}}), LOOPS, 26},
-    {0, "down", 28, Frames({{28, 28}}), HOLDS, 28},
-    {0, "victory", 45, Frames({{45, 46}}), HOLDS, 46},
-    {0, "side walk", 47, Frames({{47, 54}}), LOOPS, 47},
-    {0, "walk down", 55, Frames({{55, 62}}), LOOPS, 55},
-    {0, "walk up", 63, Frames({{63, 70}}), LOOPS, 63},
-    {0, "entrance", 71, Frames({{71, 104}}), HOLDS, 104},
-    {0, "swing", 10, Frames({{10, 11}, {16, 23}}), HOLDS, 23},
-    {0, "cast", 29, Frames({{29, 36}}), LOOPS, 33},
-    {0, "cast held", 37, Frames({{37, 40}}), LOOPS, 37},
-    {0, "cast released", 41, Frames({{41, 42}}), HOLDS, 42},
+    {0, "stand", 0, FrameList({{0, 9}}), ChainEnd::Loops, 0},
+    {0, "weak stand", 24, FrameList({{24, 25}}), ChainEnd::Loops, 24},
+    {0, "hit", 26, FrameList({{26, 27}}), ChainEnd::Loops, 26},
+    {0, "down", 28, FrameList({{28, 28}}), ChainEnd::Holds, 28},
+    {0, "victory", 45, FrameList({{45, 46}}), ChainEnd::Holds, 46},
+    {0, "side walk", 47, FrameList({{47, 54}}), ChainEnd::Loops, 47},
+    {0, "walk down", 55, FrameList({{55, 62}}), ChainEnd::Loops, 55},
+    {0, "walk up", 63, FrameList({{63, 70}}), ChainEnd::Loops, 63},
+    {0, "entrance", 71, FrameList({{71, 104}}), ChainEnd::Holds, 104},
+    {0, "swing", 10, FrameList({{10, 11}, {16, 23}}), ChainEnd::Holds, 23},
+    {0, "cast", 29, FrameList({{29, 36}}), ChainEnd::Loops, 33},
+    {0, "cast held", 37, FrameList({{37, 40}}), ChainEnd::Loops, 37},
+    {0, "cast released", 41, FrameList({{41, 42}}), ChainEnd::Holds, 42},
     // graphic 1
-    {1, "stand", 0, Frames({{0, 11}}), LOOPS, 0},
-    {1, "weak stand", 30, Frames({{30, 31}}), LOOPS, 30},
-    {1, "hit", 54, Frames({{54, 55}}), LOOPS, 54},
-    {1, "down", 60, Frames({{60, 60}}), HOLDS, 60},
-    {1, "victory", 56, Frames({{56, 57}}), HOLDS, 57},
-    {1, "side walk", 61, Frames({{61, 68}}), LOOPS, 61},
-    {1, "walk down", 69, Frames({{69, 76}}), LOOPS, 69},
-    {1, "walk up", 77, Frames({{77, 84}}), LOOPS, 77},
-    {1, "entrance", 85, Frames({{85, 120}}), HOLDS, 120},
-    {1, "strike", 12, Frames({{12, 15}}), HOLDS, 15},
-    {1, "dash", 16, Frames({{16, 17}}), LOOPS, 16},
-    {1, "slash", 18, Frames({{18, 25}}), HOLDS, 25},
-    {1, "skill 4 start", 26, Frames({{26, 29}}), HOLDS, 29},
-    {1, "skill 4", 32, Frames({{32, 41}}), HOLDS, 41},
-    {1, "cast", 42, Frames({{42, 45}}), LOOPS, 42},
-    {1, "cast released", 46, Frames({{46, 53}}), HOLDS, 53},
-    {1, "skill 5 from the entrance", 108, Frames({{108, 120}}), HOLDS, 120},
-    {1, "guard", 121, Frames({{121, 121}}), HOLDS, 121},
+    {1, "stand", 0, FrameList({{0, 11}}), ChainEnd::Loops, 0},
+    {1, "weak stand", 30, FrameList({{30, 31}}), ChainEnd::Loops, 30},
+    {1, "hit", 54, FrameList({{54, 55}}), ChainEnd::Loops, 54},
+    {1, "down", 60, FrameList({{60, 60}}), ChainEnd::Holds, 60},
+    {1, "victory", 56, FrameList({{56, 57}}), ChainEnd::Holds, 57},
+    {1, "side walk", 61, FrameList({{61, 68}}), ChainEnd::Loops, 61},
+    {1, "walk down", 69, FrameList({{69, 76}}), ChainEnd::Loops, 69},
+    {1, "walk up", 77, FrameList({{77, 84}}), ChainEnd::Loops, 77},
+    {1, "entrance", 85, FrameList({{85, 120}}), ChainEnd::Holds, 120},
+    {1, "strike", 12, FrameList({{12, 15}}), ChainEnd::Holds, 15},
+    {1, "dash", 16, FrameList({{16, 17}}), ChainEnd::Loops, 16},
+    {1, "slash", 18, FrameList({{18, 25}}), ChainEnd::Holds, 25},
+    {1, "skill 4 start", 26, FrameList({{26, 29}}), ChainEnd::Holds, 29},
+    {1, "skill 4", 32, FrameList({{32, 41}}), ChainEnd::Holds, 41},
+    {1, "cast", 42, FrameList({{42, 45}}), ChainEnd::Loops, 42},
+    {1, "cast released", 46, FrameList({{46, 53}}), ChainEnd::Holds, 53},
+    {1, "skill 5 from the entrance", 108, FrameList({{108, 120}}), ChainEnd::Holds, 120},
+    {1, "guard", 121, FrameList({{121, 121}}), ChainEnd::Holds, 121},
     // graphic 2
-    {2, "stand", 0, Frames({{0, 5}}), LOOPS, 0},
-    {2, "weak stand", 6, Frames({{6, 7}}), LOOPS, 6},
-    {2, "hit", 13, Frames({{13, 14}}), LOOPS, 13},
-    {2, "down", 15, Frames({{15, 15}}), HOLDS, 15},
-    {2, "victory", 125, Frames({{125, 126}}), LOOPS, 125},
-    {2, "side walk", 64, Frames({{64, 71}}), LOOPS, 64},
-    {2, "walk down", 72, Frames({{72, 79}}), LOOPS, 72},
-    {2, "walk up", 80, Frames({{80, 87}}), LOOPS, 80},
-    {2, "entrance", 88, Frames({{88, 123}}), HOLDS, 123},
-    {2, "skill 1", 8, Frames({{8, 9}}), HOLDS, 9},
-    {2, "skill 1 again", 10, Frames({{10, 11}}), HOLDS, 11},
-    {2, "skill 6", 16, Frames({{16, 20}}), HOLDS, 20},
-    {2, "skill 6 loop", 22, Frames({{22, 23}}), LOOPS, 22},
-    {2, "strike start", 30, Frames({{30, 31}}), HOLDS, 31},
-    {2, "strike", 32, Frames({{32, 35}}), HOLDS, 35},
-    {2, "skill 3", 40, Frames({{40, 43}}), HOLDS, 43},
-    {2, "skill 2 start", 48, Frames({{48, 52}}), HOLDS, 52},
-    {2, "use item", 56, Frames({{56, 57}}), LOOPS, 56},
-    {2, "held single frame", 37, Frames({{37, 37}}), HOLDS, 37},
+    {2, "stand", 0, FrameList({{0, 5}}), ChainEnd::Loops, 0},
+    {2, "weak stand", 6, FrameList({{6, 7}}), ChainEnd::Loops, 6},
+    {2, "hit", 13, FrameList({{13, 14}}), ChainEnd::Loops, 13},
+    {2, "down", 15, FrameList({{15, 15}}), ChainEnd::Holds, 15},
+    {2, "victory", 125, FrameList({{125, 126}}), ChainEnd::Loops, 125},
+    {2, "side walk", 64, FrameList({{64, 71}}), ChainEnd::Loops, 64},
+    {2, "walk down", 72, FrameList({{72, 79}}), ChainEnd::Loops, 72},
+    {2, "walk up", 80, FrameList({{80, 87}}), ChainEnd::Loops, 80},
+    {2, "entrance", 88, FrameList({{88, 123}}), ChainEnd::Holds, 123},
+    {2, "skill 1", 8, FrameList({{8, 9}}), ChainEnd::Holds, 9},
+    {2, "skill 1 again", 10, FrameList({{10, 11}}), ChainEnd::Holds, 11},
+    {2, "skill 6", 16, FrameList({{16, 20}}), ChainEnd::Holds, 20},
+    {2, "skill 6 loop", 22, FrameList({{22, 23}}), ChainEnd::Loops, 22},
+    {2, "strike start", 30, FrameList({{30, 31}}), ChainEnd::Holds, 31},
+    {2, "strike", 32, FrameList({{32, 35}}), ChainEnd::Holds, 35},
+    {2, "skill 3", 40, FrameList({{40, 43}}), ChainEnd::Holds, 43},
+    {2, "skill 2 start", 48, FrameList({{48, 52}}), ChainEnd::Holds, 52},
+    {2, "use item", 56, FrameList({{56, 57}}), ChainEnd::Loops, 56},
+    {2, "held single frame", 37, FrameList({{37, 37}}), ChainEnd::Holds, 37},
     // graphic 3
-    {3, "stand", 0, Frames({{0, 11}}), LOOPS, 0},
-    {3, "weak stand", 12, Frames({{12, 13}}), LOOPS, 12},
-    {3, "hit", 14, Frames({{14, 15}}), LOOPS, 14},
-    {3, "down", 23, Frames({{23, 23}}), HOLDS, 23},
-    {3, "victory", 126, Frames({{126, 127}}), LOOPS, 126},
-    {3, "side walk", 64, Frames({{64, 71}}), LOOPS, 64},
-    {3, "walk down", 72, Frames({{72, 79}}), LOOPS, 72},
-    {3, "walk up", 80, Frames({{80, 87}}), LOOPS, 80},
-    {3, "entrance", 88, Frames({{88, 123}}), HOLDS, 123},
-    {3, "use item", 16, Frames({{16, 21}}), LOOPS, 16},
-    {3, "strike", 24, Frames({{24, 29}, {32, 35}}), LOOPS, 32},
-    {3, "cast", 36, Frames({{36, 39}}), LOOPS, 36},
-    {3, "revenge", 49, Frames({{49, 52}}), LOOPS, 49},
-    {3, "skill 4", 53, Frames({{53, 53}}), HOLDS, 53},
-    {3, "special", 54, Frames({{54, 55}}), LOOPS, 54},
+    {3, "stand", 0, FrameList({{0, 11}}), ChainEnd::Loops, 0},
+    {3, "weak stand", 12, FrameList({{12, 13}}), ChainEnd::Loops, 12},
+    {3, "hit", 14, FrameList({{14, 15}}), ChainEnd::Loops, 14},
+    {3, "down", 23, FrameList({{23, 23}}), ChainEnd::Holds, 23},
+    {3, "victory", 126, FrameList({{126, 127}}), ChainEnd::Loops, 126},
+    {3, "side walk", 64, FrameList({{64, 71}}), ChainEnd::Loops, 64},
+    {3, "walk down", 72, FrameList({{72, 79}}), ChainEnd::Loops, 72},
+    {3, "walk up", 80, FrameList({{80, 87}}), ChainEnd::Loops, 80},
+    {3, "entrance", 88, FrameList({{88, 123}}), ChainEnd::Holds, 123},
+    {3, "use item", 16, FrameList({{16, 21}}), ChainEnd::Loops, 16},
+    {3, "strike", 24, FrameList({{24, 29}, {32, 35}}), ChainEnd::Loops, 32},
+    {3, "cast", 36, FrameList({{36, 39}}), ChainEnd::Loops, 36},
+    {3, "revenge", 49, FrameList({{49, 52}}), ChainEnd::Loops, 49},
+    {3, "skill 4", 53, FrameList({{53, 53}}), ChainEnd::Holds, 53},
+    {3, "special", 54, FrameList({{54, 55}}), ChainEnd::Loops, 54},
     // graphic 4
-    {4, "stand", 0, Frames({{0, 3}}), LOOPS, 0},
-    {4, "weak stand", 51, Frames({{51, 52}}), LOOPS, 51},
-    {4, "hit", 53, Frames({{53, 54}}), LOOPS, 53},
-    {4, "down", 50, Frames({{50, 50}}), HOLDS, 50},
-    {4, "victory", 127, Frames({{127, 128}}), LOOPS, 127},
-    {4, "side walk", 67, Frames({{67, 74}}), LOOPS, 67},
-    {4, "walk down", 75, Frames({{75, 82}}), LOOPS, 75},
-    {4, "walk up", 83, Frames({{83, 90}}), LOOPS, 83},
-    {4, "entrance", 91, Frames({{91, 126}}), HOLDS, 126},
-    {4, "first cast", 5, Frames({{5, 15}, {27, 38}}), LOOPS, 35},
-    {4, "special cast", 16, Frames({{16, 38}}), LOOPS, 35},
-    {4, "cast held", 39, Frames({{39, 42}}), LOOPS, 39},
-    {4, "use item", 46, Frames({{46, 49}}), LOOPS, 46},
-    {4, "special", 43, Frames({{43, 44}}), LOOPS, 43},
-    {4, "into the cast loop", 45, Frames({{45, 45}, {42, 42}, {39, 41}}), LOOPS, 42},
-    {4, "into the weak stand", 55, Frames({{55, 55}, {52, 52}, {51, 51}}), LOOPS, 52},
-    {4, "back to 61", 64, Frames({{64, 64}, {61, 63}}), HOLDS, 63},
-    {4, "skills", 129, Frames({{129, 130}}), LOOPS, 129},
+    {4, "stand", 0, FrameList({{0, 3}}), ChainEnd::Loops, 0},
+    {4, "weak stand", 51, FrameList({{51, 52}}), ChainEnd::Loops, 51},
+    {4, "hit", 53, FrameList({{53, 54}}), ChainEnd::Loops, 53},
+    {4, "down", 50, FrameList({{50, 50}}), ChainEnd::Holds, 50},
+    {4, "victory", 127, FrameList({{127, 128}}), ChainEnd::Loops, 127},
+    {4, "side walk", 67, FrameList({{67, 74}}), ChainEnd::Loops, 67},
+    {4, "walk down", 75, FrameList({{75, 82}}), ChainEnd::Loops, 75},
+    {4, "walk up", 83, FrameList({{83, 90}}), ChainEnd::Loops, 83},
+    {4, "entrance", 91, FrameList({{91, 126}}), ChainEnd::Holds, 126},
+    {4, "first cast", 5, FrameList({{5, 15}, {27, 38}}), ChainEnd::Loops, 35},
+    {4, "special cast", 16, FrameList({{16, 38}}), ChainEnd::Loops, 35},
+    {4, "cast held", 39, FrameList({{39, 42}}), ChainEnd::Loops, 39},
+    {4, "use item", 46, FrameList({{46, 49}}), ChainEnd::Loops, 46},
+    {4, "special", 43, FrameList({{43, 44}}), ChainEnd::Loops, 43},
+    {4, "into the cast loop", 45, FrameList({{45, 45}, {42, 42}, {39, 41}}), ChainEnd::Loops, 42},
+    {4, "into the weak stand", 55, FrameList({{55, 55}, {52, 52}, {51, 51}}), ChainEnd::Loops, 52},
+    {4, "back to 61", 64, FrameList({{64, 64}, {61, 63}}), ChainEnd::Holds, 63},
+    {4, "skills", 129, FrameList({{129, 130}}), ChainEnd::Loops, 129},
 };
 
 TEST_F(PlayerLayouts, ChainsRunToTheirEnds)
 {
     for (int g = 0; g <= 4; ++g) {
         const FrameRecord* records = LoadPlayer(g);
-        for (const ChainCase& c : kChains) {
-            if (c.graphic != g) continue;
-            const ChainWalk walk = WalkChain(records, kLast[g], c.start);
-            const std::string what = "graphic " + std::to_string(g) + " " + c.chain;
-            EXPECT_EQ(walk.frames, c.frames) << what;
-            EXPECT_EQ(walk.heldAt, c.end == HOLDS ? c.endFrame : -1) << what;
-            EXPECT_EQ(walk.loopsTo, c.end == LOOPS ? c.endFrame : -1) << what;
-        }
+        ExpectChains(records, kLast[g], g, kChains, "graphic");
     }
 }
 
@@ -161,7 +134,7 @@ TEST_F(PlayerLayouts, DisplayTimesPaceTheChains)
     // Graphic 4's first cast: 5..15 and 27..34 once, then 35..38 over and over, 3 frames each.
     const FrameRecord* g4 = LoadPlayer(4);
     std::vector<int> cast;
-    for (int f : Frames({{5, 15}, {27, 38}, {35, 38}})) cast.insert(cast.end(), 3, f);
+    for (int f : FrameList({{5, 15}, {27, 38}, {35, 38}})) cast.insert(cast.end(), 3, f);
     EXPECT_EQ(ShownFrames(g4, kLast[4], 5, static_cast<int>(cast.size())), cast);
 
     // Graphic 2's stand shows each frame 6 game frames; graphic 0's entrance ends held on 104.

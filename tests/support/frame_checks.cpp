@@ -189,3 +189,26 @@ std::string CompareWithGolden(const std::string& name, const std::string& dump)
     }
     return name + " differs from its golden file";
 }
+
+std::vector<int> FrameList(std::initializer_list<std::pair<int, int>> ranges)
+{
+    std::vector<int> frames;
+    for (auto [a, b] : ranges) {
+        for (int f = a; f <= b; ++f) frames.push_back(f);
+    }
+    return frames;
+}
+
+void ExpectChains(const FrameRecord* records, int last, int sheet, const std::vector<ChainCase>& chains,
+                  const std::string& label)
+{
+    for (const ChainCase& c : chains) {
+        if (c.sheet != sheet) continue;
+        const ChainWalk walk = WalkChain(records, last, c.start);
+        const std::string what = label + " " + std::to_string(sheet) + " " + c.use;
+        EXPECT_EQ(walk.frames, c.frames) << what;
+        EXPECT_EQ(walk.heldAt, c.end == ChainEnd::Holds ? c.endFrame : -1) << what;
+        EXPECT_EQ(walk.loopsTo, c.end == ChainEnd::Loops ? c.endFrame : -1) << what;
+        EXPECT_EQ(walk.leftAt, c.end == ChainEnd::Leaves ? c.endFrame : -1) << what;
+    }
+}

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -33,6 +34,26 @@ struct ChainWalk {
     int leftAt = -1;
 };
 ChainWalk WalkChain(const FrameRecord* records, int last, int start);
+
+// The frames of consecutive ranges, in order.
+std::vector<int> FrameList(std::initializer_list<std::pair<int, int>> ranges);
+
+enum class ChainEnd { Holds, Loops, Leaves };
+
+// A named chain of one sheet: started at `start` it passes `frames` and then holds on, loops back
+// to, or leaves the table at `endFrame`.
+struct ChainCase {
+    int sheet;
+    const char* use;
+    int start;
+    std::vector<int> frames;
+    ChainEnd end;
+    int endFrame;
+};
+
+// Walks every chain of `sheet` in `chains` over the records; `label` names the sheet in failures.
+void ExpectChains(const FrameRecord* records, int last, int sheet, const std::vector<ChainCase>& chains,
+                  const std::string& label);
 
 // Frame shown on each of `ticks` game frames by an actor started on `start`: its frame time grows
 // by one each game frame, and once it reaches the frame's duration the actor moves on.
