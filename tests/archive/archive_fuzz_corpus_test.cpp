@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../fuzz/archive_fuzz.h"
+#include "../../fuzz/file_layer_fuzz.h"
 
 namespace {
 
@@ -40,4 +41,9 @@ TEST(ArchiveFuzzCorpus, ArchiveOpen)
 TEST(ArchiveFuzzCorpus, NameRecord)
 {
     RunCorpus("fuzz_name_record", FuzzNameRecordOne);
+}
+
+TEST(ArchiveFuzzCorpus, FileLayer)
+{
+    RunCorpus("fuzz_file_layer", FuzzFileLayerOne);
 }
