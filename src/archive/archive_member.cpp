@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "archive/archive.h"
+#include "platform/log.h"
 
 // ---------------------------------------------------------------------------------------------
 // Lookup
@@ -125,9 +126,12 @@ int ArcOpenMember(MemberStream* stream, ArchiveState* archive, const char* membe
     (void)async;   // every read is synchronous
     ArchiveFileEntry entry;
     int compressed;
-    if (ArcFindEntry(memberPath, archive, &entry) != 0) return -1;
-    if (ArcCheckMember(archive, &entry, &compressed) != 0) return -1;
-    if (compressed && ArcLoadMember(archive, &entry, &stream->data) != 0) return -1;
+    if (ArcFindEntry(memberPath, archive, &entry) != 0) return -1;   // no such member: not logged
+    if (ArcCheckMember(archive, &entry, &compressed) != 0 ||
+        (compressed && ArcLoadMember(archive, &entry, &stream->data) != 0)) {
+        KitLog("member %s of archive %s not opened: %s", memberPath, archive->path, gArcError);
+        return -1;
+    }
     stream->archive = archive;
     stream->entry = entry;
     stream->compressed = compressed;

@@ -64,6 +64,7 @@ TEST_F(ArchiveLayer, AnArchiveStandsInForItsFolderAndOtherwiseTheLooseFileIsRead
     std::string absolute = dir.path() + "/img/Color.tga";
     EXPECT_EQ(ReadThroughStreams(absolute.c_str()), "from the archive");
     EXPECT_EQ(gArchiveCount, 1) << "one slot for every spelling";
+    EXPECT_FALSE(LogHas("not opened")) << "a missing member is no fault of the archive";
 }
 
 TEST_F(ArchiveLayer, ArchiveNamesAreFoundWithoutRegardToCase)

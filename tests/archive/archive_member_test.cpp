@@ -213,7 +213,9 @@ TEST_F(ArchiveMember, AMemberWithDamagedDataFailsToOpen)
         ArcWriterImage image = ArcWriterBuild(SampleTree(true), options);
         ArcWriterSet(&image, d.field, d.value);
         dir.Write("data.qar", ArcText(ArcWriterScramble(image, options)));
+        KitLogClearMemory();
         EXPECT_EQ(StreamOpen("data/big.bin", 0, 1, 0), 0u);
+        EXPECT_TRUE(LogHas("member big.bin of archive " + dir.path() + "/data.qar not opened: "));
         EXPECT_EQ(ReadThroughStreams("data/ten.dat"), "0123456789") << "the others still read";
         ArcPurgeArchives();
         gArcPathCache.folderLength = 0;
