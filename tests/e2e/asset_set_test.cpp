@@ -165,7 +165,6 @@ TEST(AssetSet, NamesEveryImageIdOnceForEachNumberWithDistinctColoursInEachPictur
         if (path != "img/Window.tga") {   // its one-pixel cells are the colour cells
             EXPECT_EQ(fills.size(), pic.rects.size()) << path;
         }
-        EXPECT_FALSE(pic.frames.empty()) << path;
     }
     std::set<uint32_t> cells;
     for (int i = 0; i < 64; ++i) cells.insert(AssetColourCell(i));

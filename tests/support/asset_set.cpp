@@ -41,7 +41,7 @@ constexpr NumberRange kNumberRanges[] = {
     {25, 0, 5, 0},
     {26, 0, 5, 0},
     {27, 0, 5, 0},
-    {29, 0, 36, 0},   // enemy pictures
+    {29, 0, 47, 0},   // enemy pictures: 8 x dungeon + floor
     {32, 0, 5, 0},    // upper-layer sheets
     {38, 0, 5, 0},    // battle texts by character
     {40, 0, 15, 0},   // portraits
@@ -70,13 +70,13 @@ constexpr NumberRange kNumberRanges[] = {
     {87, 0, 15, 0},
     {88, 0, 15, 0},
     {90, 0, 5, 0},    // class change pictures
-    {92, 0, 3, 0},    // event pictures
+    {92, 0, 0, 0},    // the event picture
     {93, 0, 2, 0},    // ending texts
     {97, 0, 23, 0},   // award pictures
     {99, 0, 5, 0},    // floor numbers by dungeon
     {100, 0, 14, 0},  // manual pages
     {102, 0, 5, 0},   // battle text explanations by character
-    {106, 0, 22, 0},  // boss second sheets
+    {106, 22, 22, 0}, // the last boss's second sheet
 };
 
 bool IsNumbered(NameArgs args)
@@ -364,10 +364,7 @@ std::vector<AssetPictureName> AssetPictureNames()
     std::vector<AssetPictureName> names;
     for (int i = 0; i < kImageIdTableCount; ++i) {
         const ImageIdEntry& e = kImageIdTable[i];
-        auto add = [&](int a, int b) {
-            if (e.layout != nullptr && LayoutFrames(e, a).empty()) return;
-            names.push_back({e.id, a, b, FormatName(e, a, b)});
-        };
+        auto add = [&](int a, int b) { names.push_back({e.id, a, b, FormatName(e, a, b)}); };
         if (!IsNumbered(e.args)) {
             add(0, 0);
             continue;
@@ -392,9 +389,10 @@ AssetPicture PaintAssetPicture(const AssetPictureName& name)
     else
         frames.push_back({0, 0, 0, e.jpgWidth, e.jpgHeight});
 
-    // The picture holds every frame; a jpg is at least its tabled size.
-    p.w = p.jpeg ? e.jpgWidth : 1;
-    p.h = p.jpeg ? e.jpgHeight : 1;
+    // The picture holds every frame; a jpg is at least its tabled size. A picture that the
+    // game loads but cuts nothing from (an enemy picture without a table) is a small blank.
+    p.w = p.jpeg ? e.jpgWidth : frames.empty() ? 32 : 1;
+    p.h = p.jpeg ? e.jpgHeight : frames.empty() ? 32 : 1;
     for (const FrameRect& f : frames) {
         p.w = std::max(p.w, f.x + f.w);
         p.h = std::max(p.h, f.y + f.h);

@@ -22,9 +22,7 @@ struct AssetPictureName {
     std::string path;
 };
 
-// Every image id of the game with every number it is loaded with, in id order. Numbers whose
-// layout cuts no frame (enemy pictures without a table, ...) are left out: the game loads no
-// picture there that anything could draw.
+// Every image id of the game with every number it is loaded with, in id order.
 std::vector<AssetPictureName> AssetPictureNames();
 
 // A painted rectangle: every distinct frame rectangle once, in the order they are painted (the
