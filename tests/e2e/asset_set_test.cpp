@@ -149,7 +149,7 @@ protected:
 
 }  // namespace
 
-TEST(AssetSet, NamesEveryImageIdOnceForEachNumberWithDistinctColoursInEachPicture)
+TEST(AssetSet, NamesEveryImageIdOnceForEachNumberWithItsSizeAndDistinctColours)
 {
     std::set<int> ids;
     std::set<std::pair<int, std::pair<int, int>>> loads;
@@ -166,6 +166,24 @@ TEST(AssetSet, NamesEveryImageIdOnceForEachNumberWithDistinctColoursInEachPictur
             EXPECT_EQ(fills.size(), pic.rects.size()) << path;
         }
     }
+    // Sizes: where a picture's size is stated it is that size, otherwise it just holds its frames;
+    // a jpg keeps its recorded size unless its frames reach further (the clear message's do).
+    const struct {
+        const char* path;
+        int w, h;
+    } kSizes[] = {
+        {"img/TevLogo.tga", 270, 32},       {"img/Gradation2.tga", 98, 6},
+        {"img/Chara00.tga", 256, 256},      {"img/RevengeCutIn00_00.tga", 512, 512},
+        {"img/Effect.tga", 1024, 1024},     {"img/bg00.jpg", 512, 256},
+        {"img/ItemIcon.jpg", 128, 64},      {"img/00/ClearMessage.jpg", 256, 64},
+        {"img/00/MapViewFloor05_07.jpg", 32, 32}, {"img/Enemy47.tga", 32, 32},
+    };
+    for (const auto& size : kSizes) {
+        const AssetPicture& pic = Pictures().at(size.path);
+        EXPECT_EQ(pic.w, size.w) << size.path;
+        EXPECT_EQ(pic.h, size.h) << size.path;
+    }
+
     std::set<uint32_t> cells;
     for (int i = 0; i < 64; ++i) cells.insert(AssetColourCell(i));
     EXPECT_EQ(cells.size(), 64u);
@@ -218,7 +236,8 @@ TEST_P(AssetSetLoad, EveryTrackAndEffectTheGameNamesLoadsAndTheTracksRunPastThei
         SoundData data;
         std::string error;
         ASSERT_TRUE(DecodeSound(f.bytes, &data, &error)) << f.path << ": " << error;
-        EXPECT_GE(data.frames * 1000 / data.rate, BgmLoopPosition(tracks) + 2000) << f.path;
+        const int track = std::stoi(f.path.substr(std::string("sound/ogg/bgm").size(), 2));
+        EXPECT_GE(data.frames * 1000 / data.rate, BgmLoopPosition(track) + 2000) << f.path;
         ++tracks;
     }
     EXPECT_EQ(tracks, kAssetMusicTracks);
