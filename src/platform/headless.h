@@ -44,7 +44,7 @@ void HeadlessSetSeed(uint32_t seed);
 
 // Screenshots: "dir:f1,f2,..." saves the flips of those frames (counted like the input script)
 // as dir/frameNNNNN.png. 0, or -1 with the reason logged.
-int HeadlessSetShots(const std::string& spec);
+int HeadlessSetShots(const std::string& form);
 
 // Applies RAVELKEEP_INPUT, RAVELKEEP_SHOTS and RAVELKEEP_SEED to the headless backend in use.
 // 0, or -1 with the reason logged.

@@ -328,15 +328,15 @@ void HeadlessSetSeed(uint32_t seed)
     if (HeadlessBackend* b = Active()) b->seed = seed;
 }
 
-int HeadlessSetShots(const std::string& spec)
+int HeadlessSetShots(const std::string& form)
 {
-    size_t colon = spec.rfind(':');
-    if (colon == std::string::npos || colon == 0 || colon + 1 >= spec.size()) {
-        KitLog("screenshots: expected dir:frame,frame,... but got %s", spec.c_str());
+    size_t colon = form.rfind(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 >= form.size()) {
+        KitLog("screenshots: expected dir:frame,frame,... but got %s", form.c_str());
         return -1;
     }
     std::set<int64_t> frames;
-    std::istringstream list(spec.substr(colon + 1));
+    std::istringstream list(form.substr(colon + 1));
     for (std::string item; std::getline(list, item, ',');) {
         int64_t f;
         if (!ParseRange(item, 0, INT32_MAX, &f)) {
@@ -346,7 +346,7 @@ int HeadlessSetShots(const std::string& spec)
         frames.insert(f);
     }
     if (HeadlessBackend* b = Active()) {
-        b->shotDir = spec.substr(0, colon);
+        b->shotDir = form.substr(0, colon);
         b->shotFrames = std::move(frames);
     }
     return 0;

@@ -28,7 +28,7 @@ const TgaPicture kGrey = {4, 2, {0xFF000000, 0xFF808080, 0xFF808080, 0xFFFFFFFF,
 const TgaPicture kGreyAlpha = {2, 2, {0x80404040, 0xFF404040, 0x00FFFFFF, 0x20A0A0A0}};
 
 struct TgaCase {
-    TgaSpec spec;
+    TgaSpec form;
     TgaPicture picture;
 };
 
@@ -72,11 +72,11 @@ std::vector<TgaCase> TgaCases()
 TEST(ImageCodec, DecodesEveryTgaVariant)
 {
     for (const TgaCase& c : TgaCases()) {
-        Bytes bytes = MakeTga(c.picture, c.spec);
+        Bytes bytes = MakeTga(c.picture, c.form);
         PixelBuffer out;
         std::string error;
-        ASSERT_TRUE(DecodeImage(bytes.data(), bytes.size(), &out, &error)) << c.spec.name << ": " << error;
-        EXPECT_TRUE(SamePicture(out, c.picture)) << c.spec.name;
+        ASSERT_TRUE(DecodeImage(bytes.data(), bytes.size(), &out, &error)) << c.form.name << ": " << error;
+        EXPECT_TRUE(SamePicture(out, c.picture)) << c.form.name;
     }
 }
 
@@ -103,11 +103,11 @@ TEST(ImageCodec, TgaLayoutByHand)
 TEST(ImageCodec, TruncatedTgaFailsAtEveryLength)
 {
     for (const TgaCase& c : TgaCases()) {
-        Bytes bytes = MakeTga(c.picture, c.spec);
+        Bytes bytes = MakeTga(c.picture, c.form);
         for (size_t n = 0; n < bytes.size(); ++n) {
             PixelBuffer out;
             std::string error;
-            EXPECT_FALSE(DecodeTga(bytes.data(), n, &out, &error)) << c.spec.name << " cut at " << n;
+            EXPECT_FALSE(DecodeTga(bytes.data(), n, &out, &error)) << c.form.name << " cut at " << n;
             EXPECT_TRUE(out.argb.empty());
             EXPECT_FALSE(error.empty());
         }

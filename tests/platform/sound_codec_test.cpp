@@ -34,7 +34,7 @@ TEST(SoundCodec, WavLayoutsDecodeToSixteenBitSamples)
     const std::vector<int16_t> samples = {0, 256, -256, 32767, -32768, 12800, -12800, 512};
     const struct {
         const char* name;
-        WavSpec spec;
+        WavSpec form;
     } cases[] = {
         {"16-bit mono", {1, 1, 22050, 16, false}},
         {"16-bit stereo", {1, 2, 44100, 16, false}},
@@ -45,16 +45,16 @@ TEST(SoundCodec, WavLayoutsDecodeToSixteenBitSamples)
     };
     for (const auto& c : cases) {
         bool ok = false;
-        SoundData d = Decode(MakeWav(c.spec, samples), &ok);
+        SoundData d = Decode(MakeWav(c.form, samples), &ok);
         ASSERT_TRUE(ok) << c.name;
         EXPECT_EQ(d.kind, SoundData::Kind::Pcm);
-        EXPECT_EQ(d.channels, c.spec.channels) << c.name;
-        EXPECT_EQ(d.rate, c.spec.rate) << c.name;
-        EXPECT_EQ(d.frames, int64_t(samples.size()) / c.spec.channels) << c.name;
+        EXPECT_EQ(d.channels, c.form.channels) << c.name;
+        EXPECT_EQ(d.rate, c.form.rate) << c.name;
+        EXPECT_EQ(d.frames, int64_t(samples.size()) / c.form.channels) << c.name;
         ASSERT_EQ(d.pcm.size(), samples.size()) << c.name;
         for (size_t i = 0; i < samples.size(); ++i) {
             // 8-bit keeps the high byte.
-            const int want = c.spec.bits == 8 ? (samples[i] >> 8) * 256 : samples[i];
+            const int want = c.form.bits == 8 ? (samples[i] >> 8) * 256 : samples[i];
             EXPECT_EQ(d.pcm[i], want) << c.name << " sample " << i;
         }
     }

@@ -323,9 +323,9 @@ std::vector<int16_t> SoundEffect(int n)
 std::vector<uint8_t> EncodePicture(const AssetPicture& p)
 {
     if (!p.jpeg) {
-        TgaSpec spec;
-        spec.type = 10;   // run-length: flat colours pack small
-        return MakeTga({p.w, p.h, p.argb}, spec);
+        TgaSpec form;
+        form.type = 10;   // run-length: flat colours pack small
+        return MakeTga({p.w, p.h, p.argb}, form);
     }
     std::vector<uint8_t> rgb(size_t(p.w) * p.h * 3);
     for (size_t i = 0; i < p.argb.size(); ++i) {
@@ -483,9 +483,9 @@ std::vector<AssetFile> MakeAssetFiles()
     }
     for (int n = 0; n < kAssetSoundEffects; ++n) {
         snprintf(name, sizeof name, "sound/se%02d.wav", n);
-        WavSpec spec;
-        spec.rate = kEffectRate;
-        files.push_back({name, MakeWav(spec, SoundEffect(n))});
+        WavSpec form;
+        form.rate = kEffectRate;
+        files.push_back({name, MakeWav(form, SoundEffect(n))});
     }
     return files;
 }

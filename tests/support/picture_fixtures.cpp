@@ -34,9 +34,9 @@ void PutColour(Bytes& b, uint32_t argb, int bits)
 
 }  // namespace
 
-std::vector<uint8_t> MakeTga(const TgaPicture& pic, const TgaSpec& spec)
+std::vector<uint8_t> MakeTga(const TgaPicture& pic, const TgaSpec& form)
 {
-    const int base = spec.type & 7;
+    const int base = form.type & 7;
     std::vector<uint32_t> palette;
     std::map<uint32_t, int> index;
     if (base == 1)
@@ -45,37 +45,37 @@ std::vector<uint8_t> MakeTga(const TgaPicture& pic, const TgaSpec& spec)
                 index[p] = int(palette.size());
                 palette.push_back(p);
             }
-    Bytes b = {uint8_t(spec.idLength), uint8_t(base == 1 ? 1 : 0), uint8_t(spec.type)};
-    Put16(b, base == 1 ? spec.mapFirst : 0);
+    Bytes b = {uint8_t(form.idLength), uint8_t(base == 1 ? 1 : 0), uint8_t(form.type)};
+    Put16(b, base == 1 ? form.mapFirst : 0);
     Put16(b, int(palette.size()));
-    b.push_back(uint8_t(base == 1 ? spec.mapEntryBits : 0));
+    b.push_back(uint8_t(base == 1 ? form.mapEntryBits : 0));
     Put16(b, 0);
     Put16(b, 0);
     Put16(b, pic.w);
     Put16(b, pic.h);
-    b.push_back(uint8_t(spec.depth));
-    b.push_back(uint8_t(spec.alphaBits | (spec.rightToLeft ? 0x10 : 0) | (spec.topOrigin ? 0x20 : 0)));
-    for (int i = 0; i < spec.idLength; ++i) b.push_back(uint8_t('A' + i));
-    for (uint32_t p : palette) PutColour(b, p, spec.mapEntryBits);
+    b.push_back(uint8_t(form.depth));
+    b.push_back(uint8_t(form.alphaBits | (form.rightToLeft ? 0x10 : 0) | (form.topOrigin ? 0x20 : 0)));
+    for (int i = 0; i < form.idLength; ++i) b.push_back(uint8_t('A' + i));
+    for (uint32_t p : palette) PutColour(b, p, form.mapEntryBits);
 
     auto putPixel = [&](Bytes& out, uint32_t p) {
         if (base == 1) {
-            int i = index[p] + spec.mapFirst;
-            if (spec.depth == 16) Put16(out, i);
+            int i = index[p] + form.mapFirst;
+            if (form.depth == 16) Put16(out, i);
             else out.push_back(uint8_t(i));
         } else if (base == 3) {
             out.push_back(uint8_t(p >> 16));
-            if (spec.depth == 16) out.push_back(uint8_t(p >> 24));
+            if (form.depth == 16) out.push_back(uint8_t(p >> 24));
         } else {
-            PutColour(out, p, spec.depth);
+            PutColour(out, p, form.depth);
         }
     };
     for (int fileRow = 0; fileRow < pic.h; ++fileRow) {
-        int y = spec.topOrigin ? fileRow : pic.h - 1 - fileRow;
+        int y = form.topOrigin ? fileRow : pic.h - 1 - fileRow;
         std::vector<uint32_t> row;
         for (int i = 0; i < pic.w; ++i)
-            row.push_back(pic.argb[size_t(y * pic.w + (spec.rightToLeft ? pic.w - 1 - i : i))]);
-        if (spec.type < 9) {
+            row.push_back(pic.argb[size_t(y * pic.w + (form.rightToLeft ? pic.w - 1 - i : i))]);
+        if (form.type < 9) {
             for (uint32_t p : row) putPixel(b, p);
             continue;
         }
@@ -100,9 +100,9 @@ std::vector<uint8_t> MakeTga(const TgaPicture& pic, const TgaSpec& spec)
     return b;
 }
 
-std::string MakeTgaFile(const TgaPicture& picture, const TgaSpec& spec)
+std::string MakeTgaFile(const TgaPicture& picture, const TgaSpec& form)
 {
-    Bytes b = MakeTga(picture, spec);
+    Bytes b = MakeTga(picture, form);
     return std::string(b.begin(), b.end());
 }
 

@@ -25,9 +25,9 @@ struct TgaSpec {
 // Grey pictures store the red channel (and alpha at 16 bits); 15/16-bit colours keep the top
 // five bits a channel, and 16-bit alpha is one bit (set from 128 up). Run-length packets stay
 // within rows.
-std::vector<uint8_t> MakeTga(const TgaPicture& picture, const TgaSpec& spec = TgaSpec());
+std::vector<uint8_t> MakeTga(const TgaPicture& picture, const TgaSpec& form = TgaSpec());
 // The same as text, for TempDir::Write.
-std::string MakeTgaFile(const TgaPicture& picture, const TgaSpec& spec = TgaSpec());
+std::string MakeTgaFile(const TgaPicture& picture, const TgaSpec& form = TgaSpec());
 
 // A baseline JPEG of interleaved samples: 3 components RGB, 1 grey. fullChroma keeps the colour
 // at full resolution (no 2x2 subsampling), so thin coloured lines survive.

@@ -35,25 +35,25 @@ void AppendPages(ogg_stream_state* os, std::vector<uint8_t>* out, bool flush)
 
 }  // namespace
 
-std::vector<uint8_t> MakeWav(const WavSpec& spec, const std::vector<int16_t>& samples)
+std::vector<uint8_t> MakeWav(const WavSpec& form, const std::vector<int16_t>& samples)
 {
     std::vector<uint8_t> data;
     for (int16_t s : samples) {
-        if (spec.bits == 8) data.push_back(uint8_t((s >> 8) + 128));
-        else if (spec.bits == 24) { data.push_back(0); Put16(data, s); }
+        if (form.bits == 8) data.push_back(uint8_t((s >> 8) + 128));
+        else if (form.bits == 24) { data.push_back(0); Put16(data, s); }
         else Put16(data, s);
     }
-    const int blockAlign = spec.channels * spec.bits / 8;
+    const int blockAlign = form.channels * form.bits / 8;
     std::vector<uint8_t> fmt;
-    Put16(fmt, spec.formatTag);
-    Put16(fmt, spec.channels);
-    Put32(fmt, uint32_t(spec.rate));
-    Put32(fmt, uint32_t(spec.rate * blockAlign));
+    Put16(fmt, form.formatTag);
+    Put16(fmt, form.channels);
+    Put32(fmt, uint32_t(form.rate));
+    Put32(fmt, uint32_t(form.rate * blockAlign));
     Put16(fmt, blockAlign);
-    Put16(fmt, spec.bits);
-    if (spec.formatTag == 0xFFFE) {
+    Put16(fmt, form.bits);
+    if (form.formatTag == 0xFFFE) {
         Put16(fmt, 22);
-        Put16(fmt, spec.bits);
+        Put16(fmt, form.bits);
         Put32(fmt, 3);
         // Sub-format: PCM.
         const uint8_t guid[16] = {1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
@@ -61,7 +61,7 @@ std::vector<uint8_t> MakeWav(const WavSpec& spec, const std::vector<int16_t>& sa
     }
     std::vector<uint8_t> body;
     PutTag(body, "WAVE");
-    if (spec.extraChunkFirst) {
+    if (form.extraChunkFirst) {
         PutTag(body, "LIST");
         Put32(body, 3);
         body.insert(body.end(), {'a', 'b', 'c', 0});   // odd size, one pad byte

@@ -14,7 +14,7 @@ struct WavSpec {
 };
 
 // A RIFF WAVE file holding samples (interleaved; 8-bit files take the high byte, offset by 128).
-std::vector<uint8_t> MakeWav(const WavSpec& spec, const std::vector<int16_t>& samples);
+std::vector<uint8_t> MakeWav(const WavSpec& form, const std::vector<int16_t>& samples);
 
 // An Ogg Vorbis file of interleaved samples, quality 0..1.
 std::vector<uint8_t> MakeOgg(const std::vector<int16_t>& samples, int channels, int rate,
