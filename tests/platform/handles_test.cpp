@@ -17,6 +17,9 @@ struct HandlesTest : ::testing::Test {
     void SetUp() override
     {
         HandleDeleteAll();
+        // These tests hold stand-in objects: no kit module's hook may treat them as its own.
+        HandleSetReleaseHook(HandleKind::Image, nullptr);
+        HandleSetReleaseHook(HandleKind::Sound, nullptr);
         gReleased.clear();
     }
     void TearDown() override

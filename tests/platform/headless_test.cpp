@@ -187,6 +187,7 @@ TEST(HeadlessSettings, ComeFromTheEnvironment)
         ScopedEnv setting(c.name, c.value);
         EXPECT_EQ(SysInitKit(), -1) << c.name << "=" << c.value;
         EXPECT_EQ(gKit.running, 0);
+        KitLogClose();   // a failed start leaves the log open for its caller's own line
         KitInstallBackend(nullptr);
     }
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/log.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "platform/kit_state.h"
@@ -14,7 +15,12 @@
 
 class HeadlessKit {
 public:
-    HeadlessKit() { KitInstallBackend(MakeHeadlessBackend()); }
+    HeadlessKit()
+    {
+        // Each kit starts with no lines on screen from an earlier test's kit.
+        KitLogClearMemory();
+        KitInstallBackend(MakeHeadlessBackend());
+    }
     ~HeadlessKit()
     {
         if (gKit.running) SysEndKit();
