@@ -38,16 +38,10 @@ void SetEnemyBox(int slot, float x, float y)
 {
     if (!IsActorSlot(slot)) return;
     Actor& a = gActors[slot];
-    if (x == -0.01f) x = a.anchorX;
-    if (y == -0.01f) y = a.anchorY;
-    int hw = gActorSize[0] / 2;
-    int hh = gActorSize[1] / 2;
-    a.left = x - hw;
-    a.right = x + hw;
-    a.centerX = (a.left + a.right) * 0.5f;
-    a.top = y - hh;
-    a.bottom = y + hh;
-    a.centerY = (a.top + a.bottom) * 0.5f;
+    a.centerX = x == -0.01f ? a.anchorX : x;
+    a.centerY = y == -0.01f ? a.anchorY : y;
+    SetActorWidth(gActorSize[0], slot);
+    SetActorHeight(gActorSize[1], slot);
 }
 
 void RunEnemyVanish(int slot, int rise)

@@ -162,12 +162,8 @@ void UpdateActors()
 void SetActorBox(int slot, float x, float y)
 {
     Actor& a = gActors[slot];
-    if (x == -0.01f) x = a.anchorX;
-    if (y == -0.01f) y = a.anchorY;
-    a.left = static_cast<float>(static_cast<double>(x) - 8.0);
-    a.right = static_cast<float>(static_cast<double>(x) + 8.0);
-    a.top = static_cast<float>(static_cast<double>(y) - 8.0);
-    a.bottom = static_cast<float>(static_cast<double>(y) + 8.0);
-    a.centerX = static_cast<float>((static_cast<double>(a.left) + a.right) * 0.5);
-    a.centerY = static_cast<float>((static_cast<double>(a.top) + a.bottom) * 0.5);
+    a.centerX = x == -0.01f ? a.anchorX : x;
+    a.centerY = y == -0.01f ? a.anchorY : y;
+    SetActorWidth(16, slot);
+    SetActorHeight(16, slot);
 }
