@@ -9,6 +9,7 @@
 #include "shell/shell.h"
 #include "state/state.h"
 #include "support/headless_kit.h"
+#include "support/picture_fixtures.h"
 
 void ResetGameGlobals()
 {
@@ -21,21 +22,7 @@ void ResetGameGlobals()
 
 std::string MakeTga(int w, int h, const std::vector<uint32_t>& argb)
 {
-    std::string bytes(18, '\0');
-    bytes[2] = 2;   // uncompressed true colour
-    bytes[12] = static_cast<char>(w & 0xFF);
-    bytes[13] = static_cast<char>(w >> 8);
-    bytes[14] = static_cast<char>(h & 0xFF);
-    bytes[15] = static_cast<char>(h >> 8);
-    bytes[16] = 32;
-    bytes[17] = 0x28;   // 8 alpha bits, first row at the top
-    for (uint32_t p : argb) {
-        bytes.push_back(static_cast<char>(p & 0xFF));
-        bytes.push_back(static_cast<char>((p >> 8) & 0xFF));
-        bytes.push_back(static_cast<char>((p >> 16) & 0xFF));
-        bytes.push_back(static_cast<char>(p >> 24));
-    }
-    return bytes;
+    return MakeTgaFile({w, h, argb});
 }
 
 GameFixture::GameFixture() = default;
