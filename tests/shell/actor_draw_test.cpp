@@ -163,9 +163,13 @@ TEST_F(ActorDraw, IdleCombatantsAnimateFasterOrSlowerWithTheirSpeed)
 
 TEST_F(ActorDraw, FrameChainsAndTheFrameDrawn)
 {
-    gFrameRecords[31][20] = FrameRecord{.duration = 2, .next = -1, .w = 20, .h = 30};
-    gFrameRecords[31][21] = FrameRecord{.duration = 2, .next = 21, .w = 20, .h = 30};   // holds
-    gFrameRecords[31][22] = FrameRecord{.duration = 1, .next = 20, .w = 20, .h = 30};   // loops
+    // Frame 20 runs on to 21, which holds; 22 loops back to 20.
+    const int durations[3] = {2, 2, 1};
+    const int nexts[3] = {-1, 21, 20};
+    for (int i = 0; i < 3; ++i) {
+        gFrameRecords[31][20 + i].duration = durations[i];
+        gFrameRecords[31][20 + i].next = nexts[i];
+    }
     Actor& a = Put(12, ActorType::EFFECT, 100, 100, 20);
     struct Step {
         int frameTime, drawnFrame, frameAfter;

@@ -118,8 +118,9 @@ TEST_F(ActorHelpers, FleeingEnemyVanishesOnItsTimeline)
             victoryAt.push_back(t);
             gVictoryState = 0;   // a second call would win again
         }
-        if (t == 0 || (t >= 2 && t <= 9) || (t > 10 && t != 60))
+        if (t == 0 || (t >= 2 && t <= 9) || (t > 10 && t != 60)) {
             EXPECT_TRUE(BattleSnapshot::Take() == before) << "t " << t << " changes only the phase clock";
+        }
         if (t == 1) {
             EXPECT_EQ(CountClouds(), 1);
             for (const Actor& c : gActors)
@@ -141,7 +142,9 @@ TEST_F(ActorHelpers, FleeingEnemyVanishesOnItsTimeline)
             EXPECT_EQ(gLastFallenEnemy, 4);
             EXPECT_EQ(gEnemyActionRunning, 1);
         }
-        if (t == 60) EXPECT_EQ(gEnemyActionRunning, 0);
+        if (t == 60) {
+            EXPECT_EQ(gEnemyActionRunning, 0);
+        }
     }
     EXPECT_EQ(plays, 1);
     EXPECT_EQ(loads, 1);

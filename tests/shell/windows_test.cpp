@@ -68,7 +68,9 @@ TEST_F(Windows, CentredWindowModes)
         ASSERT_EQ(lines.size(), c.first.size() + 8 + (c.filled ? 1 : 0)) << c.mode;
         EXPECT_EQ(Lines(lines.begin(), lines.begin() + c.first.size()), c.first) << c.mode;
         EXPECT_EQ(lines[c.first.size()], "5:0 at 150,80") << c.mode;
-        if (c.filled) EXPECT_EQ(lines.back(), "5:108 over 156,86-244,114");
+        if (c.filled) {
+            EXPECT_EQ(lines.back(), "5:108 over 156,86-244,114");
+        }
     }
 }
 
