@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kEffectSheet = 31;
 constexpr int kSecondBossSheet = 106;   // the last boss's second sheet
 constexpr int kBodyPartsOf107 = 115;    // effect kinds that make up bosses
 constexpr int kFallingPartsOf122 = 136;
@@ -177,7 +176,7 @@ void DrawCompositesInFront(const ActorDraw& d)
 void AdvanceAnimation(Actor& a, int slot, int sheet, const FrameRecord& r)
 {
     int t = a.frameTime;
-    if (sheet != kEffectSheet && a.action == 0 && slot >= 0 && slot <= 14) {
+    if (sheet != ActorType::EFFECT && a.action == 0 && slot >= 0 && slot <= 14) {
         if (gCombatants[slot].up[2] > 0)
             t *= 2;
         else if (gCombatants[slot].down[2] > 0)

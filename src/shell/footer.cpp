@@ -18,12 +18,9 @@ int gMenuTop;
 
 namespace {
 
-constexpr int kUiImage = 54;
-constexpr int kSystemImage = 60;
-
 void DrawFooterPiece(int x, int y, int frame, float scale, int mirror)
 {
-    DrawFrameRotated(x, y, scale, 0, kUiImage, frame, mirror);
+    DrawFrameRotated(x, y, scale, 0, UiImage::PARTS, frame, mirror);
 }
 
 // The balance right-aligned, units digit's top-left corner at (306, 3), 8 pixels per digit.
@@ -32,7 +29,7 @@ void DrawSyegaBalance(int value)
     if (value < 0) value = 0;
     int x = 306;
     do {
-        DrawFrameLower(x, 3, kSystemImage, 4 + value % 10, 0);
+        DrawFrameLower(x, 3, UiImage::SYSTEM, 4 + value % 10, 0);
         value /= 10;
         x -= 8;
     } while (value > 0);
@@ -82,13 +79,13 @@ void DrawSyegaGain()
         t = 29;   // hold still until the count is done
     }
     if (gSyegaGainActive == 1) {
-        DrawFrameLower(240, y, kSystemImage, 1, 0);
+        DrawFrameLower(240, y, UiImage::SYSTEM, 1, 0);
         if (t >= 10 && t < 150) {
-            DrawFrameScaledLower(262, 9, 1.0f, kSystemImage, 3);
+            DrawFrameScaledLower(262, 9, 1.0f, UiImage::SYSTEM, 3);
             // Pulses with a period of 128 frames.
             double s = gSinTable[(2u * static_cast<unsigned>(gFrameCount)) % 256u] * 4.0;
             int k = s <= 0.0 ? 0 : std::min(static_cast<int>(std::ceil(s)), 4);
-            for (int i = 0; i < k; ++i) DrawFrameScaledLower(262, 9, 1.0f, kSystemImage, 2);
+            for (int i = 0; i < k; ++i) DrawFrameScaledLower(262, 9, 1.0f, UiImage::SYSTEM, 2);
             DrawSyegaBalance(gCommonData.syega - gSyegaPending);
         }
     }

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int kNumberImage = 53;
-constexpr int kSmallDigits = 400;   // the 10 x 12 glyph row
-constexpr int kColon = 412;         // the colon of that row
 constexpr int kFramesPerHour = 216000;
 
 enum View { UPPER, LOWER };
@@ -25,9 +22,9 @@ void DrawDigits(View view, float x, float y, int value, int first, int spacing)
         int dx = static_cast<int>(x + i * spacing);
         int dy = static_cast<int>(y);
         if (view == UPPER)
-            DrawFrame(dx, dy, kNumberImage, first + digit, 0);
+            DrawFrame(dx, dy, UiImage::NUMBER, first + digit, 0);
         else
-            DrawFrameLower(dx, dy, kNumberImage, first + digit, 0);
+            DrawFrameLower(dx, dy, UiImage::NUMBER, first + digit, 0);
     }
 }
 
@@ -72,8 +69,8 @@ void DrawPlayTime(int frames, int x, int y)
     for (int i = 0; i < 6; ++i)
         DrawNumber(NumberAlign::LEFT, static_cast<float>(x + offsets[i]), static_cast<float>(y),
                    digits[i], kSmallDigits, 8);
-    DrawFrame(x + 14, y, kNumberImage, kColon, 0);
-    DrawFrame(x + 36, y, kNumberImage, kColon, 0);
+    DrawFrame(x + 14, y, UiImage::NUMBER, kSmallColon, 0);
+    DrawFrame(x + 36, y, UiImage::NUMBER, kSmallColon, 0);
 }
 
 int GetPlayTimeDigit(int frames, int unit, int which)
@@ -97,8 +94,8 @@ void DrawSideArrows(int x, int y, int width)
 {
     int t = gFrameCount / 8 % 3;   // one pixel inwards every 8 frames, back after three steps
     int half = width / 2;
-    DrawFrameRotated(x - half + t, y, 1.0f, 0, 54, 21, 1);
-    DrawFrameRotated(x + half - t, y, 1.0f, 0, 54, 21, 0);
+    DrawFrameRotated(x - half + t, y, 1.0f, 0, UiImage::PARTS, 21, 1);
+    DrawFrameRotated(x + half - t, y, 1.0f, 0, UiImage::PARTS, 21, 0);
 }
 
 void DrawCaptionLower(int c0, int c1, int c2, int c3, int c4)

@@ -173,6 +173,17 @@ extern int gCurrentSheet;
 extern int gLastFrame;
 extern int gLanguage;   // the language folder's number: always 0
 
+// Interface pictures that several of the shell's drawings use, by image id.
+namespace UiImage {
+enum : int {
+    NUMBER = 53,   // rows of digit glyphs
+    PARTS = 54,    // arrows, marks and footer pieces
+    SYSTEM = 60,
+};
+}
+constexpr int kSmallDigits = 400;   // frame of digit 0 in the 10 x 12 row of UiImage::NUMBER
+constexpr int kSmallColon = 412;    // the colon of that row
+
 inline bool IsImageSlot(int slot) { return slot >= 0 && slot < kImageSlots; }
 inline bool IsSlotFrame(int slot, int frame)
 {
@@ -241,7 +252,7 @@ void LoadPartyImages();
 
 // ---------------------------------------------------------------------------------------------
 // Numbers, play time and captions. Digit d of a glyph row starting at frame `first` of the number
-// picture (image 53) is frame first + d.
+// picture (UiImage::NUMBER) is frame first + d.
 
 namespace NumberAlign {
 enum : int {

@@ -17,15 +17,10 @@ namespace {
 constexpr int kPlateImage = 0;      // party plate backgrounds
 constexpr int kGaugeImage = 1;      // experience gauge
 constexpr int kItemIcons = 12;
-constexpr int kEffectImage = 31;
 constexpr int kPortraits = 35;      // portraits, HP gauges and gauge frames
 constexpr int kAccessoryNames = 52;
-constexpr int kNumberImage = 53;
-constexpr int kUiImage = 54;
 constexpr int kSwatches = 56;       // keeps the one-pixel colour cells
 constexpr int kTextCommon = 57;
-constexpr int kSystemImage = 60;
-constexpr int kSmallDigits = 400;
 
 float ClampFraction(float f)
 {
@@ -150,10 +145,10 @@ void DrawExploreBox()
     // Right-aligned by hand: 140, 130 or 120 for one, two or three digits.
     int x = 150 - 10 * CountDigits(gExplorePercent);
     DrawNumberLower(static_cast<float>(x), 216, gExplorePercent, 520, 11, 0);
-    DrawFrameLower(154, 216, kNumberImage, 530, 0);
+    DrawFrameLower(154, 216, UiImage::NUMBER, 530, 0);
     int floor = 8 * gDungeonNo + gFloorNo;
     if (floor >= 0 && floor < 128 && record.floorCleared[floor] != 0)
-        DrawFrameLower(172, 216, kUiImage, 27, 0);
+        DrawFrameLower(172, 216, UiImage::PARTS, 27, 0);
 }
 
 }  // namespace
@@ -191,7 +186,7 @@ void DrawStatusPanel()
     RollMoney();
 
     DrawWindowLower(200, 208, 318, 240, 3, 0, 1);
-    DrawFrameScaledLower(220, 225, 1.0f, kEffectImage, 528);
+    DrawFrameScaledLower(220, 225, 1.0f, ActorType::EFFECT, 528);
     DrawNumberLower(260, 216, record.money - gMoneyGained, 520, 11, 1);
 
     DrawItemBox();
@@ -208,7 +203,7 @@ void DrawPartyPanel()
         int X = 102 * p;
         DrawFrameLower(X + 8, 29, kPortraits, ch, 0);
         for (int m = 0; m < record.classChanges[ch]; ++m)
-            DrawFrameLower(X + 8 + 10 * m, 28, kUiImage, 20, 0);
+            DrawFrameLower(X + 8 + 10 * m, 28, UiImage::PARTS, 20, 0);
         switch (gPanelPage) {
         case 0: DrawLevelPage(ch, X); break;
         case 1: DrawAccessoryPage(ch, X); break;
@@ -222,11 +217,11 @@ void DrawClock()
 {
     DateTimeRecord now = {};
     SysGetDateTime(&now);
-    DrawFrameLower(4, 212, kNumberImage, kSmallDigits + now.hour / 10 % 10, 0);
-    DrawFrameLower(11, 212, kNumberImage, kSmallDigits + now.hour % 10, 0);
-    DrawFrameLower(16, 212, kNumberImage, 412, 0);
-    DrawFrameLower(22, 212, kNumberImage, kSmallDigits + now.minute / 10 % 10, 0);
-    DrawFrameLower(29, 212, kNumberImage, kSmallDigits + now.minute % 10, 0);
-    DrawFrameLower(10, 228, kSystemImage, 14, 0);
+    DrawFrameLower(4, 212, UiImage::NUMBER, kSmallDigits + now.hour / 10 % 10, 0);
+    DrawFrameLower(11, 212, UiImage::NUMBER, kSmallDigits + now.hour % 10, 0);
+    DrawFrameLower(16, 212, UiImage::NUMBER, kSmallColon, 0);
+    DrawFrameLower(22, 212, UiImage::NUMBER, kSmallDigits + now.minute / 10 % 10, 0);
+    DrawFrameLower(29, 212, UiImage::NUMBER, kSmallDigits + now.minute % 10, 0);
+    DrawFrameLower(10, 228, UiImage::SYSTEM, 14, 0);
     for (int i = 0; i < 4; ++i) DrawFrameStretchedLower(24 - 3 * i, 230, 26 - 3 * i, 235, kSwatches, 0);
 }
