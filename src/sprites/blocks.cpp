@@ -5,11 +5,7 @@
 // All dungeons share one block table, whatever the picture number.
 void CutBlockSheet(int slot, int)
 {
-    gCurrentSheet = slot;
-    BeginFrameLayout();
-    SetBlockFrameLayout();
-    StoreFrameLayout();
-    CutFrames(gLastFrame);
+    RunLayoutMember(slot, SetBlockFrameLayout);
 }
 
 void SetBlockFrameLayout()

@@ -22,15 +22,6 @@ void StageNoBossSheet()
     StageLayout(0, nullptr, 0);
 }
 
-void RunBossLayout(int sheetId, void (*member)())
-{
-    gCurrentSheet = sheetId;
-    BeginFrameLayout();
-    member();
-    StoreFrameLayout();
-    CutFrames(gLastFrame);
-}
-
 // Member by boss picture number; picture 20 reuses picture 2's table over its own picture.
 void (*const kBossMembers[kLastBossPicture + 1])() = {
     SetBossFrameLayout00, SetBossFrameLayout01, SetBossFrameLayout02, SetBossFrameLayout03,
@@ -70,10 +61,10 @@ void SetBossSheet2FrameLayout22() { StageBossSheet(kBossSheet2Of22); }
 void SetBossFrameLayout(int picture)
 {
     const unsigned n = static_cast<unsigned>(picture);
-    RunBossLayout(kBossSheetId, n <= kLastBossPicture ? kBossMembers[n] : StageNoBossSheet);
+    RunLayoutMember(kBossSheetId, n <= kLastBossPicture ? kBossMembers[n] : StageNoBossSheet);
 }
 
 void SetBossSheet2FrameLayout(int picture)
 {
-    RunBossLayout(kBossSheet2Id, picture == kLastBossPicture ? SetBossSheet2FrameLayout22 : StageNoBossSheet);
+    RunLayoutMember(kBossSheet2Id, picture == kLastBossPicture ? SetBossSheet2FrameLayout22 : StageNoBossSheet);
 }

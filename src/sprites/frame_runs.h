@@ -115,8 +115,12 @@ void ClearFrameStaging(FrameStaging& staging, int last);
 int ExpandFrameRuns(FrameStaging& staging, int last, FrameRunTable table);
 
 // The member half of a staged layout, on the shell's staging: zero-fills 0..last, stages each
-// table in turn and sets gLastFrame to last. Answers the number of frames left out.
-int StageLayout(int last, const FrameRunTable* tables, int tableCount);
+// table in turn and sets gLastFrame to last. Rows and frames it cannot lay out are left out.
+void StageLayout(int last, const FrameRunTable* tables, int tableCount);
+
+// A whole layout around a member that stages: gCurrentSheet = sheet, begin, member, store, cut
+// 0..gLastFrame.
+void RunLayoutMember(int sheet, void (*member)());
 
 // A whole staged layout: gCurrentSheet = sheet, begin, StageLayout, store, cut 0..last.
 void RunStagedLayout(int sheet, int last, const FrameRunTable* tables, int tableCount);
