@@ -11,6 +11,7 @@
 
 namespace {
 
+using BossLayouts = FrameTableTest;
 using Pairs = std::vector<std::pair<int, int>>;
 
 // A sheet: boss picture 0..22, or 23 for the last boss's second sheet.
@@ -38,7 +39,7 @@ std::string NameOf(int sheet)
     return name;
 }
 
-TEST(BossLayouts, EveryTableHasItsFramesAndCutsEachRectangleOnce)
+TEST_F(BossLayouts, EveryTableHasItsFramesAndCutsEachRectangleOnce)
 {
     // Frames that have a rectangle, per sheet (boss picture 15 without the 33 part frames that
     // have none).
@@ -52,20 +53,12 @@ TEST(BossLayouts, EveryTableHasItsFramesAndCutsEachRectangleOnce)
         EXPECT_EQ(gLastFrame, last) << NameOf(sheet);
         EXPECT_EQ(gCurrentSheet, SlotOf(sheet)) << NameOf(sheet);
 
-        const std::vector<FrameCut> made = recorder.Cuts();
-        EXPECT_EQ(static_cast<int>(made.size()), cuts[sheet]) << NameOf(sheet);
         EXPECT_EQ(FramesWithWidth(records, last), cuts[sheet]) << NameOf(sheet);
-        for (const FrameCut& cut : made) {
-            const FrameRecord& r = records[cut.frame];
-            ASSERT_LE(cut.frame, last) << NameOf(sheet);
-            EXPECT_EQ(cut, (FrameCut{cut.frame, static_cast<int>(r.x), static_cast<int>(r.y),
-                                     static_cast<int>(r.w), static_cast<int>(r.h)}))
-                << NameOf(sheet) << " frame " << cut.frame;
-        }
+        EXPECT_EQ(recorder.Cuts(), ExpectedCuts(records, last)) << NameOf(sheet);
     }
 }
 
-TEST(BossLayouts, TablesAreSoundAndMatchTheirGoldenDumps)
+TEST_F(BossLayouts, TablesAreSoundAndMatchTheirGoldenDumps)
 {
     for (int sheet = 0; sheet <= kSheet2; ++sheet) {
         const FrameRecord* records = LoadSheet(sheet);
@@ -79,7 +72,7 @@ TEST(BossLayouts, TablesAreSoundAndMatchTheirGoldenDumps)
     }
 }
 
-TEST(BossLayouts, RectanglesShareOnlyThePixelsTheTablesGiveThem)
+TEST_F(BossLayouts, RectanglesShareOnlyThePixelsTheTablesGiveThem)
 {
     // Most sheets are grids of cells that never meet, or reuse a cell whole. Boss picture 15's
     // body frames have rectangles of their own that touch their neighbours by a pixel or two, and
@@ -103,114 +96,96 @@ TEST(BossLayouts, RectanglesShareOnlyThePixelsTheTablesGiveThem)
     }
 }
 
-TEST(BossLayouts, SpotEntries)
+TEST_F(BossLayouts, SpotEntries)
 {
     struct Spot {
-        int sheet, frame, x, y, w, h, duration, offsetX, offsetY, next;
+        int sheet, frame;
+        FrameValues values;
     };
     const Spot spots[] = {
-        {0, 15, 192, 128, 64, 64, 10, 0, -10, 15},
-        {0, 92, 0, 928, 32, 32, 3, 0, 0, -1},
-        {0, 102, 320, 928, 32, 32, 3, 0, 0, 90},
-        {0, 110, 288, 960, 32, 32, 3, 0, 0, 110},
-        {1, 13, 96, 256, 96, 64, 5, 0, -7, 13},
-        {1, 28, 0, 0, 0, 0, 5, 0, -7, 0},
-        {2, 32, 192, 256, 64, 64, 4, 0, -7, 21},
-        {4, 12, 0, 240, 80, 96, 5, 0, 16, -1},
-        {4, 17, 0, 0, 0, 0, 0, 0, 0, 0},
-        {5, 24, 672, 192, 96, 96, 5, 0, -7, 23},
-        {5, 33, 0, 0, 0, 0, 5, 0, -7, 0},
-        {6, 44, 0, 512, 64, 64, 5, 0, -7, -1},
-        {6, 45, 64, 512, 64, 64, 5, 0, -7, -1},
-        {6, 51, 320, 576, 64, 64, 5, 0, -7, 51},
-        {8, 39, 320, 400, 64, 80, 4, 0, -7, 28},
-        {9, 20, 240, 192, 80, 64, 5, 0, -2, -1},
-        {9, 23, 0, 256, 80, 64, 5, 0, -2, -1},
-        {9, 27, 320, 256, 80, 64, 5, 0, -2, 20},
-        {10, 15, 384, 288, 128, 96, 5, 0, 20, 0},
-        {12, 17, 240, 192, 80, 96, 5, 0, -24, 14},
-        {13, 12, 0, 160, 128, 128, 5, 32, -48, -1},
-        {14, 23, 448, 128, 64, 64, 5, 0, -7, 20},
-        {16, 16, 0, 0, 0, 0, 5, 0, -8, 16},
-        {16, 17, 128, 192, 64, 48, 5, 0, -8, -1},
-        {16, 19, 0, 192, 64, 48, 5, 0, -8, 11},
-        {18, 30, 0, 0, 0, 0, 0, 0, 0, 0},
-        {19, 15, 192, 128, 64, 64, 5, 0, -7, 0},
-        {3, 2, 0, 160, 192, 160, 35, 0, -32, -1},
-        {3, 4, 0, 0, 192, 160, 30, 0, -32, 0},
-        {3, 19, 736, 672, 224, 224, 5, 0, -64, 19},
-        {3, 70, 448, 880, 64, 112, 99, 0, 0, 70},
-        {3, 82, 960, 992, 64, 32, 5, 0, 0, 75},
-        {7, 12, 906, 352, 118, 176, 4, 0, 0, -1},
-        {7, 42, 704, 704, 192, 176, 5, 16, 0, 39},
-        {7, 65, 976, 32, 32, 32, 5, 0, 0, 60},
-        {11, 53, 800, 768, 96, 96, 5, 0, 0, 50},
-        {15, 3, 606, 0, 208, 160, 5, 0, 0, -1},
-        {15, 93, 102, 688, 102, 48, 4, 0, -10, -1},
-        {15, 124, 816, 960, 80, 64, 5, 0, 0, -1},
-        {21, 36, 0, 544, 128, 96, 4, 0, -16, -1},
-        {21, 63, 256, 928, 128, 96, 4, 0, -16, 63},
-        {22, 33, 576, 896, 192, 128, 5, 0, -32, 26},
-        {kSheet2, 63, 0, 672, 320, 192, 4, 0, -64, -1},
-        {kSheet2, 69, 384, 864, 192, 128, 4, 0, -32, 0},
-        {kSheet2, 76, 0, 0, 2, 2, 5, 0, -48, 76},
+        {0, 15, {192, 128, 64, 64, 10, 0, -10, 15}},
+        {0, 92, {0, 928, 32, 32, 3, 0, 0, -1}},
+        {0, 102, {320, 928, 32, 32, 3, 0, 0, 90}},
+        {0, 110, {288, 960, 32, 32, 3, 0, 0, 110}},
+        {1, 13, {96, 256, 96, 64, 5, 0, -7, 13}},
+        {1, 28, {0, 0, 0, 0, 5, 0, -7, 0}},
+        {2, 32, {192, 256, 64, 64, 4, 0, -7, 21}},
+        {4, 12, {0, 240, 80, 96, 5, 0, 16, -1}},
+        {4, 17, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {5, 24, {672, 192, 96, 96, 5, 0, -7, 23}},
+        {5, 33, {0, 0, 0, 0, 5, 0, -7, 0}},
+        {6, 44, {0, 512, 64, 64, 5, 0, -7, -1}},
+        {6, 45, {64, 512, 64, 64, 5, 0, -7, -1}},
+        {6, 51, {320, 576, 64, 64, 5, 0, -7, 51}},
+        {8, 39, {320, 400, 64, 80, 4, 0, -7, 28}},
+        {9, 20, {240, 192, 80, 64, 5, 0, -2, -1}},
+        {9, 23, {0, 256, 80, 64, 5, 0, -2, -1}},
+        {9, 27, {320, 256, 80, 64, 5, 0, -2, 20}},
+        {10, 15, {384, 288, 128, 96, 5, 0, 20, 0}},
+        {12, 17, {240, 192, 80, 96, 5, 0, -24, 14}},
+        {13, 12, {0, 160, 128, 128, 5, 32, -48, -1}},
+        {14, 23, {448, 128, 64, 64, 5, 0, -7, 20}},
+        {16, 16, {0, 0, 0, 0, 5, 0, -8, 16}},
+        {16, 17, {128, 192, 64, 48, 5, 0, -8, -1}},
+        {16, 19, {0, 192, 64, 48, 5, 0, -8, 11}},
+        {18, 30, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {19, 15, {192, 128, 64, 64, 5, 0, -7, 0}},
+        {3, 2, {0, 160, 192, 160, 35, 0, -32, -1}},
+        {3, 4, {0, 0, 192, 160, 30, 0, -32, 0}},
+        {3, 19, {736, 672, 224, 224, 5, 0, -64, 19}},
+        {3, 70, {448, 880, 64, 112, 99, 0, 0, 70}},
+        {3, 82, {960, 992, 64, 32, 5, 0, 0, 75}},
+        {7, 12, {906, 352, 118, 176, 4, 0, 0, -1}},
+        {7, 42, {704, 704, 192, 176, 5, 16, 0, 39}},
+        {7, 65, {976, 32, 32, 32, 5, 0, 0, 60}},
+        {11, 53, {800, 768, 96, 96, 5, 0, 0, 50}},
+        {15, 3, {606, 0, 208, 160, 5, 0, 0, -1}},
+        {15, 93, {102, 688, 102, 48, 4, 0, -10, -1}},
+        {15, 124, {816, 960, 80, 64, 5, 0, 0, -1}},
+        {21, 36, {0, 544, 128, 96, 4, 0, -16, -1}},
+        {21, 63, {256, 928, 128, 96, 4, 0, -16, 63}},
+        {22, 33, {576, 896, 192, 128, 5, 0, -32, 26}},
+        {kSheet2, 63, {0, 672, 320, 192, 4, 0, -64, -1}},
+        {kSheet2, 69, {384, 864, 192, 128, 4, 0, -32, 0}},
+        {kSheet2, 76, {0, 0, 2, 2, 5, 0, -48, 76}},
     };
     for (const Spot& s : spots) {
-        const FrameRecord& r = LoadSheet(s.sheet)[s.frame];
-        const std::string what = NameOf(s.sheet) + " frame " + std::to_string(s.frame);
-        EXPECT_EQ(r.x, s.x) << what;
-        EXPECT_EQ(r.y, s.y) << what;
-        EXPECT_EQ(r.w, s.w) << what;
-        EXPECT_EQ(r.h, s.h) << what;
-        EXPECT_EQ(r.duration, s.duration) << what;
-        EXPECT_EQ(r.offsetX, s.offsetX) << what;
-        EXPECT_EQ(r.offsetY, s.offsetY) << what;
-        EXPECT_EQ(r.next, s.next) << what;
+        EXPECT_EQ(ValuesOf(LoadSheet(s.sheet)[s.frame]), s.values) << NameOf(s.sheet) << " frame " << s.frame;
     }
 }
 
-TEST(BossLayouts, PicturesThatShareATableGetTheSameRecords)
+TEST_F(BossLayouts, PicturesThatShareATableGetTheSameRecords)
 {
     auto copy = [](int picture) {
         const FrameRecord* r = LoadBoss(picture);
-        return std::vector<FrameRecord>(r, r + kBossLast[picture] + 1);
+        std::vector<FrameValues> values;
+        for (int i = 0; i <= kBossLast[picture]; ++i) values.push_back(ValuesOf(r[i]));
+        return values;
     };
-    auto same = [](const FrameRecord& a, const FrameRecord& b) {
-        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h && a.duration == b.duration &&
-               a.offsetX == b.offsetX && a.offsetY == b.offsetY && a.next == b.next;
-    };
-    const std::vector<FrameRecord> two = copy(2);
-    const std::vector<FrameRecord> twenty = copy(20);
-    ASSERT_EQ(two.size(), twenty.size());
-    for (size_t i = 0; i < two.size(); ++i) EXPECT_TRUE(same(two[i], twenty[i])) << "frame " << i;
+    EXPECT_EQ(copy(20), copy(2));
 
-    const std::vector<FrameRecord> five = copy(5);
-    const std::vector<FrameRecord> seventeen = copy(17);
+    const std::vector<FrameValues> five = copy(5);
+    const std::vector<FrameValues> seventeen = copy(17);
     ASSERT_EQ(seventeen.size(), 33u);
-    for (size_t i = 0; i < seventeen.size(); ++i) EXPECT_TRUE(same(five[i], seventeen[i])) << "frame " << i;
+    for (size_t i = 0; i < seventeen.size(); ++i) EXPECT_EQ(seventeen[i], five[i]) << "frame " << i;
 
-    const std::vector<FrameRecord> nine = copy(9);
-    const std::vector<FrameRecord> eighteen = copy(18);
+    const std::vector<FrameValues> nine = copy(9);
+    const std::vector<FrameValues> eighteen = copy(18);
     ASSERT_EQ(eighteen.size(), 31u);
-    for (size_t i = 0; i < nine.size(); ++i) EXPECT_TRUE(same(nine[i], eighteen[i])) << "frame " << i;
-    for (size_t i = 28; i <= 30; ++i) EXPECT_TRUE(same(eighteen[i], FrameRecord{})) << "frame " << i;
+    for (size_t i = 0; i < nine.size(); ++i) EXPECT_EQ(eighteen[i], nine[i]) << "frame " << i;
+    for (size_t i = 28; i <= 30; ++i) EXPECT_EQ(eighteen[i], FrameValues{}) << "frame " << i;
 }
 
-TEST(BossLayouts, FramesATableLeavesOutAreEmptyWhateverWasStagedBefore)
+TEST_F(BossLayouts, FramesATableLeavesOutAreEmptyWhateverWasStagedBefore)
 {
     // Boss picture 3 stages rectangles and chains over 36..79; picture 0 leaves them out.
     LoadBoss(3);
     ASSERT_GT(gFrameStaging.w[40], 0);
     const FrameRecord* records = LoadBoss(0);
-    for (int f = 36; f <= 79; ++f) {
-        const FrameRecord& r = records[f];
-        EXPECT_TRUE(r.w == 0 && r.h == 0 && r.x == 0 && r.y == 0 && r.duration == 0 && r.offsetX == 0 &&
-                    r.offsetY == 0 && r.next == 0)
-            << "frame " << f;
-    }
+    for (int f = 36; f <= 79; ++f) EXPECT_EQ(ValuesOf(records[f]), FrameValues{}) << "frame " << f;
 }
 
-TEST(BossLayouts, NumbersWithoutATableLeaveOnlyAnEmptyFrameZero)
+TEST_F(BossLayouts, NumbersWithoutATableLeaveOnlyAnEmptyFrameZero)
 {
     // Whatever the staging held, a number no member answers to stores an empty frame 0 and cuts
     // nothing; the second sheet exists only for boss picture 22.
@@ -337,14 +312,14 @@ const std::vector<BossChain> kPlainChains = {
     {19, "ailing idle", 22, FrameList({{22, 23}}), ChainEnd::Loops, 22},
 };
 
-TEST(BossLayouts, PlainPoseSetsRunTheirChainsToTheirEnds)
+TEST_F(BossLayouts, PlainPoseSetsRunTheirChainsToTheirEnds)
 {
     for (int picture : {0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 16, 18, 19}) {
         ExpectChains(LoadBoss(picture), kBossLast[picture], picture, kPlainChains);
     }
 }
 
-TEST(BossLayouts, DisplayTimesPaceTheChains)
+TEST_F(BossLayouts, DisplayTimesPaceTheChains)
 {
     // Picture 0's attack: nine frames of 5, then the last for 10, held.
     std::vector<int> attack;

@@ -13,10 +13,7 @@
 
 namespace {
 
-bool SameRect(const FrameRecord& a, const FrameRecord& b)
-{
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
+using BossOverlayLayouts = FrameTableTest;
 
 const std::vector<BossChain> kChains = {
     {3, "idle", 0, FrameList({{0, 4}}), ChainEnd::Loops, 0},
@@ -102,12 +99,12 @@ const std::vector<BossChain> kChains = {
     {22, "ailing idle, death", 26, FrameList({{26, 33}}), ChainEnd::Loops, 26},
 };
 
-TEST(BossOverlayLayouts, ChainsRunToTheirEnds)
+TEST_F(BossOverlayLayouts, ChainsRunToTheirEnds)
 {
     for (int picture : {3, 7, 11, 15, 21, 22}) ExpectChains(LoadBoss(picture), kBossLast[picture], picture, kChains);
 }
 
-TEST(BossOverlayLayouts, FramesTheActorDrawingComputesHaveRectangles)
+TEST_F(BossOverlayLayouts, FramesTheActorDrawingComputesHaveRectangles)
 {
     struct Range {
         int picture;   // 23: the last boss's second sheet
@@ -133,7 +130,7 @@ TEST(BossOverlayLayouts, FramesTheActorDrawingComputesHaveRectangles)
     }
 }
 
-TEST(BossOverlayLayouts, OverlaysArePacedByTheirDisplayTimes)
+TEST_F(BossOverlayLayouts, OverlaysArePacedByTheirDisplayTimes)
 {
     // Picture 3's special overlay runs 66..69 and then holds 70, which shows for 99.
     const FrameRecord* boss3 = LoadBoss(3);
@@ -154,36 +151,35 @@ TEST(BossOverlayLayouts, OverlaysArePacedByTheirDisplayTimes)
     }
 }
 
-TEST(BossOverlayLayouts, CellsReusedWholeAreTheSameRectangles)
+TEST_F(BossOverlayLayouts, CellsReusedWholeAreTheSameRectangles)
 {
     // Picture 3's idle returns to its first two cells; picture 7's entrance repeats four cells
     // five times; picture 11's attack swings back over its cells; picture 21 shows its idle cells
     // again after the leap.
     const FrameRecord* boss3 = LoadBoss(3);
-    EXPECT_TRUE(SameRect(boss3[3], boss3[1]));
-    EXPECT_TRUE(SameRect(boss3[4], boss3[0]));
+    EXPECT_EQ(RectOf(boss3[3]), RectOf(boss3[1]));
+    EXPECT_EQ(RectOf(boss3[4]), RectOf(boss3[0]));
 
     const FrameRecord* boss7 = LoadBoss(7);
-    for (int f = 17; f <= 32; ++f) EXPECT_TRUE(SameRect(boss7[f], boss7[f - 4])) << f;
-    EXPECT_FALSE(SameRect(boss7[33], boss7[13]));
+    for (int f = 17; f <= 32; ++f) EXPECT_EQ(RectOf(boss7[f]), RectOf(boss7[f - 4])) << f;
+    EXPECT_NE(RectOf(boss7[33]), RectOf(boss7[13]));
 
     const FrameRecord* boss11 = LoadBoss(11);
     const int attackCells[] = {2, 3, 4, 5, 6, 5, 4, 3};
-    for (int i = 0; i < 8; ++i) EXPECT_TRUE(SameRect(boss11[2 + i], boss11[attackCells[i]])) << 2 + i;
-    EXPECT_TRUE(SameRect(boss11[28], boss11[30]));
-    EXPECT_TRUE(SameRect(boss11[29], boss11[31]));
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(RectOf(boss11[2 + i]), RectOf(boss11[attackCells[i]])) << 2 + i;
+    EXPECT_EQ(RectOf(boss11[28]), RectOf(boss11[30]));
+    EXPECT_EQ(RectOf(boss11[29]), RectOf(boss11[31]));
 
     const FrameRecord* boss21 = LoadBoss(21);
-    for (int f = 53; f <= 62; ++f) EXPECT_TRUE(SameRect(boss21[f], boss21[f - 53])) << f;
+    for (int f = 53; f <= 62; ++f) EXPECT_EQ(RectOf(boss21[f]), RectOf(boss21[f - 53])) << f;
 }
 
-TEST(BossOverlayLayouts, PartChainsOfPicture15EndOnBlankFramesThatHold)
+TEST_F(BossOverlayLayouts, PartChainsOfPicture15EndOnBlankFramesThatHold)
 {
     const FrameRecord* boss15 = LoadBoss(15);
     for (int f : {51, 65, 77, 91, 116, 125}) {
-        const FrameRecord& r = boss15[f];
-        EXPECT_TRUE(r.x == 0 && r.y == 0 && r.w == 2 && r.h == 2) << f;
-        EXPECT_EQ(r.next, f) << f;
+        EXPECT_EQ(RectOf(boss15[f]), (FrameRect{0, 0, 2, 2})) << f;
+        EXPECT_EQ(boss15[f].next, f) << f;
     }
     // A part reaches its blank frame after the chain's time and stays there.
     struct Part {
@@ -199,7 +195,7 @@ TEST(BossOverlayLayouts, PartChainsOfPicture15EndOnBlankFramesThatHold)
     }
 }
 
-TEST(BossOverlayLayouts, PartPiecesOfPicture15AreThoseTheTableGives)
+TEST_F(BossOverlayLayouts, PartPiecesOfPicture15AreThoseTheTableGives)
 {
     struct Piece {
         int frame, x, y, w, h, offsetX, offsetY;
@@ -214,7 +210,7 @@ TEST(BossOverlayLayouts, PartPiecesOfPicture15AreThoseTheTableGives)
     const FrameRecord* boss15 = LoadBoss(15);
     for (const Piece& p : known) {
         const FrameRecord& r = boss15[p.frame];
-        EXPECT_TRUE(r.x == p.x && r.y == p.y && r.w == p.w && r.h == p.h) << p.frame;
+        EXPECT_EQ(RectOf(r), (FrameRect{p.x, p.y, p.w, p.h})) << p.frame;
         EXPECT_EQ(r.offsetX, p.offsetX) << p.frame;
         EXPECT_EQ(r.offsetY, p.offsetY) << p.frame;
     }
@@ -246,7 +242,7 @@ TEST(BossOverlayLayouts, PartPiecesOfPicture15AreThoseTheTableGives)
     }
 }
 
-TEST(BossOverlayLayouts, TheLastBossDrawsFromTwoSheets)
+TEST_F(BossOverlayLayouts, TheLastBossDrawsFromTwoSheets)
 {
     const FrameRecord* first = LoadBoss(22);
     const std::vector<FrameRecord> firstCopy(first, first + 34);
@@ -255,9 +251,8 @@ TEST(BossOverlayLayouts, TheLastBossDrawsFromTwoSheets)
 
     // The second sheet's frames 0..33 are empty; the first sheet keeps its table.
     for (int f = 0; f <= 33; ++f) {
-        const FrameRecord& r = second[f];
-        EXPECT_TRUE(r.w == 0 && r.x == 0 && r.duration == 0 && r.offsetY == 0 && r.next == 0) << f;
-        EXPECT_TRUE(SameRect(gFrameRecords[kBossSlot][f], firstCopy[f])) << f;
+        EXPECT_EQ(ValuesOf(second[f]), FrameValues{}) << f;
+        EXPECT_EQ(RectOf(gFrameRecords[kBossSlot][f]), RectOf(firstCopy[f])) << f;
     }
 
     // The script draws frames below 34 from the first sheet and the others from the second: the

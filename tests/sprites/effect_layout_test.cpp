@@ -14,12 +14,6 @@ namespace {
 constexpr int kSlot = 31;
 constexpr int kLast = 999;
 
-bool AllZero(const FrameRecord& r)
-{
-    return r.duration == 0 && r.offsetX == 0 && r.offsetY == 0 && r.next == 0 && r.x == 0 &&
-           r.y == 0 && r.w == 0 && r.h == 0;
-}
-
 class EffectLayoutTest : public ::testing::Test {
 protected:
     static std::vector<FrameCut> cuts;
@@ -47,11 +41,9 @@ TEST_F(EffectLayoutTest, CutsThe590FramesThatShowAPartOfThePicture)
 {
     EXPECT_EQ(gLastFrame, kLast);
     ASSERT_EQ(cuts.size(), 590u);
+    EXPECT_EQ(cuts, ExpectedCuts(records, kLast));
     std::map<int, int> byRegion;
-    for (const FrameCut& c : cuts) {
-        byRegion[c.frame < 200 ? 1 : c.frame < 500 ? 2 : c.frame < 700 ? 3 : 4] += 1;
-        EXPECT_EQ((FrameRect{c.x, c.y, c.w, c.h}), RectOf(records[c.frame])) << "frame " << c.frame;
-    }
+    for (const FrameCut& c : cuts) byRegion[c.frame < 200 ? 1 : c.frame < 500 ? 2 : c.frame < 700 ? 3 : 4] += 1;
     EXPECT_EQ(byRegion, (std::map<int, int>{{1, 128}, {2, 224}, {3, 128}, {4, 110}}));
     EXPECT_EQ(FramesWithWidth(records, kLast), 590);
 
@@ -103,7 +95,7 @@ TEST_F(EffectLayoutTest, LowerQuarterSpotEntries)
 TEST_F(EffectLayoutTest, NumbersWithoutAFrameAreAllZeroAndStagedEmptiesHoldThemselves)
 {
     for (const auto& [from, to] : {std::pair{128, 199}, {424, 499}, {628, 699}, {830, 998}}) {
-        for (int i = from; i <= to; ++i) EXPECT_TRUE(AllZero(records[i])) << i;
+        for (int i = from; i <= to; ++i) EXPECT_EQ(ValuesOf(records[i]), FrameValues{}) << i;
     }
     std::vector<int> empties = {782, 799, 800, 999};
     for (int i = 813; i <= 829; ++i) empties.push_back(i);
@@ -138,7 +130,7 @@ TEST_F(EffectLayoutTest, DrawOffsets)
 TEST_F(EffectLayoutTest, EveryChainEndsOnAHeldFrameOrALoop)
 {
     for (int i = 0; i <= kLast; ++i) {
-        if (AllZero(records[i])) continue;
+        if (ValuesOf(records[i]) == FrameValues{}) continue;
         const ChainWalk walk = WalkChain(records, kLast, i);
         EXPECT_EQ(walk.leftAt, -1) << "chain from " << i << " leaves the table";
         EXPECT_TRUE(walk.heldAt >= 0 || walk.loopsTo >= 0) << i;
@@ -152,37 +144,25 @@ TEST_F(EffectLayoutTest, EveryChainEndsOnAHeldFrameOrALoop)
 
 TEST_F(EffectLayoutTest, ChainsTheScriptsCountOn)
 {
-    struct Case {
-        const char* what;
-        int start;
-        std::vector<int> frames;   // the frames passed through, each once
-        int heldAt;
-        int loopsTo;
+    const std::vector<ChainCase> chains = {
+        {kSlot, "vanish cloud", 761, {761, 762, 763, 764, 765, 766, 767, 768, 999}, ChainEnd::Holds, 999},
+        {kSlot, "play once, then loop", 84, {84, 85, 86, 87, 88, 89, 90, 91}, ChainEnd::Loops, 88},
+        {kSlot, "play once, then loop", 383, {383, 384, 385, 386, 387, 388}, ChainEnd::Loops, 387},
+        {kSlot, "rising pillar", 741, {741, 742, 743, 744, 745, 746, 747, 748, 749}, ChainEnd::Loops, 746},
+        {kSlot, "money icon loop", 528, {528, 529, 530, 531, 532, 533}, ChainEnd::Loops, 528},
+        {kSlot, "waits for 28", 26, {26, 27, 28}, ChainEnd::Holds, 28},
+        {kSlot, "waits for 49", 40, {40, 41, 42, 43, 44, 45, 46, 47, 48, 49}, ChainEnd::Holds, 49},
+        {kSlot, "waits for 103", 96, {96, 97, 98, 99, 100, 101, 102, 103}, ChainEnd::Holds, 103},
+        {kSlot, "waits for 321", 318, {318, 319, 320, 321}, ChainEnd::Holds, 321},
+        {kSlot, "waits for 329", 324, {324, 325, 326, 327, 328, 329}, ChainEnd::Holds, 329},
+        {kSlot, "waits for 740", 737, {737, 738, 739, 740}, ChainEnd::Holds, 740},
+        {kSlot, "held end 776", 769, {769, 770, 771, 772, 773, 774, 775, 776}, ChainEnd::Holds, 776},
+        {kSlot, "held end 796", 793, {793, 794, 795, 796}, ChainEnd::Holds, 796},
+        {kSlot, "either phase", 258, {258, 257}, ChainEnd::Loops, 258},
+        {kSlot, "single frame", 322, {322}, ChainEnd::Holds, 322},
+        {kSlot, "invisible step", 782, {782}, ChainEnd::Holds, 782},
     };
-    const Case cases[] = {
-        {"vanish cloud", 761, {761, 762, 763, 764, 765, 766, 767, 768, 999}, 999, -1},
-        {"play once, then loop", 84, {84, 85, 86, 87, 88, 89, 90, 91}, -1, 88},
-        {"play once, then loop", 383, {383, 384, 385, 386, 387, 388}, -1, 387},
-        {"rising pillar", 741, {741, 742, 743, 744, 745, 746, 747, 748, 749}, -1, 746},
-        {"money icon loop", 528, {528, 529, 530, 531, 532, 533}, -1, 528},
-        {"waits for 28", 26, {26, 27, 28}, 28, -1},
-        {"waits for 49", 40, {40, 41, 42, 43, 44, 45, 46, 47, 48, 49}, 49, -1},
-        {"waits for 103", 96, {96, 97, 98, 99, 100, 101, 102, 103}, 103, -1},
-        {"waits for 321", 318, {318, 319, 320, 321}, 321, -1},
-        {"waits for 329", 324, {324, 325, 326, 327, 328, 329}, 329, -1},
-        {"waits for 740", 737, {737, 738, 739, 740}, 740, -1},
-        {"held end 776", 769, {769, 770, 771, 772, 773, 774, 775, 776}, 776, -1},
-        {"held end 796", 793, {793, 794, 795, 796}, 796, -1},
-        {"either phase", 258, {258, 257}, -1, 258},
-        {"single frame", 322, {322}, 322, -1},
-        {"invisible step", 782, {782}, 782, -1},
-    };
-    for (const Case& c : cases) {
-        const ChainWalk walk = WalkChain(records, kLast, c.start);
-        EXPECT_EQ(walk.frames, c.frames) << c.what << " from " << c.start;
-        EXPECT_EQ(walk.heldAt, c.heldAt) << c.what << " from " << c.start;
-        EXPECT_EQ(walk.loopsTo, c.loopsTo) << c.what << " from " << c.start;
-    }
+    ExpectChains(records, kLast, kSlot, chains, "effect sheet");
 
     // Display times of held ends, which the scripts' frame counters are tested against.
     const std::map<int, int> heldEnds = {{28, 6},  {49, 3},   {62, 8},   {83, 4},  {103, 60},

@@ -118,13 +118,11 @@ TEST(EnemyDesignsTest, EmptyFramesInsideDesignsAreAllZeroButTheHeldOne)
         if (design.types[0] == 7) {
             EXPECT_EQ(empty, (std::vector<int>{9, 10, 11}));
             for (int i : empty) {
-                const FrameRecord& r = records[i];
-                EXPECT_EQ((std::vector<int>{r.duration, r.offsetX, r.offsetY, r.next}), (std::vector<int>{0, 0, 0, 0}));
+                EXPECT_EQ(ValuesOf(records[i]), FrameValues{}) << "frame " << i;
             }
         } else if (design.types[0] == 40) {
             EXPECT_EQ(empty, (std::vector<int>{16}));
-            const FrameRecord& r = records[16];
-            EXPECT_EQ((std::vector<int>{r.duration, r.offsetX, r.offsetY, r.next}), (std::vector<int>{0, 0, 0, 16}));
+            EXPECT_EQ(ValuesOf(records[16]), (FrameValues{0, 0, 0, 0, 0, 0, 0, 16}));
         } else {
             EXPECT_TRUE(empty.empty());
         }
@@ -163,51 +161,40 @@ TEST(EnemyDesignsTest, EveryChainWalksToItsEndInsideItsDesign)
 
 TEST(EnemyDesignsTest, ChainEndsOfTheNamedCases)
 {
-    struct Walk {
-        int type;
-        int start;
-        std::vector<int> frames;
-        int heldAt;
-        int loopsTo;
-    };
-    const Walk walks[] = {
+    const ChainCase walks[] = {
         // Types 0, 42: the stand loops, the weak stand 16..17 loops.
-        {0, 0, {0, 1, 2, 3, 4, 5, 6, 7}, -1, 0},
-        {0, 16, {16, 17}, -1, 16},
+        {0, "stand", 0, {0, 1, 2, 3, 4, 5, 6, 7}, ChainEnd::Loops, 0},
+        {0, "weak stand", 16, {16, 17}, ChainEnd::Loops, 16},
         // Types 3, 10, 15, 73: ATTACK runs into the stand at 10 and loops there; the weak stand
         // is the single held frame 30.
-        {3, 12, {12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 10, 11, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, -1, 10},
-        {3, 30, {30}, 30, -1},
+        {3, "attack into the stand", 12, FrameList({{12, 22}, {10, 11}, {0, 9}}), ChainEnd::Loops, 10},
+        {3, "weak stand", 30, {30}, ChainEnd::Holds, 30},
         // Types 57 and 77: ATTACK ends by going on to the stand.
-        {57, 6, {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5}, -1, 0},
-        {77, 8, {8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7}, -1, 0},
+        {57, "attack", 6, FrameList({{6, 15}, {0, 5}}), ChainEnd::Loops, 0},
+        {77, "attack", 8, FrameList({{8, 15}, {0, 7}}), ChainEnd::Loops, 0},
         // Type 40: SPECIAL sinks onto the empty frame 16 and holds; 17..19 lead into 11.
-        {40, 13, {13, 14, 15, 16}, 16, -1},
-        {40, 17, {17, 18, 19, 11, 12}, -1, 11},
+        {40, "special", 13, {13, 14, 15, 16}, ChainEnd::Holds, 16},
+        {40, "into 11", 17, {17, 18, 19, 11, 12}, ChainEnd::Loops, 11},
         // Types 27, 68: each of 7..17 goes to 6, which holds.
-        {27, 7, {7, 6}, 6, -1},
-        {27, 17, {17, 6}, 6, -1},
+        {27, "to 6", 7, {7, 6}, ChainEnd::Holds, 6},
+        {27, "to 6", 17, {17, 6}, ChainEnd::Holds, 6},
         // Inner loops.
-        {25, 8, {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, -1, 14},
-        {25, 28, {28, 29, 30, 31}, -1, 28},
-        {30, 10, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}, -1, 23},
-        {8, 4, {4, 5, 6, 7}, -1, 6},
-        {34, 16, {16, 17, 18, 19, 20, 21, 22, 23}, -1, 20},
+        {25, "inner loop", 8, {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, ChainEnd::Loops, 14},
+        {25, "inner loop", 28, {28, 29, 30, 31}, ChainEnd::Loops, 28},
+        {30, "inner loop", 10, FrameList({{10, 24}}), ChainEnd::Loops, 23},
+        {8, "inner loop", 4, {4, 5, 6, 7}, ChainEnd::Loops, 6},
+        {34, "inner loop", 16, {16, 17, 18, 19, 20, 21, 22, 23}, ChainEnd::Loops, 20},
         // Types 56, 81: SPECIAL goes on to the loop 14..15.
-        {56, 22, {22, 23, 24, 25, 14, 15}, -1, 14},
+        {56, "special", 22, {22, 23, 24, 25, 14, 15}, ChainEnd::Loops, 14},
         // Types 3, 10, 15, 73: frame 23, which nothing reaches, holds.
-        {3, 23, {23}, 23, -1},
+        {3, "unreached", 23, {23}, ChainEnd::Holds, 23},
         // Type 71: frames 24..51 are two held runs.
-        {71, 36, {36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51}, 51, -1},
+        {71, "second held run", 36, FrameList({{36, 51}}), ChainEnd::Holds, 51},
     };
-    for (const Walk& w : walks) {
-        SCOPED_TRACE("type " + std::to_string(w.type) + " from " + std::to_string(w.start));
-        const std::vector<FrameRecord> records = DesignOf(w.type);
-        ASSERT_FALSE(records.empty());
-        const ChainWalk walk = WalkChain(records.data(), static_cast<int>(records.size()) - 1, w.start);
-        EXPECT_EQ(walk.frames, w.frames);
-        EXPECT_EQ(walk.heldAt, w.heldAt);
-        EXPECT_EQ(walk.loopsTo, w.loopsTo);
+    for (const ChainCase& w : walks) {
+        const std::vector<FrameRecord> records = DesignOf(w.sheet);
+        ASSERT_FALSE(records.empty()) << "type " << w.sheet;
+        ExpectChains(records.data(), static_cast<int>(records.size()) - 1, w.sheet, {w}, "type");
     }
 }
 
@@ -273,9 +260,7 @@ TEST(EnemyDesignsTest, DisplayTimesAndOffsetsOfTheNamedCases)
     for (const Cell& c : cells) {
         const std::vector<FrameRecord> design = DesignOf(c.type);
         const FrameRecord& r = design[c.frame];
-        EXPECT_EQ((std::vector<float>{r.x, r.y, r.w, r.h}),
-                  (std::vector<float>{float(c.x), float(c.y), float(c.w), float(c.h)}))
-            << "type " << c.type << " frame " << c.frame;
+        EXPECT_EQ(RectOf(r), (FrameRect{c.x, c.y, c.w, c.h})) << "type " << c.type << " frame " << c.frame;
         EXPECT_EQ(r.offsetX, c.offX) << "type " << c.type << " frame " << c.frame;
         EXPECT_EQ(r.offsetY, c.offY) << "type " << c.type << " frame " << c.frame;
     }

@@ -15,6 +15,8 @@
 
 namespace {
 
+using EnemyLayoutTest = FrameTableTest;
+
 constexpr int kSlot = 29;
 
 struct PictureCase {
@@ -53,23 +55,6 @@ const EnemyPicture& PictureRow(int picture)
     return kEnemyPictureTable[0];
 }
 
-struct Rec {
-    int x, y, w, h, dur, offX, offY, next;
-    bool operator==(const Rec&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Rec& r)
-{
-    return os << "(" << r.x << "," << r.y << " " << r.w << "x" << r.h << " dur " << r.dur << " off "
-              << r.offX << "," << r.offY << " next " << r.next << ")";
-}
-
-Rec RecOf(const FrameRecord& r)
-{
-    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h),
-            r.duration, r.offsetX, r.offsetY, r.next};
-}
-
 std::vector<int> EmptyFrames(int last)
 {
     std::vector<int> empty;
@@ -79,21 +64,7 @@ std::vector<int> EmptyFrames(int last)
     return empty;
 }
 
-std::vector<int> Range(int a, int b)
-{
-    std::vector<int> v;
-    for (int i = a; i <= b; ++i) v.push_back(i);
-    return v;
-}
-
-std::vector<int> Join(std::initializer_list<std::vector<int>> parts)
-{
-    std::vector<int> v;
-    for (const std::vector<int>& p : parts) v.insert(v.end(), p.begin(), p.end());
-    return v;
-}
-
-TEST(EnemyLayoutTest, EachPictureHasItsFrameCountAndCells)
+TEST_F(EnemyLayoutTest, EachPictureHasItsFrameCountAndCells)
 {
     ASSERT_EQ(std::size(kPictures), static_cast<size_t>(kEnemyPictureLayouts));
     for (const PictureCase& c : kPictures) {
@@ -111,7 +82,7 @@ TEST(EnemyLayoutTest, EachPictureHasItsFrameCountAndCells)
 }
 
 // One sub-image per frame with a cell, cut from the picture at the frame's rectangle.
-TEST(EnemyLayoutTest, EachPictureCutsOneSubImagePerCell)
+TEST_F(EnemyLayoutTest, EachPictureCutsOneSubImagePerCell)
 {
     for (const PictureCase& c : kPictures) {
         SCOPED_TRACE("picture " + std::to_string(c.picture));
@@ -120,19 +91,14 @@ TEST(EnemyLayoutTest, EachPictureCutsOneSubImagePerCell)
         Layout(c.picture);
         const std::vector<FrameCut> cuts = recorder.Cuts();
         EXPECT_EQ(static_cast<int>(cuts.size()), c.cells);
-        std::vector<FrameCut> want;
-        for (int i = 0; i < c.frames; ++i) {
-            const FrameRecord& r = Records()[i];
-            if (r.w > 0) want.push_back({i, int(r.x), int(r.y), int(r.w), int(r.h)});
-        }
-        EXPECT_EQ(cuts, want);
+        EXPECT_EQ(cuts, ExpectedCuts(Records(), c.frames - 1));
     }
 }
 
-TEST(EnemyLayoutTest, WorkedExamplePictureZeroTypeZero)
+TEST_F(EnemyLayoutTest, WorkedExamplePictureZeroTypeZero)
 {
     Layout(0);
-    const Rec want[18] = {
+    const FrameValues want[18] = {
         {0, 0, 64, 64, 4, 0, -7, -1},     {64, 0, 64, 64, 4, 0, -7, -1},   {128, 0, 64, 64, 4, 0, -7, -1},
         {192, 0, 64, 64, 4, 0, -7, -1},   {0, 64, 64, 64, 4, 0, -7, -1},   {64, 64, 64, 64, 4, 0, -7, -1},
         {128, 64, 64, 64, 4, 0, -7, -1},  {192, 64, 64, 64, 4, 0, -7, 0},  {0, 128, 64, 64, 4, 0, -7, -1},
@@ -140,43 +106,43 @@ TEST(EnemyLayoutTest, WorkedExamplePictureZeroTypeZero)
         {0, 192, 64, 64, 4, 0, -7, -1},   {64, 192, 64, 64, 4, 0, -7, -1}, {128, 192, 64, 64, 4, 0, -7, -1},
         {192, 192, 64, 64, 4, 0, -7, 12}, {0, 256, 64, 64, 12, 0, -7, -1}, {64, 256, 64, 64, 12, 0, -7, 16},
     };
-    for (int i = 0; i < 18; ++i) EXPECT_EQ(RecOf(Records()[i]), want[i]) << "frame " << i;
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(ValuesOf(Records()[i]), want[i]) << "frame " << i;
 }
 
-TEST(EnemyLayoutTest, WorkedExampleTheSameDesignAtBaseSixtyOfPictureEighteen)
+TEST_F(EnemyLayoutTest, WorkedExampleTheSameDesignAtBaseSixtyOfPictureEighteen)
 {
     Layout(18);
-    EXPECT_EQ(RecOf(Records()[60]), (Rec{512, 0, 64, 64, 4, 0, -7, -1}));
-    EXPECT_EQ(RecOf(Records()[67]), (Rec{704, 64, 64, 64, 4, 0, -7, 60}));
-    EXPECT_EQ(RecOf(Records()[77]), (Rec{576, 256, 64, 64, 12, 0, -7, 76}));
+    EXPECT_EQ(ValuesOf(Records()[60]), (FrameValues{512, 0, 64, 64, 4, 0, -7, -1}));
+    EXPECT_EQ(ValuesOf(Records()[67]), (FrameValues{704, 64, 64, 64, 4, 0, -7, 60}));
+    EXPECT_EQ(ValuesOf(Records()[77]), (FrameValues{576, 256, 64, 64, 12, 0, -7, 76}));
     EXPECT_EQ(Records()[69].next, 68);
 }
 
-TEST(EnemyLayoutTest, EmptyFrameNumbersFollowFromTheBlocks)
+TEST_F(EnemyLayoutTest, EmptyFrameNumbersFollowFromTheBlocks)
 {
     struct Case {
         int picture;
         std::vector<int> empty;
     };
     const Case cases[] = {
-        {0, Join({Range(18, 19), Range(43, 49), Range(74, 79)})},
-        {34, Join({Range(36, 39), Range(62, 79), Range(111, 119)})},
+        {0, FrameList({{18, 19}, {43, 49}, {74, 79}})},
+        {34, FrameList({{36, 39}, {62, 79}, {111, 119}})},
         // Only 78 and 79 lie between blocks; 56 is the empty frame type 40's SPECIAL holds on.
         {18, {56, 78, 79}},
         // Type 7's empty frames 9..11 lie inside its block at 80.
-        {1, Join({Range(15, 19), Range(42, 49), Range(72, 79), Range(89, 91)})},
+        {1, FrameList({{15, 19}, {42, 49}, {72, 79}, {89, 91}})},
     };
     for (const Case& c : cases) {
         Layout(c.picture);
         EXPECT_EQ(EmptyFrames(gLastFrame), c.empty) << "picture " << c.picture;
     }
     Layout(18);
-    EXPECT_EQ(RecOf(Records()[56]), (Rec{0, 0, 0, 0, 0, 0, 0, 56}));
+    EXPECT_EQ(ValuesOf(Records()[56]), (FrameValues{0, 0, 0, 0, 0, 0, 0, 56}));
 }
 
 // Every frame in a block is its design's frame placed at the block; every other frame of the
 // picture is all zero.
-TEST(EnemyLayoutTest, EveryBlockIsItsDesignPlacedAtTheBlock)
+TEST_F(EnemyLayoutTest, EveryBlockIsItsDesignPlacedAtTheBlock)
 {
     for (const EnemyPicture& p : kEnemyPictureTable) {
         SCOPED_TRACE("picture " + std::to_string(p.picture));
@@ -194,27 +160,25 @@ TEST(EnemyLayoutTest, EveryBlockIsItsDesignPlacedAtTheBlock)
             for (int k = 0; k < design->frames; ++k) {
                 const int f = b.first + k;
                 owner[f] = b.type;
-                Rec want{static_cast<int>(staging->x[k]), static_cast<int>(staging->y[k]),
-                         static_cast<int>(staging->w[k]), static_cast<int>(staging->h[k]),
-                         staging->duration[k], staging->offsetX[k], staging->offsetY[k], staging->next[k]};
+                FrameValues want = ValuesOf(*staging, k);
                 if (want.w > 0) {
                     want.x += b.x;
                     want.y += b.y;
                 }
-                const bool allZero = want == Rec{};   // an empty frame inside the design
+                const bool allZero = want == FrameValues{};   // an empty frame inside the design
                 if (want.next >= 0 && !allZero) want.next += b.first;
-                EXPECT_EQ(RecOf(Records()[f]), want) << "frame " << f;
+                EXPECT_EQ(ValuesOf(Records()[f]), want) << "frame " << f;
             }
         }
         for (int f = 0; f < p.frames; ++f) {
             if (owner[f] < 0) {
-                EXPECT_EQ(RecOf(Records()[f]), (Rec{})) << "frame " << f;
+                EXPECT_EQ(ValuesOf(Records()[f]), (FrameValues{})) << "frame " << f;
             }
         }
     }
 }
 
-TEST(EnemyLayoutTest, BlocksFollowTheRulesOfThePicture)
+TEST_F(EnemyLayoutTest, BlocksFollowTheRulesOfThePicture)
 {
     std::vector<int> pictureOfType(kEnemyTypeCount, -1);
     for (const EnemyPicture& p : kEnemyPictureTable) {
@@ -282,7 +246,7 @@ TEST(EnemyLayoutTest, BlocksFollowTheRulesOfThePicture)
 
 // Every link of a block's frames stays in the block, and every chain started in a block, walked
 // to its end, stays there and shows only frames with a cell, but for type 40's held empty frame.
-TEST(EnemyLayoutTest, EveryChainStaysInsideItsBlock)
+TEST_F(EnemyLayoutTest, EveryChainStaysInsideItsBlock)
 {
     for (const EnemyPicture& p : kEnemyPictureTable) {
         SCOPED_TRACE("picture " + std::to_string(p.picture));
@@ -309,19 +273,19 @@ TEST(EnemyLayoutTest, EveryChainStaysInsideItsBlock)
     }
 }
 
-TEST(EnemyLayoutTest, ADesignSharedByTypesDiffersOnlyInFrameNumbersAndCells)
+TEST_F(EnemyLayoutTest, ADesignSharedByTypesDiffersOnlyInFrameNumbersAndCells)
 {
     struct Place {
         int picture, base, x, y;
     };
     // Types 1, 31, 54 and 64.
     const Place places[] = {{0, 20, 0, 320}, {11, 100, 448, 0}, {25, 0, 0, 0}, {32, 0, 320, 0}};
-    std::vector<std::vector<Rec>> relative;
+    std::vector<std::vector<FrameValues>> relative;
     for (const Place& p : places) {
         Layout(p.picture);
-        std::vector<Rec> recs;
+        std::vector<FrameValues> recs;
         for (int k = 0; k < 23; ++k) {
-            Rec r = RecOf(Records()[p.base + k]);
+            FrameValues r = ValuesOf(Records()[p.base + k]);
             r.x -= p.x;
             r.y -= p.y;
             if (r.next >= 0) r.next -= p.base;
@@ -330,11 +294,11 @@ TEST(EnemyLayoutTest, ADesignSharedByTypesDiffersOnlyInFrameNumbersAndCells)
         relative.push_back(recs);
     }
     for (size_t i = 1; i < relative.size(); ++i) EXPECT_EQ(relative[i], relative[0]) << "picture " << places[i].picture;
-    EXPECT_EQ(relative[0][14], (Rec{128, 192, 64, 64, 4, 0, -7, 14}));
+    EXPECT_EQ(relative[0][14], (FrameValues{128, 192, 64, 64, 4, 0, -7, 14}));
 }
 
 // Numbers without a layout change nothing: no begin, no store, no cut.
-TEST(EnemyLayoutTest, PictureNumbersWithoutALayoutLeaveTheSlotAlone)
+TEST_F(EnemyLayoutTest, PictureNumbersWithoutALayoutLeaveTheSlotAlone)
 {
     const int numbers[] = {4, 5, 6, 7, 12, 15, 20, 23, 28, 31, 37, 40, 41, 42, -1, INT_MIN, 1000};
     Layout(33);
@@ -353,7 +317,7 @@ TEST(EnemyLayoutTest, PictureNumbersWithoutALayoutLeaveTheSlotAlone)
 
 // Frames between blocks are staged as zeros whatever the staging held, so a picture loaded after
 // another layout (a boss sheet in the same slot) has no stray frames.
-TEST(EnemyLayoutTest, FramesBetweenBlocksAreEmptyWhateverCameBefore)
+TEST_F(EnemyLayoutTest, FramesBetweenBlocksAreEmptyWhateverCameBefore)
 {
     const FrameRun junk[] = {
         {.from = 0, .to = kFramesPerSlot - 1, .place = Place::At, .w = 9, .h = 9, .x = 9, .y = 9, .dur = 9,
@@ -362,13 +326,13 @@ TEST(EnemyLayoutTest, FramesBetweenBlocksAreEmptyWhateverCameBefore)
     ExpandFrameRuns(gFrameStaging, kFramesPerSlot - 1, MakeRunTable(junk));
     SetBossFrameLayout(0);
     Layout(0);
-    for (int f : Join({Range(18, 19), Range(43, 49), Range(74, 79)})) {
-        EXPECT_EQ(RecOf(Records()[f]), (Rec{})) << "frame " << f;
+    for (int f : FrameList({{18, 19}, {43, 49}, {74, 79}})) {
+        EXPECT_EQ(ValuesOf(Records()[f]), (FrameValues{})) << "frame " << f;
     }
     for (int f = 111; f < 512; ++f) EXPECT_EQ(Records()[f].w, 0.0f) << "frame " << f;
 }
 
-TEST(EnemyLayoutTest, GoldenDumps)
+TEST_F(EnemyLayoutTest, GoldenDumps)
 {
     for (const EnemyPicture& p : kEnemyPictureTable) {
         Layout(p.picture);

@@ -5,30 +5,15 @@
 #include <vector>
 
 #include "sprites/frame_runs.h"
+#include "support/frame_checks.h"
 
 namespace {
-
-struct Staged {
-    int x, y, w, h, dur, offX, offY, next;
-    bool operator==(const Staged&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Staged& s)
-{
-    return os << "(" << s.x << "," << s.y << " " << s.w << "x" << s.h << " dur " << s.dur
-              << " off " << s.offX << "," << s.offY << " next " << s.next << ")";
-}
 
 class FrameRunsTest : public ::testing::Test {
 protected:
     std::unique_ptr<FrameStaging> staging = std::make_unique<FrameStaging>();
 
-    Staged At(int i) const
-    {
-        const FrameStaging& s = *staging;
-        return {static_cast<int>(s.x[i]), static_cast<int>(s.y[i]), static_cast<int>(s.w[i]),
-                static_cast<int>(s.h[i]), s.duration[i], s.offsetX[i], s.offsetY[i], s.next[i]};
-    }
+    FrameValues At(int i) const { return ValuesOf(*staging, i); }
 
     int Expand(int last, const std::vector<FrameRun>& rows)
     {
@@ -75,9 +60,7 @@ TEST_F(FrameRunsTest, PlacementsPutEachCellWhereTheRunSays)
         {132, 0, 0, 0, 0},       {16, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        const Staged s = At(c.frame);
-        EXPECT_EQ((Staged{s.x, s.y, s.w, s.h, 0, 0, 0, 0}), (Staged{c.x, c.y, c.w, c.h, 0, 0, 0, 0}))
-            << "frame " << c.frame;
+        EXPECT_EQ(RectOf(*staging, c.frame), (FrameRect{c.x, c.y, c.w, c.h})) << "frame " << c.frame;
     }
 }
 
@@ -116,12 +99,12 @@ TEST_F(FrameRunsTest, LaterRowsWriteOnlyTheFieldsTheyName)
         {.from = 11, .to = 11, .place = Place::Empty},
     };
     ASSERT_EQ(Expand(20, rows), 0);
-    EXPECT_EQ(At(6), (Staged{0, 64, 64, 64, 5, 0, -10, -1}));
-    EXPECT_EQ(At(9), (Staged{192, 64, 64, 64, 5, 0, -18, -1}));
-    EXPECT_EQ(At(10), (Staged{256, 64, 64, 64, 7, 0, -10, -1}));
-    EXPECT_EQ(At(11), (Staged{0, 0, 0, 0, 5, 0, -10, -1}));
-    EXPECT_EQ(At(12), (Staged{0, 128, 64, 64, 5, 0, -10, -1}));
-    EXPECT_EQ(At(15), (Staged{192, 128, 64, 64, 10, 0, -10, 15}));
+    EXPECT_EQ(At(6), (FrameValues{0, 64, 64, 64, 5, 0, -10, -1}));
+    EXPECT_EQ(At(9), (FrameValues{192, 64, 64, 64, 5, 0, -18, -1}));
+    EXPECT_EQ(At(10), (FrameValues{256, 64, 64, 64, 7, 0, -10, -1}));
+    EXPECT_EQ(At(11), (FrameValues{0, 0, 0, 0, 5, 0, -10, -1}));
+    EXPECT_EQ(At(12), (FrameValues{0, 128, 64, 64, 5, 0, -10, -1}));
+    EXPECT_EQ(At(15), (FrameValues{192, 128, 64, 64, 10, 0, -10, 15}));
 }
 
 TEST_F(FrameRunsTest, ClearingZeroFillsExactlyTheLayoutsRange)
@@ -132,9 +115,9 @@ TEST_F(FrameRunsTest, ClearingZeroFillsExactlyTheLayoutsRange)
     };
     ASSERT_EQ(Expand(40, everything), 0);
     ClearFrameStaging(*staging, 30);
-    EXPECT_EQ(At(0), (Staged{0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(At(30), (Staged{0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(At(31), (Staged{3, 3, 9, 9, 9, 9, 9, 31}));
+    EXPECT_EQ(At(0), (FrameValues{0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(At(30), (FrameValues{0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(At(31), (FrameValues{3, 3, 9, 9, 9, 9, 9, 31}));
 }
 
 TEST_F(FrameRunsTest, MalformedRowsAndStrayFramesAreLeftOutAndCounted)
@@ -180,12 +163,12 @@ const FrameRun kRelative[] = {
 TEST_F(FrameRunsTest, APlacedTableIsTheSameTableMovedByItsBaseAndOrigin)
 {
     ASSERT_EQ(Expand(13, MakeRunTable(kRelative)), 0);
-    std::vector<Staged> plain;
+    std::vector<FrameValues> plain;
     for (int k = 0; k <= 13; ++k) plain.push_back(At(k));
     ASSERT_EQ(Expand(80, PlaceRunTable(MakeRunTable(kRelative), 60, 512, 96)), 0);
 
     for (int k = 0; k <= 13; ++k) {
-        Staged want = plain[k];
+        FrameValues want = plain[k];
         if (want.w > 0) {
             want.x += 512;
             want.y += 96;
@@ -193,17 +176,17 @@ TEST_F(FrameRunsTest, APlacedTableIsTheSameTableMovedByItsBaseAndOrigin)
         if (want.next >= 0) want.next += 60;
         EXPECT_EQ(At(60 + k), want) << "frame " << k;
     }
-    for (int f = 0; f < 60; ++f) EXPECT_EQ(At(f), (Staged{})) << "frame " << f;
-    for (int f = 74; f <= 80; ++f) EXPECT_EQ(At(f), (Staged{})) << "frame " << f;
+    for (int f = 0; f < 60; ++f) EXPECT_EQ(At(f), (FrameValues{})) << "frame " << f;
+    for (int f = 74; f <= 80; ++f) EXPECT_EQ(At(f), (FrameValues{})) << "frame " << f;
 
     // A few values in full: the second row's first cell keeps its column of the block's rows.
-    EXPECT_EQ(At(64), (Staged{512, 160, 64, 64, 4, 0, -7, -1}));
-    EXPECT_EQ(At(65), (Staged{576, 160, 64, 64, 4, 0, -7, 60}));
-    EXPECT_EQ(At(66), (Staged{640, 224, 64, 64, 5, -4, 0, -1}));
-    EXPECT_EQ(At(68), (Staged{512, 288, 64, 64, 5, -4, 0, -1}));
-    EXPECT_EQ(At(69), (Staged{576, 288, 64, 64, 10, -4, 0, 67}));
-    EXPECT_EQ(At(72), (Staged{768, 112, 32, 16, 3, 0, 0, 70}));
-    EXPECT_EQ(At(73), (Staged{0, 0, 0, 0, 0, 0, 0, 73}));
+    EXPECT_EQ(At(64), (FrameValues{512, 160, 64, 64, 4, 0, -7, -1}));
+    EXPECT_EQ(At(65), (FrameValues{576, 160, 64, 64, 4, 0, -7, 60}));
+    EXPECT_EQ(At(66), (FrameValues{640, 224, 64, 64, 5, -4, 0, -1}));
+    EXPECT_EQ(At(68), (FrameValues{512, 288, 64, 64, 5, -4, 0, -1}));
+    EXPECT_EQ(At(69), (FrameValues{576, 288, 64, 64, 10, -4, 0, 67}));
+    EXPECT_EQ(At(72), (FrameValues{768, 112, 32, 16, 3, 0, 0, 70}));
+    EXPECT_EQ(At(73), (FrameValues{0, 0, 0, 0, 0, 0, 0, 73}));
 }
 
 TEST_F(FrameRunsTest, PlacementsAddUpAndFramesPlacedPastTheLastAreLeftOut)
@@ -215,7 +198,7 @@ TEST_F(FrameRunsTest, PlacementsAddUpAndFramesPlacedPastTheLastAreLeftOut)
 
     // Frames 71..73 of the placed table fall past the last frame.
     EXPECT_EQ(Expand(70, twice), 3);
-    EXPECT_EQ(At(70), (Staged{736, 96, 32, 32, 3, 0, 0, 70}));
+    EXPECT_EQ(At(70), (FrameValues{736, 96, 32, 32, 3, 0, 0, 70}));
 }
 
 }  // namespace

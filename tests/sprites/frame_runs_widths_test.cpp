@@ -4,24 +4,9 @@
 #include <memory>
 
 #include "sprites/frame_runs.h"
+#include "support/frame_checks.h"
 
 namespace {
-
-struct Rect {
-    int x, y, w, h;
-    bool operator==(const Rect&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Rect& r)
-{
-    return os << "(" << r.x << "," << r.y << " " << r.w << "x" << r.h << ")";
-}
-
-Rect RectOf(const FrameStaging& s, int i)
-{
-    return {static_cast<int>(s.x[i]), static_cast<int>(s.y[i]), static_cast<int>(s.w[i]),
-            static_cast<int>(s.h[i])};
-}
 
 TEST(FrameRunWidthsTest, EachCellTakesItsOwnWidthAndZeroLeavesTheFrameEmpty)
 {
@@ -34,11 +19,11 @@ TEST(FrameRunWidthsTest, EachCellTakesItsOwnWidthAndZeroLeavesTheFrameEmpty)
     auto staging = std::make_unique<FrameStaging>();
     ClearFrameStaging(*staging, 9);
     ASSERT_EQ(ExpandFrameRuns(*staging, 9, MakeRunTable(rows)), 0);
-    EXPECT_EQ(RectOf(*staging, 2), (Rect{180, 20, 64, 15}));
-    EXPECT_EQ(RectOf(*staging, 3), (Rect{0, 0, 0, 0}));
-    EXPECT_EQ(RectOf(*staging, 4), (Rect{180, 50, 38, 15}));
-    EXPECT_EQ(RectOf(*staging, 5), (Rect{180, 65, 102, 15}));
-    EXPECT_EQ(RectOf(*staging, 6), (Rect{5, 5, 7, 7}));
+    EXPECT_EQ(RectOf(*staging, 2), (FrameRect{180, 20, 64, 15}));
+    EXPECT_EQ(RectOf(*staging, 3), (FrameRect{0, 0, 0, 0}));
+    EXPECT_EQ(RectOf(*staging, 4), (FrameRect{180, 50, 38, 15}));
+    EXPECT_EQ(RectOf(*staging, 5), (FrameRect{180, 65, 102, 15}));
+    EXPECT_EQ(RectOf(*staging, 6), (FrameRect{5, 5, 7, 7}));
 }
 
 TEST(FrameRunWidthsTest, AListThatDoesNotFitTheRunLeavesTheRowOut)
@@ -53,7 +38,7 @@ TEST(FrameRunWidthsTest, AListThatDoesNotFitTheRunLeavesTheRowOut)
     ClearFrameStaging(*staging, 9);
     EXPECT_EQ(ExpandFrameRuns(*staging, 9, MakeRunTable(shortList)), 1);
     EXPECT_EQ(ExpandFrameRuns(*staging, 9, MakeRunTable(negative)), 1);
-    for (int i = 0; i <= 3; ++i) EXPECT_EQ(RectOf(*staging, i), (Rect{0, 0, 0, 0})) << i;
+    for (int i = 0; i <= 3; ++i) EXPECT_EQ(RectOf(*staging, i), (FrameRect{0, 0, 0, 0})) << i;
 }
 
 }  // namespace

@@ -75,15 +75,8 @@ TEST_P(LayoutTables, AreSoundCutAsRecordedAndMatchTheirGoldenDump)
     const FrameRecord* records = gFrameRecords[c.slot];
     EXPECT_EQ(CheckFrameTable(records, c.last, c.pictureW, c.pictureH), c.problems);
 
-    const std::vector<FrameCut> cuts = recorder.Cuts();
-    EXPECT_EQ(static_cast<int>(cuts.size()), c.cuts);
     EXPECT_EQ(FramesWithWidth(records, c.last), c.cuts);
-    for (const FrameCut& cut : cuts) {
-        const FrameRecord& r = records[cut.frame];
-        ASSERT_LE(cut.frame, c.last);
-        EXPECT_EQ(cut, (FrameCut{cut.frame, static_cast<int>(r.x), static_cast<int>(r.y),
-                                 static_cast<int>(r.w), static_cast<int>(r.h)}));
-    }
+    EXPECT_EQ(recorder.Cuts(), ExpectedCuts(records, c.last));
 
     EXPECT_EQ(CompareWithGolden(c.name, DumpFrameTable(records, c.last)), "");
 }

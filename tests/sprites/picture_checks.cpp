@@ -6,13 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace {
 
-const FrameRecord* RecordsOf(int id)
-{
-    ResolveImageSlot(&id);
-    return gFrameRecords[id];
-}
-
+// Runs the case's layout and checks it (gtest failures name the case). Answers the dump of the
+// frames 0..last under a header naming the case.
 std::string CheckPictureCase(const PictureCase& c)
 {
     SCOPED_TRACE(c.name);
@@ -25,16 +22,11 @@ std::string CheckPictureCase(const PictureCase& c)
     PutTestPicture(slot, 1024, 2048);
     CutRecorder recorder(slot);
     c.layout();
-    const std::vector<FrameCut> cuts = recorder.Cuts();
     const FrameRecord* records = gFrameRecords[slot];
 
     EXPECT_EQ(gLastFrame, c.last);
-    EXPECT_EQ(static_cast<int>(cuts.size()), c.cuts);
     EXPECT_EQ(FramesWithWidth(records, c.last), c.cuts);
-    for (const FrameCut& cut : cuts) {
-        EXPECT_LE(cut.frame, c.last);
-        EXPECT_EQ((FrameRect{cut.x, cut.y, cut.w, cut.h}), RectOf(records[cut.frame])) << "frame " << cut.frame;
-    }
+    EXPECT_EQ(recorder.Cuts(), ExpectedCuts(records, c.last));
     for (int i = 0; i <= c.last; ++i) {
         const FrameRecord& r = records[i];
         EXPECT_TRUE(r.duration == 0 && r.offsetX == 0 && r.offsetY == 0 && r.next == 0) << "frame " << i;
@@ -51,6 +43,21 @@ std::string CheckPictureCase(const PictureCase& c)
     EXPECT_EQ(FindPartialOverlaps(records, c.last), c.overlaps);
 
     return std::string("## ") + c.name + "\n" + DumpFrameTable(records, c.last);
+}
+
+}  // namespace
+
+const FrameRecord* RecordsOf(int id)
+{
+    ResolveImageSlot(&id);
+    return gFrameRecords[id];
+}
+
+void CheckPictureFamily(const std::vector<PictureCase>& cases, const std::string& golden)
+{
+    std::string dump;
+    for (const PictureCase& c : cases) dump += CheckPictureCase(c);
+    EXPECT_EQ(CompareWithGolden(golden, dump), "");
 }
 
 void CheckSpots(const std::vector<SpotCase>& cases)

@@ -21,9 +21,9 @@ struct PictureCase {
     std::vector<std::pair<int, int>> overlaps = {}; // pairs that share pixels, as the data says
 };
 
-// Runs the case's layout and checks it (gtest failures name the case). Answers the dump of the
-// frames 0..last under a header naming the case, for the golden file of a family.
-std::string CheckPictureCase(const PictureCase& c);
+// Runs each case's layout and checks it (gtest failures name the case), and compares the dumps
+// of all their frames with the family's golden file.
+void CheckPictureFamily(const std::vector<PictureCase>& cases, const std::string& golden);
 
 // The frame records of an image id's slot after a layout ran.
 const FrameRecord* RecordsOf(int id);

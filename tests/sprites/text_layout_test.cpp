@@ -66,9 +66,7 @@ const std::vector<PictureCase>& TextCases()
 
 TEST_F(TextLayoutTest, EverySheetHasItsFramesCutsAndBoundsAndMatchesTheGoldenDump)
 {
-    std::string dump;
-    for (const PictureCase& c : TextCases()) dump += CheckPictureCase(c);
-    EXPECT_EQ(CompareWithGolden("text_sheets", dump), "");
+    CheckPictureFamily(TextCases(), "text_sheets");
 }
 
 int SumOfWidths(const FrameRecord* records, int from, int to)

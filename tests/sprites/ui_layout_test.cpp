@@ -43,9 +43,7 @@ const std::vector<PictureCase>& UiCases()
 
 TEST_F(UiLayoutTest, EveryPictureHasItsFramesCutsAndBoundsAndMatchesTheGoldenDump)
 {
-    std::string dump;
-    for (const PictureCase& c : UiCases()) dump += CheckPictureCase(c);
-    EXPECT_EQ(CompareWithGolden("ui_pictures", dump), "");
+    CheckPictureFamily(UiCases(), "ui_pictures");
 }
 
 TEST_F(UiLayoutTest, SpotEntries)

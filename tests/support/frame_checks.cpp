@@ -44,9 +44,44 @@ FrameRect RectOf(const FrameRecord& record)
             static_cast<int>(record.h)};
 }
 
+FrameRect RectOf(const FrameStaging& staging, int frame)
+{
+    return {static_cast<int>(staging.x[frame]), static_cast<int>(staging.y[frame]),
+            static_cast<int>(staging.w[frame]), static_cast<int>(staging.h[frame])};
+}
+
 std::ostream& operator<<(std::ostream& os, const FrameRect& r)
 {
     return os << r.x << "," << r.y << " " << r.w << "x" << r.h;
+}
+
+FrameValues ValuesOf(const FrameRecord& record)
+{
+    const FrameRect r = RectOf(record);
+    return {r.x, r.y, r.w, r.h, record.duration, record.offsetX, record.offsetY, record.next};
+}
+
+FrameValues ValuesOf(const FrameStaging& staging, int frame)
+{
+    const FrameRect r = RectOf(staging, frame);
+    return {r.x, r.y, r.w, r.h, staging.duration[frame], staging.offsetX[frame], staging.offsetY[frame],
+            staging.next[frame]};
+}
+
+std::ostream& operator<<(std::ostream& os, const FrameValues& v)
+{
+    return os << "(" << v.x << "," << v.y << " " << v.w << "x" << v.h << " dur " << v.duration << " off "
+              << v.offsetX << "," << v.offsetY << " next " << v.next << ")";
+}
+
+std::vector<FrameCut> ExpectedCuts(const FrameRecord* records, int last)
+{
+    std::vector<FrameCut> cuts;
+    for (int i = 0; i <= last; ++i) {
+        const FrameRect r = RectOf(records[i]);
+        if (records[i].w > 0) cuts.push_back({i, r.x, r.y, r.w, r.h});
+    }
+    return cuts;
 }
 
 ChainWalk WalkChain(const FrameRecord* records, int last, int start)
@@ -205,7 +240,7 @@ void ExpectChains(const FrameRecord* records, int last, int sheet, const std::ve
     for (const ChainCase& c : chains) {
         if (c.sheet != sheet) continue;
         const ChainWalk walk = WalkChain(records, last, c.start);
-        const std::string what = label + " " + std::to_string(sheet) + " " + c.use;
+        const std::string what = label + " " + std::to_string(sheet) + " " + c.use + " from " + std::to_string(c.start);
         EXPECT_EQ(walk.frames, c.frames) << what;
         EXPECT_EQ(walk.heldAt, c.end == ChainEnd::Holds ? c.endFrame : -1) << what;
         EXPECT_EQ(walk.loopsTo, c.end == ChainEnd::Loops ? c.endFrame : -1) << what;

@@ -19,7 +19,18 @@ struct FrameRect {
     bool operator==(const FrameRect&) const = default;
 };
 FrameRect RectOf(const FrameRecord& record);
+FrameRect RectOf(const FrameStaging& staging, int frame);
 std::ostream& operator<<(std::ostream& os, const FrameRect& r);
+
+// Every field of a frame (rectangle in whole pixels), for comparing frames whole; {} is a frame
+// with nothing set.
+struct FrameValues {
+    int x, y, w, h, duration, offsetX, offsetY, next;
+    bool operator==(const FrameValues&) const = default;
+};
+FrameValues ValuesOf(const FrameRecord& record);
+FrameValues ValuesOf(const FrameStaging& staging, int frame);
+std::ostream& operator<<(std::ostream& os, const FrameValues& v);
 
 // ---------------------------------------------------------------------------------------------
 // Chains
@@ -93,6 +104,10 @@ struct FrameCut {
     int x, y, w, h;   // the sub-image's rectangle in its picture
     bool operator==(const FrameCut&) const = default;
 };
+
+// The cuts a layout of frames 0..last should make: one per frame with a width, from exactly the
+// frame's rectangle, in frame order. Compare with CutRecorder::Cuts().
+std::vector<FrameCut> ExpectedCuts(const FrameRecord* records, int last);
 
 // A picture of the given size put into a slot as its whole-picture handle, for layouts to cut.
 void PutTestPicture(int slot, int w, int h);
