@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "sprites/frame_runs.h"
 #include "sprites/sprites.h"
 #include "support/frame_checks.h"
 
@@ -70,12 +71,8 @@ TEST_F(BlockLayout, FramesAboveFiveElevenOutliveTheNextBeginAndAreCutAgainOnRelo
 TEST_F(BlockLayout, UpperLayerHoldsEachOfItsSixteenCells)
 {
     PutTestPicture(32, 192, 192);
-    gCurrentSheet = 32;
-    BeginFrameLayout();
-    SetBlockUpFrameLayout();
+    RunLayoutMember(32, SetBlockUpFrameLayout);
     EXPECT_EQ(gLastFrame, 15);
-    StoreFrameLayout();
-    CutFrames(gLastFrame);
     const FrameRecord* up = gFrameRecords[32];
     EXPECT_EQ(RectOf(up[5]), (FrameRect{48, 48, 48, 48}));
     EXPECT_EQ(RectOf(up[15]), (FrameRect{144, 144, 48, 48}));

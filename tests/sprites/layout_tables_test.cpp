@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "sprites/frame_runs.h"
 #include "sprites/sprites.h"
 #include "support/frame_checks.h"
 
@@ -20,14 +21,10 @@ struct LayoutCase {
     std::vector<std::string> problems = {};   // known and accepted findings of the checker
 };
 
+// As the loader runs it for the upper-layer picture.
 void RunBlockUp()
 {
-    // As the loader does it for the upper-layer picture.
-    gCurrentSheet = 32;
-    BeginFrameLayout();
-    SetBlockUpFrameLayout();
-    StoreFrameLayout();
-    CutFrames(gLastFrame);
+    RunLayoutMember(32, SetBlockUpFrameLayout);
 }
 
 template <int G>
