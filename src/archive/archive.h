@@ -91,6 +91,22 @@ int ArcCharSetFromCodePage(uint64_t codePage);
 // ---------------------------------------------------------------------------------------------
 // Archive records, widened to 64 bits for every version
 
+// Little-endian fields of the records and of LZ block heads.
+inline uint16_t ArcLe16(const uint8_t* p)
+{
+    return (uint16_t)(p[0] | p[1] << 8);
+}
+
+inline uint32_t ArcLe32(const uint8_t* p)
+{
+    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
+}
+
+inline uint64_t ArcLe64(const uint8_t* p)
+{
+    return (uint64_t)ArcLe32(p) | (uint64_t)ArcLe32(p + 4) << 32;
+}
+
 constexpr uint16_t kArcMagic = 0x5844;
 constexpr uint64_t kArcAttrDirectory = 0x10;
 constexpr uint64_t kArcNoParent = ~0ull;                 // parent of the root

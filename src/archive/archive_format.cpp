@@ -8,33 +8,18 @@
 
 const char* gArcError = "";
 
-static uint16_t Le16(const uint8_t* p)
-{
-    return (uint16_t)(p[0] | p[1] << 8);
-}
-
-static uint32_t Le32(const uint8_t* p)
-{
-    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
-}
-
-static uint64_t Le64(const uint8_t* p)
-{
-    return (uint64_t)Le32(p) | (uint64_t)Le32(p + 4) << 32;
-}
-
 // A 32-bit field of versions 1..5 or a 64-bit one of version 6; all ones stays all ones.
 static uint64_t Field(const ArchiveState* state, const uint8_t* p, int index)
 {
-    if (state->layout == 0) return Le64(p + 8 * index);
-    uint32_t v = Le32(p + 4 * index);
+    if (state->layout == 0) return ArcLe64(p + 8 * index);
+    uint32_t v = ArcLe32(p + 4 * index);
     return v == 0xFFFFFFFFu ? ~0ull : v;
 }
 
 // Reads a little-endian field of width bytes (4 or 8) and steps past it.
 static uint64_t Next(const uint8_t** p, int width)
 {
-    uint64_t v = width == 8 ? Le64(*p) : Le32(*p);
+    uint64_t v = width == 8 ? ArcLe64(*p) : ArcLe32(*p);
     *p += width;
     return v;
 }
@@ -71,7 +56,7 @@ static int HeaderSize(int version)
 static int ReadMagic(const ArcSource* source, const uint8_t key[kArcKeyLength], uint8_t head[4])
 {
     if (ArcReadXor(source, 0, head, 4, key, 0) != 0) return -1;
-    return Le16(head) == kArcMagic ? 0 : -1;
+    return ArcLe16(head) == kArcMagic ? 0 : -1;
 }
 
 static int CheckName(void* context, const ArchiveFileEntry* entry, uint64_t, uint64_t)
@@ -93,28 +78,22 @@ static int ReadHeaderAndTable(ArchiveState* state, const char* keyString)
         if (ReadMagic(source, state->key, head) != 0) return Fail("not an archive");
     }
     ArchiveHeader& h = state->header;
-    h.magic = Le16(head);
-    h.version = Le16(head + 2);
+    h.magic = ArcLe16(head);
+    h.version = ArcLe16(head + 2);
     if (h.version < 1 || h.version > 6) return Fail("unknown archive version");
     int headerSize = HeaderSize(h.version);
     if (ArcReadXor(source, 4, head + 4, headerSize - 4, state->key, 4) != 0) {
         return Fail("archive header cut short");
     }
     state->layout = h.version <= 5 ? 1 : 0;
-    h.tableSize = Le32(head + 4);
-    if (state->layout == 1) {
-        h.dataStart = Le32(head + 8);
-        h.nameTableStart = Le32(head + 12);
-        h.fileTableStart = Le32(head + 16);
-        h.dirTableStart = Le32(head + 20);
-        h.codePage = h.version >= 4 ? Le32(head + 24) : 0;
-    } else {
-        h.dataStart = Le64(head + 8);
-        h.nameTableStart = Le64(head + 16);
-        h.fileTableStart = Le64(head + 24);
-        h.dirTableStart = Le64(head + 32);
-        h.codePage = Le64(head + 40);
-    }
+    h.tableSize = ArcLe32(head + 4);
+    const uint8_t* p = head + 8;
+    int w = state->layout == 1 ? 4 : 8;   // the table size is 32 bits in every version
+    h.dataStart = Next(&p, w);
+    h.nameTableStart = Next(&p, w);
+    h.fileTableStart = Next(&p, w);
+    h.dirTableStart = Next(&p, w);
+    h.codePage = h.version >= 4 ? Next(&p, w) : 0;
     state->charSet = h.version >= 4 ? ArcCharSetFromCodePage(h.codePage) : CHARSET_DEFAULT;
 
     uint64_t fileSize = source->size;
@@ -318,7 +297,7 @@ int ArcLoadMember(const ArchiveState* state, const ArchiveFileEntry* entry,
         }
         std::vector<uint8_t> packed(entry->storedSize);
         if (ArcReadStored(state, entry, 0, packed.data(), packed.size()) != 0) return -1;
-        if (Le32(packed.data()) != entry->dataSize) {
+        if (ArcLe32(packed.data()) != entry->dataSize) {
             return Fail("compressed member's size differs from its entry");
         }
         out->resize(entry->dataSize);

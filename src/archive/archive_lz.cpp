@@ -9,11 +9,6 @@
 
 #include "archive/archive.h"
 
-static uint32_t ReadLe32(const uint8_t* p)
-{
-    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
-}
-
 // Copies a match forward, so that a source overlapping the destination repeats its bytes.
 static void CopyMatch(uint8_t* o, size_t distance, size_t length)
 {
@@ -37,8 +32,8 @@ int64_t ArcDecompress(const uint8_t* in, size_t inLength, uint8_t* out, size_t o
         gArcError = "compressed block shorter than its head";
         return -1;
     }
-    uint32_t size = ReadLe32(in);
-    uint32_t packedSize = ReadLe32(in + 4);
+    uint32_t size = ArcLe32(in);
+    uint32_t packedSize = ArcLe32(in + 4);
     uint8_t esc = in[8];
     if (packedSize < (uint32_t)kArcBlockHeadSize || packedSize > inLength) {
         gArcError = "compressed block size outside its data";

@@ -70,7 +70,7 @@ static int NameEntryAt(const ArchiveState* state, uint64_t nameOffset, uint64_t*
         return -1;
     }
     const uint8_t* p = state->table.data() + nameOffset;
-    uint64_t n = (uint64_t)(p[0] | p[1] << 8);
+    uint64_t n = ArcLe16(p);
     if (8 * n > tableSize - nameOffset - 4) {
         gArcError = "name outside the table block";
         return -1;
@@ -88,7 +88,7 @@ int ArcNameMatches(const ArchiveState* state, uint64_t nameOffset, const Archive
     const uint8_t* stored;
     if (NameEntryAt(state, nameOffset, &units, &upper, &stored) != 0) return 0;
     const uint8_t* p = state->table.data() + nameOffset;
-    uint16_t checksum = (uint16_t)(p[2] | p[3] << 8);
+    uint16_t checksum = ArcLe16(p + 2);
     if (units == 0 || units != record->length || checksum != record->checksum) return 0;
     return memcmp(upper, record->upperName, (size_t)units * 4) == 0;
 }
