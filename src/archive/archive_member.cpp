@@ -12,6 +12,18 @@
 // ---------------------------------------------------------------------------------------------
 // Lookup
 
+// The subdirectory of dir named name (its record checked); 0 or -1.
+static int Subdir(const ArchiveState* state, uint64_t dir, const ArchiveNameRecord* name,
+                  uint64_t* out)
+{
+    ArchiveFileEntry entry;
+    ArchiveDirectory record;
+    if (ArcFindInDirectory(state, dir, name, 1, &entry, nullptr) != 0) return -1;
+    if (ArcReadDirectory(state, entry.dataOffset, &record) != 0) return -1;
+    *out = entry.dataOffset;
+    return 0;
+}
+
 // One component of length len at p from directory dir: "." stays, ".." goes to the parent (none
 // at the root), any other name enters the subdirectory of that name. 0 or -1.
 static int StepInto(const ArchiveState* state, uint64_t dir, const char* p, int len,
@@ -29,11 +41,7 @@ static int StepInto(const ArchiveState* state, uint64_t dir, const char* p, int 
         *out = parent;
         return 0;
     }
-    ArchiveFileEntry entry;
-    if (ArcFindInDirectory(state, dir, name, 1, &entry, nullptr) != 0) return -1;
-    if (ArcReadDirectory(state, entry.dataOffset, &record) != 0) return -1;
-    *out = entry.dataOffset;
-    return 0;
+    return Subdir(state, dir, name, out);
 }
 
 // Walks path from directory from. An empty first component (a leading separator) goes to the
@@ -99,12 +107,7 @@ int ArcChangeDir(ArchiveState* state, const char* path, int restoreOnFailure,
 
 int ArcEnterSubdir(ArchiveState* state, const ArchiveNameRecord* name)
 {
-    ArchiveFileEntry entry;
-    ArchiveDirectory record;
-    if (ArcFindInDirectory(state, state->currentDir, name, 1, &entry, nullptr) != 0) return -1;
-    if (ArcReadDirectory(state, entry.dataOffset, &record) != 0) return -1;
-    state->currentDir = entry.dataOffset;
-    return 0;
+    return Subdir(state, state->currentDir, name, &state->currentDir);
 }
 
 int ArcFindEntry(const char* path, const ArchiveState* state, ArchiveFileEntry* out)
