@@ -71,8 +71,7 @@ int ArcSourceOpenFile(ArcSource* out, const char* path);
 int ArcSourceRead(const ArcSource* source, uint64_t offset, void* buffer, uint64_t length);
 void ArcSourceClose(ArcSource* source);
 
-// Reads length bytes at offset and unscrambles them from phase (kArcPhaseAtOffset: the offset).
-constexpr uint64_t kArcPhaseAtOffset = ~0ull;
+// Reads length bytes at offset and unscrambles them from phase.
 int ArcReadXor(const ArcSource* source, uint64_t offset, void* buffer, uint64_t length,
                const uint8_t key[kArcKeyLength], uint64_t phase);
 

@@ -114,6 +114,6 @@ int ArcReadXor(const ArcSource* source, uint64_t offset, void* buffer, uint64_t 
                const uint8_t key[kArcKeyLength], uint64_t phase)
 {
     if (ArcSourceRead(source, offset, buffer, length) != 0) return -1;
-    ArcXorKey(buffer, length, phase == kArcPhaseAtOffset ? offset : phase, key);
+    ArcXorKey(buffer, length, phase, key);
     return 0;
 }

@@ -114,7 +114,7 @@ TEST(ArchiveKey, XorFollowsThePhase)
     }
 }
 
-TEST(ArchiveKey, ReadXorChecksTheRangeAndTakesThePhaseFromTheOffset)
+TEST(ArchiveKey, ReadXorChecksTheRangeAndUnscramblesFromThePhase)
 {
     std::vector<uint8_t> bytes(40, 0);
     ArcSource source;
@@ -123,10 +123,10 @@ TEST(ArchiveKey, ReadXorChecksTheRangeAndTakesThePhaseFromTheOffset)
     for (int i = 0; i < kArcKeyLength; i++) key[i] = (uint8_t)(i + 1);
 
     uint8_t out[4];
-    ASSERT_EQ(ArcReadXor(&source, 14, out, 4, key, kArcPhaseAtOffset), 0);
-    EXPECT_EQ(out[0], 3);   // offset 14 = phase 2
+    ASSERT_EQ(ArcReadXor(&source, 14, out, 4, key, 14), 0);
+    EXPECT_EQ(out[0], 3);   // phase 14 = key byte 2
     ASSERT_EQ(ArcReadXor(&source, 14, out, 4, key, 0), 0);
-    EXPECT_EQ(out[0], 1);
+    EXPECT_EQ(out[0], 1);   // the phase, not the offset
     EXPECT_EQ(ArcReadXor(&source, 37, out, 4, key, 0), -1);
     EXPECT_EQ(ArcReadXor(&source, ~0ull - 1, out, 4, key, 0), -1);
     EXPECT_EQ(ArcSourceRead(&source, 40, out, 0), 0);
