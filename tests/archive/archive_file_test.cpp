@@ -76,8 +76,9 @@ TEST(ArchiveFile, FailuresAreCleanAndOnlyExistingFilesAreLogged)
     EXPECT_EQ(ArcOpenArchiveStream(&state, "short.qar", "right key"), -1);
     EXPECT_TRUE(LogMentions("short.qar not opened: table block outside the file"));
 
-    std::string longPath(300, 'x');
+    std::string longPath(kArcPathMax, 'x');   // no room for its terminating zero in state.path
     EXPECT_EQ(ArcOpenArchiveStream(&state, longPath.c_str(), "right key"), -1);
+    EXPECT_STREQ(gArcError, "archive path too long");
 
     ASSERT_EQ(ArcOpenArchiveStream(&state, "IMG.qar", "right key"), 0) << gArcError;
     ArcCloseArchive(&state);
