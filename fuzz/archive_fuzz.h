@@ -81,13 +81,6 @@ inline bool FuzzOpenAndExercise(const std::vector<uint8_t>& bytes, const char* k
     return ok;
 }
 
-inline uint64_t FuzzLe(const uint8_t* p, int width)
-{
-    uint64_t v = 0;
-    for (int i = 0; i < width; i++) v |= (uint64_t)p[i] << (8 * i);
-    return v;
-}
-
 // The bytes as they are, and, when they start with the magic, as an unscrambled image that is
 // scrambled the way a packer does (so that mutations hit the structure, not the noise).
 inline bool FuzzArchiveOpenOne(const uint8_t* data, size_t size)
@@ -99,15 +92,15 @@ inline bool FuzzArchiveOpenOne(const uint8_t* data, size_t size)
 
     uint8_t key[kArcKeyLength];
     ArcDeriveKey(keyString, key);
-    int version = (int)FuzzLe(data + 2, 2);
+    int version = ArcLe16(data + 2);
     if (version <= 4) {
         ArcXorKey(bytes.data(), bytes.size(), 0, key);
         return FuzzOpenAndExercise(bytes, keyString);
     }
     size_t headerSize = version == 5 ? 28 : 48;
     if (size < headerSize) return true;
-    uint64_t tableSize = FuzzLe(data + 4, 4);
-    uint64_t tableStart = version == 5 ? FuzzLe(data + 12, 4) : FuzzLe(data + 16, 8);
+    uint64_t tableSize = ArcLe32(data + 4);
+    uint64_t tableStart = version == 5 ? ArcLe32(data + 12) : ArcLe64(data + 16);
     ArcXorKey(bytes.data(), headerSize, 0, key);
     if (tableStart <= size && tableSize <= size - tableStart) {
         ArcXorKey(bytes.data() + tableStart, tableSize, 0, key);
