@@ -6,25 +6,7 @@
 
 #include "archive/archive.h"
 #include "platform/log.h"
-#include "support/archive_writer.h"
-#include "support/temp_dir.h"
-
-namespace {
-
-std::string Text(const std::vector<uint8_t>& bytes)
-{
-    return std::string(bytes.begin(), bytes.end());
-}
-
-bool LogMentions(const std::string& text)
-{
-    for (const std::string& line : KitLogLines()) {
-        if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
-}
-
-}  // namespace
+#include "support/archive_layer_fixture.h"
 
 TEST(ArchiveFile, OpensAnArchiveFileAndReadsItsMembers)
 {
@@ -36,7 +18,7 @@ TEST(ArchiveFile, OpensAnArchiveFileAndReadsItsMembers)
         ArcWriterDir("", {ArcWriterFile("Color.tga", std::string(5000, 'c'), true),
                           ArcWriterFile("se01.wav", "RIFF....")}),
         options);
-    dir.Write("IMG.QAR", Text(bytes));
+    dir.Write("IMG.QAR", ArcText(bytes));
 
     ArchiveState state;
     ASSERT_EQ(ArcOpenArchiveStream(&state, "img.qar", "filekey"), 0) << gArcError;
@@ -49,7 +31,7 @@ TEST(ArchiveFile, OpensAnArchiveFileAndReadsItsMembers)
     ASSERT_EQ(ArcFindInDirectory(&state, 0, &record, 0, &entry, nullptr), 0);
     std::vector<uint8_t> content;
     ASSERT_EQ(ArcLoadMember(&state, &entry, &content), 0) << gArcError;
-    EXPECT_EQ(Text(content), std::string(5000, 'c'));
+    EXPECT_EQ(ArcText(content), std::string(5000, 'c'));
     EXPECT_EQ(ArcOpenArchiveStream(&state, "img.qar", "filekey"), -1) << "already open";
     ArcCloseArchive(&state);
 }
@@ -60,8 +42,8 @@ TEST(ArchiveFile, FailuresAreCleanAndOnlyExistingFilesAreLogged)
     ArcWriterOptions options;
     options.keyString = "right key";
     std::vector<uint8_t> bytes = ArcWriterWrite(ArcWriterDir("", {ArcWriterFile("a", "b")}), options);
-    dir.Write("img.qar", Text(bytes));
-    dir.Write("short.qar", Text(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 30)));
+    dir.Write("img.qar", ArcText(bytes));
+    dir.Write("short.qar", ArcText(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 30)));
 
     KitLogClearMemory();
     ArchiveState state;
@@ -70,11 +52,11 @@ TEST(ArchiveFile, FailuresAreCleanAndOnlyExistingFilesAreLogged)
 
     EXPECT_EQ(ArcOpenArchiveStream(&state, "img.qar", "wrong key"), -1);
     EXPECT_FALSE(state.open);
-    EXPECT_TRUE(LogMentions("img.qar not opened: not an archive"));
-    EXPECT_FALSE(LogMentions("wrong key"));
+    EXPECT_TRUE(LogHas("img.qar not opened: not an archive"));
+    EXPECT_FALSE(LogHas("wrong key"));
 
     EXPECT_EQ(ArcOpenArchiveStream(&state, "short.qar", "right key"), -1);
-    EXPECT_TRUE(LogMentions("short.qar not opened: table block outside the file"));
+    EXPECT_TRUE(LogHas("short.qar not opened: table block outside the file"));
 
     std::string longPath(kArcPathMax, 'x');   // no room for its terminating zero in state.path
     EXPECT_EQ(ArcOpenArchiveStream(&state, longPath.c_str(), "right key"), -1);

@@ -41,9 +41,7 @@ struct ArchiveKit : ::testing::Test {
     }
     void WriteArchive(const std::string& relative, const ArcWriterNode& root) const
     {
-        ArcWriterOptions options;
-        options.keyString = kLayerKey;
-        dir.Write(relative, ArcText(ArcWriterWrite(root, options)));
+        WriteLayerArchive(dir, relative, root);
     }
 };
 

@@ -36,6 +36,17 @@ inline std::string ReadThroughStreams(const char* path)
     return out;
 }
 
+// Writes an archive made by the test writer below dir, scrambled with the layer's key.
+inline void WriteLayerArchive(const TempDir& dir, const std::string& relative,
+                              const ArcWriterNode& root, int version = 5,
+                              const std::string& keyString = kLayerKey)
+{
+    ArcWriterOptions options;
+    options.version = version;
+    options.keyString = keyString;
+    dir.Write(relative, ArcText(ArcWriterWrite(root, options)));
+}
+
 inline bool LogHas(const std::string& text)
 {
     for (const std::string& line : KitLogLines()) {
@@ -60,13 +71,9 @@ struct ArchiveLayerTest : ::testing::Test {
         EXPECT_EQ(gArchiveCount, 0) << "a test left an archive referenced";
     }
 
-    // Writes an archive made by the test writer below the folder.
     void WriteArchive(const std::string& relative, const ArcWriterNode& root, int version = 5,
                       const std::string& keyString = kLayerKey) const
     {
-        ArcWriterOptions options;
-        options.version = version;
-        options.keyString = keyString;
-        dir.Write(relative, ArcText(ArcWriterWrite(root, options)));
+        WriteLayerArchive(dir, relative, root, version, keyString);
     }
 };
