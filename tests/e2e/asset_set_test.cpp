@@ -2,8 +2,6 @@
 // where the tool painted its frames; the sounds decode and loop; the program runs on the set.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -32,11 +30,8 @@ struct GeneratedSet {
     std::string root;
     std::vector<AssetFile> files;
 
-    GeneratedSet()
+    GeneratedSet() : root(MakeTempFolder("ravelkeep-assets"))
     {
-        std::string pattern = (fs::temp_directory_path() / "ravelkeep-assets-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) return;
-        root = pattern;
         files = MakeAssetFiles();
         std::string error;
         if (!WriteAssetFiles(files, Loose(), false, &error) ||
@@ -46,7 +41,7 @@ struct GeneratedSet {
     ~GeneratedSet()
     {
         std::error_code ec;
-        if (!root.empty()) fs::remove_all(root, ec);
+        fs::remove_all(root, ec);
     }
     std::string Loose() const { return root + "/loose"; }
     std::string Packed() const { return root + "/packed"; }

@@ -7,23 +7,24 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <vector>
 
 #include "platform/files.h"
 
 namespace fs = std::filesystem;
 
+std::string MakeTempFolder(const std::string& prefix)
+{
+    std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make " + pattern);
+    return fs::canonical(pattern).string();
+}
+
 TempDir::TempDir()
 {
     previousDir_ = fs::current_path().string();
     previousRoot_ = KitRootDir();
-    std::string pattern = (fs::temp_directory_path() / "ravelkeep-test-XXXXXX").string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back(0);
-    if (!mkdtemp(buf.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = buf.data();
+    path_ = MakeTempFolder("ravelkeep-test");   // as the kit will see it once entered
     fs::current_path(path_);
-    path_ = fs::current_path().string();   // as the kit will see it
     KitSetRootDir(path_);
 }
 

@@ -23,3 +23,7 @@ private:
     std::string previousDir_;
     std::string previousRoot_;
 };
+
+// A fresh empty folder below the system's temporary folder, named "<prefix>-XXXXXX", as an
+// absolute path without symbolic links; throws when none can be made. The caller removes it.
+std::string MakeTempFolder(const std::string& prefix);
