@@ -348,7 +348,9 @@ bool WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes, std::st
 {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    if (!WriteFileBytes(path.string(), bytes)) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    const bool ok = f != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (f == nullptr || std::fclose(f) != 0 || !ok) {
         *error = "cannot write " + path.string();
         return false;
     }

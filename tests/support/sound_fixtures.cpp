@@ -3,8 +3,6 @@
 #include <vorbis/vorbisenc.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -145,12 +143,4 @@ std::vector<int16_t> MakeTone(int frames, int channels, int rate, double frequen
             s[size_t(i) * size_t(channels) + size_t(c)] =
                 int16_t(std::lround(amp * std::sin(2.0 * M_PI * frequency * i / rate)));
     return s;
-}
-
-bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && ok;
 }

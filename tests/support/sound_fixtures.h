@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 struct WavSpec {
@@ -22,5 +21,3 @@ std::vector<uint8_t> MakeOgg(const std::vector<int16_t>& samples, int channels, 
 
 // A tone: frames frames of a sine of the given frequency at amplitude amp, in every channel.
 std::vector<int16_t> MakeTone(int frames, int channels, int rate, double frequency, int amp);
-
-bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
