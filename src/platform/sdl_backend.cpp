@@ -105,7 +105,8 @@ public:
         if (audioUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         audioUp_ = false;
         pull_ = nullptr;
-        for (int i = 0; i < 4; ++i) ClosePadSlot(i);
+        for (int i = 0; i < 4; ++i) ClosePad(i);
+        slots_ = PadSlots{};
         if (padsUp_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         padsUp_ = false;
         if (texture_) SDL_DestroyTexture(texture_);
@@ -136,7 +137,7 @@ public:
                 OpenPad(e.jdevice.which);
                 break;
             case SDL_JOYDEVICEREMOVED:
-                ClosePadSlot(slots_.Find(e.jdevice.which));
+                ClosePad(slots_.Detach(e.jdevice.which));
                 break;
             default:
                 break;
@@ -329,18 +330,18 @@ private:
         else pad.joystick = SDL_JoystickOpen(deviceIndex);
         if (!pad.controller && !pad.joystick) {
             KitLog("cannot open game pad %d: %s", slot + 1, SDL_GetError());
-            slots_.ids[slot] = -1;
+            slots_.Detach(id);
         }
     }
 
-    void ClosePadSlot(int slot)
+    // Closes the devices of a pad number; the numbering itself is kept by slots_.
+    void ClosePad(int slot)
     {
         if (slot < 0 || slot >= 4) return;
         SdlPad& pad = pads_[slot];
         if (pad.controller) SDL_GameControllerClose(pad.controller);
         if (pad.joystick) SDL_JoystickClose(pad.joystick);
         pad = SdlPad{};
-        slots_.ids[slot] = -1;
     }
 
     static PadSnapshot ReadPad(const SdlPad& pad)
