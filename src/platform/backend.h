@@ -48,7 +48,7 @@ public:
     virtual void GetDateTime(DateTimeRecord* out) = 0;
     virtual uint32_t RandomSeed() = 0;
     virtual void SetCaption(const char* utf8) = 0;
-    virtual void SetWindowScale(double rx, double ry) = 0;
+    virtual void SetWindowScale(double rx, double ry) = 0;   // the kit has resolved ry <= 0
     virtual void GetWindowPos(int* x, int* y) = 0;
     virtual void SetWindowPos(int x, int y) = 0;
     // Audio: the device (if any) pulls from fn; lock/unlock guard the mixer's state.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "backend.h"
+#include "files.h"
 #include "input_map.h"
 #include "log.h"
 
@@ -186,13 +187,7 @@ public:
         if (ms > 0) SDL_Delay(Uint32(std::min(ms, 1000)));
     }
 
-    void GetDateTime(DateTimeRecord* out) override
-    {
-        const time_t now = time(nullptr);
-        struct tm t {};
-        localtime_r(&now, &t);
-        *out = DateTimeRecord{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
-    }
+    void GetDateTime(DateTimeRecord* out) override { KitTimeToDateTime(int64_t(time(nullptr)), out); }
 
     uint32_t RandomSeed() override
     {
@@ -208,7 +203,6 @@ public:
 
     void SetWindowScale(double rx, double ry) override
     {
-        if (ry <= 0) ry = rx;
         scaleX_ = ClampScale(rx);
         scaleY_ = ClampScale(ry);
         if (!window_) return;

@@ -60,8 +60,8 @@ TEST(SdlSmoke, BackendRunsFramesAndClosesOnQuit)
         ASSERT_EQ(in.pads[0].pov, -1);
         std::fill(frame.begin(), frame.end(), uint32_t(f * 0x010203));
         ASSERT_EQ(b->Present(frame.data(), 400, 490), 0);
-        if (f == 100) b->SetWindowScale(2.0, -1.0);
-        if (f == 200) b->SetWindowScale(1.5, 0.0);
+        if (f == 100) b->SetWindowScale(2.0, 2.0);
+        if (f == 200) b->SetWindowScale(1.5, 1.5);
         b->LockAudio();
         b->UnlockAudio();
     }
