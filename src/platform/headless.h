@@ -36,7 +36,8 @@ int HeadlessFlipCount();
 int HeadlessFrameNumber();                      // SysProcessMessages calls so far
 
 // Window state as the kit was asked to set it.
-double HeadlessWindowScale();
+double HeadlessWindowScale();    // across
+double HeadlessWindowScaleY();   // down
 
 // The random seed handed to the kit at its start (default fixed: kHeadlessDefaultSeed).
 constexpr uint32_t kHeadlessDefaultSeed = 20160714u;

@@ -26,13 +26,8 @@ struct ScriptEvent {
 
 class HeadlessBackend final : public Backend {
 public:
-    int Start(const KitSettings& s) override
-    {
-        settings = s;
-        started = true;
-        return 0;
-    }
-    void Stop() override { started = false; }
+    int Start(const KitSettings&) override { return 0; }
+    void Stop() override {}
 
     int Pump() override
     {
@@ -70,7 +65,7 @@ public:
     }
     void GetDateTime(DateTimeRecord* out) override { *out = date; }
     uint32_t RandomSeed() override { return seed; }
-    void SetCaption(const char* utf8) override { settings.caption = utf8 ? utf8 : ""; }
+    void SetCaption(const char*) override {}
     void SetWindowScale(double rx, double ry) override
     {
         scaleX = rx;
@@ -86,7 +81,7 @@ public:
         windowX = x;
         windowY = y;
     }
-    void OpenAudio(AudioPullFn fn) override { audio = fn; }
+    void OpenAudio(AudioPullFn) override {}   // tests render the mixer themselves
     void LockAudio() override {}
     void UnlockAudio() override {}
 
@@ -100,9 +95,6 @@ public:
         if (WritePng(path.c_str(), framebuffer.data(), width, height) != 0)
             KitLog("cannot save the screenshot %s", path.c_str());
     }
-
-    KitSettings settings;
-    bool started = false;
 
     uint8_t manualKeys[256] = {};
     PadSnapshot pads[4];
@@ -127,7 +119,6 @@ public:
 
     double scaleX = 1.0, scaleY = 1.0;
     int windowX = 0, windowY = 0;
-    AudioPullFn audio = nullptr;
 };
 
 HeadlessBackend* Active()
@@ -321,6 +312,12 @@ double HeadlessWindowScale()
 {
     HeadlessBackend* b = Active();
     return b ? b->scaleX : 0.0;
+}
+
+double HeadlessWindowScaleY()
+{
+    HeadlessBackend* b = Active();
+    return b ? b->scaleY : 0.0;
 }
 
 void HeadlessSetSeed(uint32_t seed)

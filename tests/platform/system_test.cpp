@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -189,11 +190,14 @@ TEST(KitWindow, SettingsAndWindowCalls)
     EXPECT_EQ(GfxSetDrawFilter(0), 0);
     EXPECT_EQ(GfxSetDrawFilter(1), -1);
 
-    EXPECT_EQ(SysSetWindowScale(1.5, -1.0), 0);
-    EXPECT_DOUBLE_EQ(HeadlessWindowScale(), 1.5);
+    auto scale = [] { return std::pair<double, double>(HeadlessWindowScale(), HeadlessWindowScaleY()); };
+    EXPECT_EQ(SysSetWindowScale(2.0, 3.0), 0);
+    EXPECT_EQ(scale(), (std::pair<double, double>(2.0, 3.0)));
+    EXPECT_EQ(SysSetWindowScale(1.5, -1.0), 0);   // ry <= 0 takes rx
+    EXPECT_EQ(scale(), (std::pair<double, double>(1.5, 1.5)));
     EXPECT_EQ(SysSetWindowScale(0.0, 1.0), -1);
     EXPECT_EQ(SysSetWindowScale(std::numeric_limits<double>::quiet_NaN(), 1.0), -1);
-    EXPECT_DOUBLE_EQ(HeadlessWindowScale(), 1.5);
+    EXPECT_EQ(scale(), (std::pair<double, double>(1.5, 1.5)));
 
     int x = 0, y = 0;
     EXPECT_EQ(SysSetWindowPos(120, 80), 0);
