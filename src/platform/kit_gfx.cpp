@@ -53,8 +53,6 @@ std::string AbsolutePicturePath(const char* path)
 
 }  // namespace
 
-void (*gKitFlipOverlay)() = nullptr;
-
 void KitGfxStart(int w, int h)
 {
     CanvasResize(gKit.surface, w, h);
@@ -86,7 +84,7 @@ int GfxClearDrawScreen()
 int GfxFlipScreen()
 {
     if (!gKit.running) return -1;
-    if (gKitFlipOverlay) gKitFlipOverlay();
+    KitDrawScreenLog();   // over every presented frame, whatever the game drew
     return KitBackend()->Present(gKit.surface.rgb.data(), gKit.surface.w, gKit.surface.h);
 }
 

@@ -5,6 +5,3 @@
 void KitGfxStart(int w, int h);
 // Drops the back buffer. Handles are released separately (HandleDeleteAll).
 void KitGfxEnd();
-
-// Drawn over the back buffer just before each present (the on-screen log); null draws nothing.
-extern void (*gKitFlipOverlay)();

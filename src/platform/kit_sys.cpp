@@ -145,7 +145,6 @@ int SysInitKit()
     if (StreamGetDir(gStartDir) != 0) gStartDir[0] = 0;
     gRand.seed(backend->RandomSeed());
     KitGfxStart(gKit.settings.width, gKit.settings.height);
-    gKitFlipOverlay = KitDrawScreenLog;
     gKit.input = InputSnapshot();
     gProcessCalls = 0;
     gKit.running = 1;

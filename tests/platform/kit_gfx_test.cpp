@@ -248,15 +248,16 @@ TEST(KitGfxScreen, ClearAndFlipOnTheHeadlessBackend)
     const int w = gKit.surface.w;
     GfxSetDrawArea(10, 10, 20, 20);
     GfxDrawBox(0, 0, 400, 490, 0xFFFFFF, 1);
-    static int overlays = 0;
-    void (*previous)() = gKitFlipOverlay;
-    gKitFlipOverlay = [] { ++overlays; };
+    TxtPrintfScreenLog("H");
     ASSERT_EQ(GfxFlipScreen(), 0);
-    gKitFlipOverlay = previous;
-    EXPECT_EQ(overlays, 1);
     ASSERT_EQ(HeadlessFramebuffer().size(), gKit.surface.rgb.size());
     EXPECT_EQ(HeadlessFramebuffer()[size_t(15 * w + 15)], 0xFFFFFFu);
-    EXPECT_EQ(HeadlessFramebuffer()[size_t(5 * w + 5)], 0u);
+    EXPECT_EQ(HeadlessFramebuffer()[size_t(5 * w + 30)], 0u);
+    // The on-screen log lies over the frame, outside the draw area, which stays as it was.
+    EXPECT_EQ(HeadlessFramebuffer()[size_t(2 * w + 2)], 0xFFFFFFu);
+    EXPECT_EQ(HeadlessFramebuffer()[size_t(3 * w + 3)], 0u);
+    EXPECT_EQ(gKit.surface.clip.x1, 10);
+    EXPECT_EQ(gKit.surface.clip.y2, 20);
 
     ASSERT_EQ(GfxClearDrawScreen(), 0);   // ignores the draw area
     for (uint32_t p : gKit.surface.rgb) ASSERT_EQ(p, 0u);
