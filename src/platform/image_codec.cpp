@@ -61,17 +61,13 @@ inline uint32_t TrueColourPixel(const uint8_t* p, int depth, int alphaBits)
 }
 
 struct TgaDecoder {
-    const uint8_t* data;
-    size_t size;
-    size_t pos;
     TgaFormat format;
     int depth;
     int alphaBits;
-    int bytesPerPixel;
     std::vector<uint32_t> palette;
     int paletteFirst;
 
-    // The pixel at data[pos..]; false for a colour-map index outside the map.
+    // The pixel stored at p; false for a colour-map index outside the map.
     bool Pixel(const uint8_t* p, uint32_t* argb) const
     {
         switch (format) {
@@ -119,8 +115,6 @@ bool DecodeTga(const uint8_t* data, size_t size, PixelBuffer* out, std::string* 
 
     const bool rle = imageType >= 9;
     TgaDecoder dec{};
-    dec.data = data;
-    dec.size = size;
     dec.depth = depth;
     dec.alphaBits = descriptor & 15;
     switch (imageType & 7) {
@@ -153,7 +147,6 @@ bool DecodeTga(const uint8_t* data, size_t size, PixelBuffer* out, std::string* 
     if (!depthOk) return Fail(out, error, "TGA pixel depth " + std::to_string(depth) + " not supported");
     std::string why;
     if (!SizeAcceptable(width, height, &why)) return Fail(out, error, "TGA " + why);
-    dec.bytesPerPixel = (depth + 7) / 8;
 
     size_t pos = 18;
     if (size - pos < size_t(idLength)) return Fail(out, error, "TGA truncated");
@@ -173,7 +166,7 @@ bool DecodeTga(const uint8_t* data, size_t size, PixelBuffer* out, std::string* 
     }
 
     const size_t pixels = size_t(width) * size_t(height);
-    const size_t bpp = size_t(dec.bytesPerPixel);
+    const size_t bpp = size_t((depth + 7) / 8);
     const size_t remaining = size - pos;
     // Raw data must be all there; run-length data needs at least one packet (header and one
     // pixel) per 128 pixels. Checked before allocating, so a small file cannot ask for a huge one.
