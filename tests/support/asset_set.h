@@ -1,7 +1,7 @@
 // The stand-in asset set: a picture for every file name the game loads, cut exactly where the
 // game's own frame layouts cut it (each frame a flat colour with an outline and its number, the
 // colour key around the frames), the 8 x 8 colour cells, and a short tone for every music track
-// and sound effect. Nothing of it comes from the original game's files.
+// and sound effect. Nothing of it is taken from the game's data.
 //
 // Used by tools/assetgen (which writes the set for the README's game command) and by the tests.
 #pragma once
