@@ -38,6 +38,8 @@ struct ImageIdEntry {
 
 extern const ImageIdEntry kImageIdTable[];
 extern const int kImageIdTableCount;
+// The entry of an id, or nullptr when the id names no picture.
+const ImageIdEntry* FindImageId(int id);
 
 // Slot of each alias id 64..122.
 extern const std::array<int8_t, 59> kImageAliasSlots;

@@ -34,7 +34,7 @@ void BlankImageSlot(int id)
     gImageSlots[slot].loaded = 0;
 }
 
-static const ImageIdEntry* FindImageId(int id)
+const ImageIdEntry* FindImageId(int id)
 {
     for (int i = 0; i < kImageIdTableCount; ++i)
         if (kImageIdTable[i].id == id) return &kImageIdTable[i];

@@ -109,8 +109,7 @@ std::string FormatName(const ImageIdEntry& e, int a, int b)
 
 const ImageIdEntry& EntryOf(int id)
 {
-    for (int i = 0; i < kImageIdTableCount; ++i)
-        if (kImageIdTable[i].id == id) return kImageIdTable[i];
+    if (const ImageIdEntry* e = FindImageId(id)) return *e;
     throw std::logic_error("image id without a picture");
 }
 
