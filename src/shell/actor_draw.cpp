@@ -208,7 +208,7 @@ void DrawActors(int typeFilter)
 
 void DrawActor(float x, float y, int type, int frame, int slot)
 {
-    if (slot < 0 || slot >= kActorSlots) return;
+    if (!IsActorSlot(slot)) return;
     Actor& a = gActors[slot];
     int sheet = a.sheet != 0 ? a.sheet : type;
     if (!IsSlotFrame(sheet, frame)) return;

@@ -27,11 +27,6 @@ constexpr IconOffsetEntry kIconOffsets[] = {
     {111, {-34, -12}}, {115, {-20, -42}}, {122, {-36, -10}},
 };
 
-bool IsActorSlot(int slot)
-{
-    return slot >= 0 && slot < kActorSlots;
-}
-
 }  // namespace
 
 void SetEnemyBox(int slot, float x, float y)

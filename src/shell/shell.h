@@ -358,6 +358,8 @@ constexpr int kActorSlots = 256;
 extern Actor gActors[kActorSlots];
 extern int gActorCount;   // highest active slot + 1, recomputed once per UpdateActors
 
+inline bool IsActorSlot(int slot) { return slot >= 0 && slot < kActorSlots; }
+
 void ClearActor(int slot);
 void ClearActorScratch(int slot);
 void ClearAllActors();
