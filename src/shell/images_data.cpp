@@ -25,11 +25,7 @@ void EnemyLayout(int, int a)
 
 void BlockUpLayout(int, int)
 {
-    gCurrentSheet = 32;
-    BeginFrameLayout();
-    SetBlockUpFrameLayout();
-    StoreFrameLayout();
-    CutFrames(gLastFrame);
+    RunLayoutMember(32, SetBlockUpFrameLayout);
 }
 
 constexpr ImageFile TGA = ImageFile::TGA;

@@ -12,6 +12,7 @@
 #include <cstddef>
 
 #include "shell/shell.h"
+#include "sprites/sprites.h"
 
 // A field that a row leaves as the zero fill or an earlier row left it.
 constexpr int kKeep = -32768;
@@ -117,10 +118,6 @@ int ExpandFrameRuns(FrameStaging& staging, int last, FrameRunTable table);
 // The member half of a staged layout, on the shell's staging: zero-fills 0..last, stages each
 // table in turn and sets gLastFrame to last. Rows and frames it cannot lay out are left out.
 void StageLayout(int last, const FrameRunTable* tables, int tableCount);
-
-// A whole layout around a member that stages: gCurrentSheet = sheet, begin, member, store, cut
-// 0..gLastFrame.
-void RunLayoutMember(int sheet, void (*member)());
 
 // A whole staged layout: gCurrentSheet = sheet, begin, StageLayout, store, cut 0..last.
 void RunStagedLayout(int sheet, int last, const FrameRunTable* tables, int tableCount);

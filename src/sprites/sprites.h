@@ -7,6 +7,10 @@
 // file name carries.
 #pragma once
 
+// A whole layout around a member routine that stages its frames: gCurrentSheet = sheet, begin,
+// member, store, cut 0..gLastFrame.
+void RunLayoutMember(int sheet, void (*member)());
+
 // ---------------------------------------------------------------------------------------------
 // Gradations, windows, glyphs
 void SetGradationFrameLayout();

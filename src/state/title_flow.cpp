@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dungeon/dungeon.h"
+#include "enemies/enemies.h"
 #include "shell/shell.h"
 #include "state/state.h"
 
@@ -19,6 +20,7 @@ void InitStaticTables()
 {
     SetDefaultKeyConfig();
     InitColours();
+    InitEnemyTypes();
     gBgmMasterVolume = 0.25f;
     gSeMasterVolume = 0.25f;
     gMaterialCount = 58;
