@@ -1,9 +1,5 @@
-// Enemy types and scripts. Not built yet: no enemy or effect has a script.
+// Enemy and effect scripts. Not built yet: no enemy or effect has a script.
 #include "enemies/enemies.h"
-
-void InitEnemyTypes()
-{
-}
 
 void RunEnemyActions(int, int)
 {

@@ -1,6 +1,44 @@
 // Enemies and effects: the enemy type table, enemy action scripts, effect behaviour scripts.
 #pragma once
 
+// ---------------------------------------------------------------------------------------------
+// Enemy types: the fighting values, rewards and drops of every type. Types 0..83 are the ordinary
+// monsters, 100..122 the floor guardians and bosses (121 and 122 the two forms of the last
+// boss); 84..99 and 123..128 are undefined and read as zeros with no drops.
+
+struct EnemyDrop {
+    int id;       // accessory or material id, -1 none
+    int chance;   // percent, the same for every type: 10 and 2 (accessories), 50 and 20 (materials)
+};
+
+struct EnemyType {
+    int level;
+    int maxHp;           // before the difficulty factor
+    int attack;
+    int defence;
+    int spareA;          // read by no rule
+    int speed;
+    int ailmentPower;
+    int ailmentResist;
+    int spareB;          // read by no rule
+    int category;        // 1 ordinary, 2 types 30, 34 and 67, 4 guardian or boss, 0 undefined
+    int reward2;         // read by no rule
+    int reward;          // base of the money and the experience a defeat gives
+    EnemyDrop accessoryDrops[2];
+    EnemyDrop materialDrops[2];
+};
+static_assert(sizeof(EnemyType) == 20 * sizeof(int));
+
+constexpr int kEnemyTypes = 129;   // types 0..128
+extern EnemyType gEnemyTypes[kEnemyTypes];
+extern int gEnemyTypeCount;        // 128: the types the ending's kill total counts
+
+// States the values of every type and stores them (StoreEnemyTypes). Every call writes the same
+// values, so the main loop may call it on every pass.
+void InitEnemyTypes();
+// Copies the stated values into gEnemyTypes with the fixed drop chances; sets gEnemyTypeCount.
+void StoreEnemyTypes();
+
 // Actions of an enemy actor (its Actor.action).
 namespace EnemyAction {
 enum : int {
@@ -8,22 +46,34 @@ enum : int {
     HIT = 1,
     ENTRANCE = 2,
     DEFEATED = 3,
+    FLEE = 5,
     ATTACK = 7,
     SPECIAL = 8,
     SPECIAL_2 = 9,
+    SPECIAL_3 = 10,
+    SPECIAL_4 = 11,
+    DEATH = 36,
 };
 }
 
 // Behaviour kinds of effect actors (their Actor.kind) that other subsystems name.
 namespace EffectKind {
 enum : int {
-    EFFECT_VANISH_CLOUD = 50,   // the cloud a fleeing enemy leaves
-    EFFECT_BOSS_PART = 123,     // parts and shots of the guardian of enemy type 115
+    EFFECT_BURST = 0,            // the burst of an enemy's fall
+    EFFECT_DAMAGE_NUMBER = 1,    // a popping damage number; the value is the actor's param
+    EFFECT_HEAL_NUMBER = 2,      // a rising heal number; the value is the actor's param
+    EFFECT_MISS = 3,             // the miss mark
+    EFFECT_DEBRIS = 4,           // a piece that floats up and away
+    EFFECT_HIT_SPARK = 7,        // six spinning sparks
+    EFFECT_PARTICLE = 17,        // a spinning particle in eight looks (the variant)
+    EFFECT_REVENGE_READY = 49,   // the mark of a full revenge gauge
+    EFFECT_VANISH_CLOUD = 50,    // the cloud a fleeing enemy leaves
+    EFFECT_BLOCK_MARK = 51,      // the mark of a blocked hit, drawn by the battle screen
+    EFFECT_REVIVE_AURA = 52,     // the ring around a member with automatic revivals
+    EFFECT_BOSS_PIECE = 115,     // the parts of the guardian of enemy type 107
+    EFFECT_BOSS_PART = 123,      // parts and shots of the guardian of enemy type 115
 };
 }
-
-// Fills the enemy type table from its built-in data; every call writes the same values.
-void InitEnemyTypes();
 // One frame of the enemy actor in the slot, by its type's action script.
 void RunEnemyActions(int slot, int type);
 // One frame of the effect actor in the slot, by its kind's behaviour script.
