@@ -26,6 +26,11 @@ void StartEvent(int n)
     if (n != 14) slot.eventSeen[n] = 1;
 }
 
+void ResetEvent()
+{
+    gEventId = -1;
+}
+
 void ResetDungeonGlobals()
 {
     gDungeonNo = 0;

@@ -12,6 +12,8 @@ extern int gRunItemUse[64];   // items used during the current dungeon visit, by
 void UpdateDungeonScene();
 // Starts story event n unless the current record has seen it.
 void StartEvent(int n);
+// Stops any story event: none is running afterwards.
+void ResetEvent();
 
 // Start-of-run values of this subsystem's globals.
 void ResetDungeonGlobals();

@@ -28,15 +28,6 @@ float ClampFraction(float f)
     return std::min(f, 1.0f);
 }
 
-// The member's HP, lowered to the maximum in the record when above it.
-int ClampedHp(int ch)
-{
-    SaveSlot& record = CurrentSaveSlot();
-    int max = GetMaxHp(ch);
-    if (record.hp[ch] > max) record.hp[ch] = max;
-    return record.hp[ch];
-}
-
 void DrawLevelPage(int ch, int X)
 {
     const SaveSlot& record = CurrentSaveSlot();
@@ -162,7 +153,7 @@ void DrawStatusPanel()
     for (int p = 0; p < 3; ++p) {
         int ch = record.party[p];
         int frame = 3;   // an empty position
-        if (ch >= 0) frame = ClampedHp(ch) > 0 ? 1 : 2;
+        if (ch >= 0) frame = ClampHp(ch) > 0 ? 1 : 2;
         DrawFrameStretchedLower(plates[p][0], plates[p][1], plates[p][2], plates[p][3], kPlateImage,
                                 frame);
     }

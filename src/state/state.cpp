@@ -9,9 +9,3 @@ CommonData gCommonData;
 int32_t gPlayingLevel[64];
 int gAwardNew[24];
 int gAwardShow[24];
-
-int gMaterialCount;
-int gAccessoryRecipeCount;
-int gActorSize[2];
-float gBgmMasterVolume;
-float gSeMasterVolume;

@@ -208,14 +208,9 @@ extern int gAwardNew[24];    // earned, banner not yet shown
 extern int gAwardShow[24];   // banner showing
 
 // ---------------------------------------------------------------------------------------------
-// Static tables and party rules
-extern int gMaterialCount;         // 58
-extern int gAccessoryRecipeCount;  // 45
-extern int gActorSize[2];          // box of enemy actors: width 32, height 48
-extern float gBgmMasterVolume;
-extern float gSeMasterVolume;
-
-void InitStaticTables();
+// Static tables, filled once at boot by InitStaticTables (the slot select refills the characters
+// and skills with the same values). The names only name the entries: every name on screen is a
+// frame of a text picture.
 
 // Stats by the order of the stat names; only LIFE, POWER, SPEED, EVASION and MAGIC carry values.
 namespace StatKind {
@@ -230,18 +225,132 @@ enum : int {
     MAGIC_DEFENCE = 7,
 };
 }
+constexpr int kStatKinds = 8;
+
+constexpr int kPlayableCharacters = 5;   // character ids 0..4
+constexpr int kCharacterRecords = 8;     // 5..7 stay zero, so loops over 0..7 read real records
+
+struct Character {
+    char name[256];
+    int base[kStatKinds];   // LIFE is the base of the maximum HP, the rest of GetStat
+};
+
+struct Skill {
+    char name[128];
+    int cost;     // skill points
+    int target;   // target kind in battle; the battle's own table gives it
+};
+
+constexpr int kSkillsPerCharacter = 32;   // 0..7 the skills, 16 the special move, others empty
+constexpr int kSpecialSkill = 16;
+
+// How an item chooses its target.
+namespace ItemTarget {
+enum : int {
+    ONE_LIVING = 5,    // one member who is not down
+    ONE_ANY = 6,       // one member, down members too
+    ALL_LIVING = 7,
+    ALL = 8,
+    RANDOM = 13,
+    FIELD_ONLY = 14,   // used from the dungeon menu only
+};
+}
+
+struct Item {
+    char name[640];
+    int price;    // gold; the shop charges price x (owned + 1)
+    int target;   // ItemTarget
+};
+
+constexpr int kItems = 21;
+
+extern Character gCharacters[kCharacterRecords];
+extern char gStatNames[kStatKinds][64];
+extern int gClassBonuses[8][2];   // (power, evasion) added to the member's class bonus per class
+extern Skill gSkills[kPlayableCharacters][kSkillsPerCharacter];
+extern Item gItems[kItems];
+extern int gItemCount;            // 21
+extern int gActorSize[2];         // box of enemy actors: width 32, height 48
+extern float gBgmMasterVolume;
+extern float gSeMasterVolume;
 
 constexpr int kMaxLevel = 200;
 extern int gLevelExp[kMaxLevel + 1];      // experience needed for each level (level 1 needs 0)
 extern int gLevelBaseHp[kMaxLevel + 1];   // each level's share of the maximum HP
-extern int gItemCount;                    // number of dungeon items, 21
-extern int gPartySize;                    // party positions in use, as GetPartySize counts them
+extern int gMaxLevel;                     // 200
 
-// Party rules, on the record being played.
-int GetPartySize();           // positions before the first -1, at most 4; also sets gPartySize
-int GetLevel(int ch);         // 1..200; above 100 without the level-cap item: 100, experience lowered
-int GetMaxHp(int ch);         // like GetLevel, may lower the experience
-int GetStat(int kind, int ch);   // POWER, SPEED, EVASION or MAGIC
+// Materials and accessory recipes. Ids index these tables and the slot's stock and found arrays.
+struct SynthesisEntry {
+    int material;   // -1 ends the recipe
+    int count;
+};
+
+struct Material {
+    char name[256];
+    SynthesisEntry synthesis[8];   // all -1 for a material that can only be found
+};
+
+namespace IngredientKind {
+enum : int {
+    NONE = -1,   // ends the list
+    MATERIAL = 0,
+    ACCESSORY = 1,
+};
+}
+
+struct Ingredient {
+    int kind;   // IngredientKind
+    int id;
+    int count;
+};
+
+struct AccessoryRecipe {
+    char name[256];
+    Ingredient ingredients[8];
+};
+
+constexpr int kMaterialRecords = 256;
+constexpr int kAccessoryRecipeRecords = 64;
+
+extern Material gMaterials[kMaterialRecords];
+extern int gMaterialCount;   // 58
+extern AccessoryRecipe gAccessoryRecipes[kAccessoryRecipeRecords];
+extern int gAccessoryRecipeCount;   // 45
+
+void InitStaticTables();
+void InitCharacters();
+void InitSkillsAndStatNames();   // also the class bonuses and the enemy actor box
+void InitLevelTable();           // also gMaxLevel; uses the frame staging arrays as scratch
+void InitItems();                // also gItemCount
+void InitMaterials();
+void InitAccessoryRecipes();
+
+// ---------------------------------------------------------------------------------------------
+// Party rules, on the record being played. Character ids come from the save record, so every rule
+// that indexes by one answers as for an empty character (level 1, no HP, no stats, no accessory)
+// when the id is outside 0..7 instead of reading past the per-character arrays.
+
+extern int gSkillLists[8][8];   // per character id: the learned skills in skill order, -1 none
+extern int gSkillCounts[8];
+extern int gPartySize;          // party positions in use, as GetPartySize counts them
+
+int GetPartySize();              // positions before the first -1, at most 4; also sets gPartySize
+int CountLivingMembers();        // members above 0 HP (clamps each member's HP first)
+int GetLevel(int ch);            // 1..200; above 100 without the level-cap item: 100, exp lowered
+int GetMaxHp(int ch);            // like GetLevel, may lower the experience
+int GetStat(int kind, int ch);   // POWER, SPEED, EVASION or MAGIC; 0 for any other kind
+int ClampHp(int ch);             // lowers the HP to the maximum; answers the HP
+void AddHp(int ch, int delta, int revive);   // within 0..maximum; a down member only with revive
+int HasAccessory(int accessory, int ch);
+int PartyHasAccessory(int accessory);
+int GetAvailableItemCount(int item);   // owned minus used during this dungeon visit
+void BuildSkillLists();
+
+// Combatant operations (combatant 0..3 the party positions, 4..7 the enemy places).
+void ClearUpCounters(int combatant);
+void ClearDownCounters(int combatant);
+void SetCombatantAnimation(int combatant, int animation, int alternative);
+void ApplyStatModifier(int combatant, int down, int status, int amount);
 
 // ---------------------------------------------------------------------------------------------
 // Title flow and ending
@@ -274,4 +383,5 @@ void RunEnding();
 // Start-of-run values of this subsystem's globals (the program starts with them; tests that boot
 // the game again in one process restore them first).
 void ResetStateGlobals();
-void ResetPartyRuleGlobals();   // the party rules' part of it
+void ResetStaticTableGlobals();   // the static tables' part of it: all empty
+void ResetPartyRuleGlobals();     // the party rules' part of it

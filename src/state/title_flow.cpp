@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "dungeon/dungeon.h"
-#include "enemies/enemies.h"
 #include "shell/shell.h"
 #include "state/state.h"
 
@@ -15,20 +14,6 @@ int gSceneFrame;
 int gEndingStep;
 
 static int gBootStarted;   // the boot screen's first-frame flag
-
-void InitStaticTables()
-{
-    SetDefaultKeyConfig();
-    InitColours();
-    InitEnemyTypes();
-    gBgmMasterVolume = 0.25f;
-    gSeMasterVolume = 0.25f;
-    gMaterialCount = 58;
-    gAccessoryRecipeCount = 45;
-    gItemCount = 21;
-    gActorSize[0] = 32;
-    gActorSize[1] = 48;
-}
 
 void RunBootScreen()
 {
@@ -78,15 +63,12 @@ void ResetStateGlobals()
     std::memset(gPlayingLevel, 0, sizeof gPlayingLevel);
     std::memset(gAwardNew, 0, sizeof gAwardNew);
     std::memset(gAwardShow, 0, sizeof gAwardShow);
-    gMaterialCount = 0;
-    gAccessoryRecipeCount = 0;
-    gActorSize[0] = gActorSize[1] = 0;
-    gBgmMasterVolume = gSeMasterVolume = 0.0f;
     gTitleState = TitleState::BOOT;
     std::memset(gTitleMenuCursor, 0, sizeof gTitleMenuCursor);
     std::memset(gTitleSubState, 0, sizeof gTitleSubState);
     gSceneFrame = 0;
     gEndingStep = 0;
     gBootStarted = 0;
+    ResetStaticTableGlobals();
     ResetPartyRuleGlobals();
 }

@@ -31,6 +31,7 @@ protected:
             gLevelExp[level] = 10 * (level - 1);
             gLevelBaseHp[level] = 100;
         }
+        gMaxLevel = kMaxLevel;
         for (int f : {6, 7, 8, 9}) Size(35, f, 100, 8);
         Size(1, 0, 100, 8);
         SaveSlot& record = CurrentSaveSlot();
