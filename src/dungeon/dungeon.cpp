@@ -8,7 +8,6 @@
 
 int gDungeonNo;
 int gFloorNo;
-int gEventId;
 int gExplorePercent;
 int gOnDamageFloor;
 int gRunItemUse[64];
@@ -17,25 +16,11 @@ void UpdateDungeonScene()
 {
 }
 
-void StartEvent(int n)
-{
-    SaveSlot& slot = CurrentSaveSlot();
-    if (slot.eventSeen[n] != 0) return;
-    gEventId = n;
-    gFooterIconFrames = 0;
-    if (n != 14) slot.eventSeen[n] = 1;
-}
-
-void ResetEvent()
-{
-    gEventId = -1;
-}
-
 void ResetDungeonGlobals()
 {
     gDungeonNo = 0;
     gFloorNo = 0;
-    gEventId = 0;
+    ResetEventGlobals();
     gExplorePercent = 0;
     gOnDamageFloor = 0;
     std::memset(gRunItemUse, 0, sizeof gRunItemUse);
