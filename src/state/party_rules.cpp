@@ -82,7 +82,8 @@ int GetMaxHp(int ch)
                    0.5f * static_cast<float>(CountWorn(32, ch));
     float bonus = (SwitchOn(24) ? 500.0f : 0.0f) + (SwitchOn(25) ? 1500.0f : 0.0f);
     int level = GetLevel(ch);
-    double life = gCharacters[ch].base[StatKind::LIFE] + gLevelBaseHp[level] + static_cast<double>(bonus);
+    double life = gCharacters[ch].base[StatKind::LIFE] + gLevelBaseHp[level] +
+                  static_cast<double>(bonus);
     return Saturate(static_cast<int64_t>(life * static_cast<double>(factor)));
 }
 
@@ -90,28 +91,31 @@ int GetStat(int kind, int ch)
 {
     if (!IsCharacter(ch)) return 0;
     const SaveSlot& record = CurrentSaveSlot();
-    // Per kind: the training entry, the class bonus entry (-1 none), the accessories that add to
-    // it and their amounts, and the carry switch with its flat bonus. 24..26 raise every stat.
+    // Per kind: its training entry, its class bonus entry (-1 none), its own accessory family of
+    // three grades (-1 none) and what each grade adds, and its carry switch with the flat bonus.
+    // Accessories 24..26 raise every stat by 5, 10 and 20.
     struct Rule {
-        int kind, training, classBonus;
-        int accessories[6], adds[6];
-        int carrySwitch, carryBonus;
+        int kind, training, classBonus, family, adds[3], carrySwitch, carryBonus;
     };
     static const Rule kRules[] = {
-        {StatKind::POWER, 0, 0, {15, 16, 17, 24, 25, 26}, {10, 20, 40, 5, 10, 20}, 26, 20},
-        {StatKind::SPEED, 3, -1, {21, 22, 23, 24, 25, 26}, {5, 10, 20, 5, 10, 20}, 29, 10},
-        {StatKind::EVASION, 1, 1, {18, 19, 20, 24, 25, 26}, {10, 20, 40, 5, 10, 20}, 27, 20},
-        {StatKind::MAGIC, 2, -1, {24, 25, 26, -1, -1, -1}, {5, 10, 20, 0, 0, 0}, 28, 40},
+        {StatKind::POWER, 0, 0, 15, {10, 20, 40}, 26, 20},
+        {StatKind::SPEED, 3, -1, 21, {5, 10, 20}, 29, 10},
+        {StatKind::EVASION, 1, 1, 18, {10, 20, 40}, 27, 20},
+        {StatKind::MAGIC, 2, -1, -1, {0, 0, 0}, 28, 40},
     };
+    static const int kEveryStat[3] = {5, 10, 20};
     for (const Rule& r : kRules) {
         if (r.kind != kind) continue;
         int64_t v = gCharacters[ch].base[kind];
         v += record.training[8 * ch + r.training];
         if (r.classBonus >= 0) v += record.classBonus[4 * ch + r.classBonus];
+        // Each slot counts on its own: the same accessory worn twice adds twice.
         for (int k = 0; k < 4; ++k) {
             int worn = record.accessorySlots[4 * ch + k];
-            for (int a = 0; a < 6; ++a)
-                if (r.accessories[a] >= 0 && worn == r.accessories[a]) v += r.adds[a];
+            if (worn >= 24 && worn <= 26)
+                v += kEveryStat[worn - 24];
+            else if (r.family >= 0 && worn >= r.family && worn < r.family + 3)
+                v += r.adds[worn - r.family];
         }
         if (SwitchOn(r.carrySwitch)) v += r.carryBonus;
         return Saturate(v);

@@ -23,6 +23,16 @@ protected:
     void TearDown() override { ResetGameGlobals(); }
 };
 
+// The entries of a recipe before its first end mark; every entry after it must be an end mark too.
+template <class Entry>
+int ListLength(const Entry (&list)[8], int Entry::*mark, int record)
+{
+    int n = 0;
+    while (n < 8 && list[n].*mark != -1) ++n;
+    for (int k = n; k < 8; ++k) EXPECT_EQ(list[k].*mark, -1) << "record " << record << " entry " << k;
+    return n;
+}
+
 }  // namespace
 
 TEST_F(StaticTables, BootValuesBesideTheTables)
@@ -182,9 +192,7 @@ TEST_F(StaticTables, MaterialsAndTheirSynthesis)
     int recipes = 0, entries = 0, idSum = 0, countSum = 0;
     for (int m = 0; m < kMaterialRecords; ++m) {
         const SynthesisEntry* e = gMaterials[m].synthesis;
-        int n = 0;
-        while (n < 8 && e[n].material != -1) ++n;
-        for (int k = n; k < 8; ++k) EXPECT_EQ(e[k].material, -1) << m << " " << k;
+        int n = ListLength(gMaterials[m].synthesis, &SynthesisEntry::material, m);
         if (m >= 58) {
             EXPECT_EQ(n, 0) << m;
             EXPECT_EQ(gMaterials[m].name[0], 0) << m;
@@ -232,9 +240,7 @@ TEST_F(StaticTables, AccessoryRecipes)
     int entries = 0, accessoryEntries = 0, idSum = 0, countSum = 0;
     for (int a = 0; a < kAccessoryRecipeRecords; ++a) {
         const Ingredient* e = gAccessoryRecipes[a].ingredients;
-        int n = 0;
-        while (n < 8 && e[n].kind != IngredientKind::NONE) ++n;
-        for (int k = n; k < 8; ++k) EXPECT_EQ(e[k].kind, -1) << a << " " << k;
+        int n = ListLength(gAccessoryRecipes[a].ingredients, &Ingredient::kind, a);
         if (a >= 45) {
             EXPECT_EQ(n, 0) << a;
             continue;
