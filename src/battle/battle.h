@@ -1,13 +1,66 @@
 // Battle: the turn-timer battle, the party members' action scripts and the battle screen.
+//
+// A battle runs inside the dungeon frame while the dungeon's phase is BATTLE. Participants are
+// combatants 0..15: 0..3 the party positions, 4..7 the enemy places 0..3, 8..15 never take part.
+// Combatant c is actor record c, so a script that knows one knows the other.
 #pragma once
 
-extern int gTargetCombatant;   // the combatant (and actor slot) the current action aims at
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
-// The battle-only state of one participant. Combatant c is actor record c: 0..3 the party
-// positions, 4..7 the enemy places, 8..15 never take part.
+// ---------------------------------------------------------------------------------------------
+// Arithmetic of the game's factors (used by every formula of the game, not only the battle's).
+//
+// Values the game keeps as floats are float variables. A product or quotient in a chain is formed
+// in double from the float operands, and the result is rounded to float only when it is stored
+// back into a float variable; a value that becomes an integer is truncated toward zero from the
+// unrounded double. So 200 x 0.7f gives 139 (200 x 0.69999998...), where a float product would
+// round up to 140. Factors are single-precision constants (0.7f), which keep their float value
+// inside the double chain: trunc(24 x (100 x 0.01f)) is 23.
+
+// Truncation toward zero; values beyond the int range saturate, NaN gives 0.
+inline int TruncToInt(double v)
+{
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483647.0) return std::numeric_limits<int>::max();
+    if (v <= -2147483648.0) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+// trunc(a x f), the product formed in double: an integer scaled by a float factor.
+inline int MulTrunc(double a, float f)
+{
+    return TruncToInt(a * static_cast<double>(f));
+}
+
+// d x f stored back into a float variable.
+inline float MulFloat(float d, float f)
+{
+    return static_cast<float>(static_cast<double>(d) * static_cast<double>(f));
+}
+
+// A 64-bit value brought into the int range by saturation.
+inline int ClampToInt(int64_t v)
+{
+    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+// a + b, saturated at the int range.
+inline int AddSaturated(int a, int b)
+{
+    return ClampToInt(int64_t(a) + b);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Combatants
+
+// The battle-only state of one participant.
 struct Combatant {
-    int hp;            // an enemy's current HP (members keep theirs in the save record)
-    int pendingHp;     // a member's HP change still rolling onto the save record
+    int hp;            // an enemy's current HP, 0 or less = down (members keep theirs in the save record)
+    int pendingHp;     // a member's HP change still rolling in: > 0 damage, < 0 healing
     int hits[32];      // pending hits of the current action, -1 none
     int revenge;       // revenge gauge 0..100
     int skillPoints;   // 0..100
@@ -18,25 +71,196 @@ struct Combatant {
 };
 
 constexpr int kCombatants = 16;
+constexpr int kPartyPositions = 4;
+constexpr int kFirstEnemy = 4;   // combatant of enemy place 0
+constexpr int kEnemyPlaces = 4;
+constexpr int kHitEntries = 32;
+
 extern Combatant gCombatants[kCombatants];
 extern int gTurnTimers[kCombatants];   // ticks until each combatant's turn, -1 not taking part
-extern int gBattleEnemyTypes[8];       // enemy type of enemy places 0..3; 4..7 stay -1
-extern int gEnemyCount;                // enemy places in use
-extern int gActionExtraWait;           // frames added to the end of every action; 40 in battle
-extern int gEnemyActionRunning;        // 1 while an enemy's action runs
-extern int gEffectRunning;             // 1 while a member's skill or item works
-extern int gBattlePhaseTimer;          // frames since the battle's phase began
-extern int gLastFallenEnemy;           // combatant index of the enemy that fell or left last
-extern int gVictoryState;              // 0 none, 1 won, 2 closing
-extern int gHpHidden;                  // 1: the members' HP displays are covered
-extern int gHpHiddenFrames;            // frames of covering so far (the status panel counts them)
-extern int gFinalBossForm;             // 0 none, 1 second form due, 2 transformed
 
+// Index of Combatant.up. A counter acts while positive and ages by the ticks of each turn change,
+// except UP_AUTO_REVIVE (a number of revivals).
+namespace StatUp {
+enum : int {
+    UP_ATTACK = 0,        // damage dealt x 1.5
+    UP_DEFENCE = 1,       // damage taken x 0.667
+    UP_SPEED = 2,         // turn delay x 0.7
+    UP_REGEN = 3,         // heals a twentieth at the start of its own turn
+    UP_SURE_HIT = 5,      // hit chance 999
+    UP_AUTO_REVIVE = 7,   // automatic revivals left; never ages
+    UP_BARRIER = 8,       // the next hit is absorbed whole
+    UP_GUARD = 9,         // damage taken x 0.5 until its owner's next turn
+};
+}
+
+// Index of Combatant.down (index 7 never ages either).
+namespace StatDown {
+enum : int {
+    DOWN_ATTACK = 0,     // damage dealt x 0.667
+    DOWN_DEFENCE = 1,    // damage taken x 1.5
+    DOWN_SPEED = 2,      // turn delay x 1.5 (only without UP_SPEED)
+    DOWN_POISON = 3,     // loses a twentieth at the start of its own turn
+    DOWN_SLEEP = 4,      // turns are skipped
+    DOWN_DARKNESS = 5,   // hit chance 75 (a member) or 33 (an enemy)
+};
+}
+
+// Actions of a party actor (its Actor.action).
+namespace PartyAction {
+enum : int {
+    IDLE = 0,
+    HIT = 1,
+    INTRO = 2,
+    DOWN = 3,
+    VICTORY = 4,
+    ESCAPE = 5,
+    USE_ITEM = 6,
+    SKILL_0 = 7,   // skill k is SKILL_0 + k, k = 0..7
+    SPECIAL = 15,
+    WALK_LEFT = 32,
+    WALK_RIGHT = 33,
+    WALK_UP = 34,
+    WALK_DOWN = 35,
+    REVIVED = 37,
+};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Battle registers
+
+namespace BattlePhase {
+enum : int {
+    BOSS_ENTRANCE = 0,
+    INTRO = 1,
+    TURN = 2,
+    SKILL_TARGET = 3,
+    ITEM_LIST = 4,
+    ITEM_TARGET = 5,
+    SKILL_RUNNING = 6,
+    ITEM_RUNNING = 7,
+    ENEMY_ACTION = 8,
+    BOSS_DEATH = 9,
+    TRANSFORM = 10,
+    GUARDIAN_DEFEATED = 11,
+};
+}
+
+namespace BattleKind {
+enum : int {
+    RANDOM = 0,    // music track 10; escape possible
+    BOSS = 1,      // music track 11
+    SPECIAL = 2,   // the music goes on; the boss entrance and the battle-start cut-in
+};
+}
+
+extern int gBattlePhase;          // BattlePhase
+extern int gBattlePhaseTimer;     // frames since the phase began (the first frame of a phase reads 1)
+extern int gBattleKind;           // BattleKind of the coming or running battle, set by the dungeon
+extern int gActingCombatant;      // whose turn it is; -1 until the first turn
+extern int gTargetCombatant;      // the combatant the current hit, heal or effect applies to
+extern int gEnemyActionRunning;   // 1 while an enemy's action runs
+extern int gEffectRunning;        // 1 while a member's skill or item works
+extern int gActionExtraWait;      // frames added to the end of every action: 40
+extern int gVictoryState;         // 0 none, 1 won, 2 closing
+extern int gVictoryTimer;
+extern int gEscapeState;          // 0 none, 1 escaping, 2 closing
+extern int gEscapeTimer;
+extern int gDefeatState;          // 0 none, 1 wiped out, 2 closing
+extern int gDefeatTimer;
+extern int gActionsPerTurn;       // strikes of the acting member's skill 0: 1..4
+extern int gWaitChosen;           // 1: the acting member waits (next delay x 0.25)
+extern int gItemUsedThisTurn;     // 1: the acting member used an item (next delay x 0.5)
+extern int gBattleMenuPage;       // 0 skills and the special, 1 escape / items / wait
+extern int gBattleCursor;         // command menu cursor (and the item list's)
+extern int gTargetCursor;         // an enemy place or a party position
+extern int gBattleSkill;          // 0..7, 16 the special
+extern int gBattleTargetKind;     // target kind of the chosen skill
+extern int gBattleItem;
+extern int gCommandMenuShown;     // 0 while V hides the command window
+extern int gActionEffectSerial;   // effects the acting member's action spawned this turn
+extern int gEnemyAction;          // EnemyAction chosen for the acting enemy
+extern int gEnemyActionPower;     // percent applied to its damage
+extern int gEnemySkillName;       // frame of the enemy skill name of the name banner
+extern int gNameBannerState;      // 0 none, 1 showing, 2 closing
+extern int gNameBannerTimer;
+extern int gTurnElapsed;          // ticks taken off every timer at the last turn change
+extern int gBaseTurnDelay;        // 200
+extern float gSpeedUpDelayFactor;     // 0.7
+extern float gSpeedDownDelayFactor;   // 1.5
+extern float gItemDelayFactor;        // 0.5
+extern float gWaitDelayFactor;        // 0.25
+extern int gEnemyCount;               // enemy places in use, 1..4
+extern int gBattleEnemyTypes[8];      // enemy type of places 0..3; 4..7 stay -1
+extern int gReplacedEnemyTypes[8];    // type a place held before AddEnemy replaced it, -1 none
+extern int gLastFallenEnemy;          // combatant of the enemy that fell or left last
+extern int gMembersFallen;            // members that fell for good in this battle
+extern int gRewardSum;
+extern int gExpPool;
+extern int gDropMaterials[8];         // -1 none
+extern int gDropAccessories[8];
+extern int gDoubleRewards;            // 1: rewards x 2 for this battle
+extern int gFinalBossForm;            // 0 none, 1 the first form's death runs, 2 the second form fights
+extern int gHpHidden;                 // 1: the members' HP displays are covered
+extern int gHpHiddenFrames;           // frames of covering so far (the status panel counts them)
+extern int gItemMessageShown;         // 1 while the random item's outcome message shows
+extern int gRevengeCutInState;        // 0 none, 1 sliding in, 2 sliding out
+extern int gRevengeCutInChar;
+extern int gGuardReleases;            // waits ended by a 600-frame guard, not by their action
+
+// The character of party position p in the record being played.
+int PartyMember(int position);
+
+// Cursor registers of the command menu back to 0.
+void ResetBattleMenuState();
+
+// ---------------------------------------------------------------------------------------------
+// Battle start and formation
+
+// Sets up a whole battle: music, constants, registers, combatants, formation, first timers and
+// the actors of the party and the enemies.
+void StartBattle();
+// Fills the enemy types, the count and the enemies' HP for the coming battle.
+void ChooseFormation();
+// Brings an enemy of the type into the first free place among 0..2; nothing when none is free.
+void AddEnemy(int type);
+
+// ---------------------------------------------------------------------------------------------
+// Turn order
+
+int GetTurnDelay(int combatant);   // ticks added after the combatant acted, at least 10
+void StartNextTurn();              // charges the finished turn and begins the next
+int CanEscape();                   // 1 when the escape command is allowed
+
+// ---------------------------------------------------------------------------------------------
+// Damage, hits and heals. "The target" is gTargetCombatant.
+
+// Rolls one hit: the damage, 0 on a miss (or less with a defence above 255).
+int ComputeDamage(int level, int defender, int power, int defence, int attacker, int accuracy);
+void HitMember(int hitIndex, int sound);   // applies the target member's hit entry
+void HitAllMembers();                      // entry 0 of every living member, with a spark
+void HitEnemy(int combatant, int hitIndex, int wake);
+void HealMember(int revive);               // heals the target member by its entry 0
+void HealEnemy(int combatant, int amount, int revive);   // a combatant below 4 means place c
+void SparkOnMember(int kind);
+void SparkOnEnemy(int kind);
+void RollStun(int combatant);              // one in two: asleep for 100 ticks
+int RollAilment(int base, int first, int onMember, int second, int kind);   // 1 hit, 0 resisted
+int PickRandomEnemy();                     // a living enemy's combatant, -1 none
+
+// ---------------------------------------------------------------------------------------------
+// The battle's frame (the dungeon frame runs them in this order while its phase is BATTLE), and
+// the rest of the battle
+
+void DrawBattle();
+void TickBattle();
+void UpdateBattle();
 // One frame of the party actor in the slot, by its character's action script.
 void RunMemberActions(int slot, int character);
 // Ends the battle as won once no enemy place in use has a turn timer other than -1; the slot is
 // the enemy that fell or left last.
 void CheckEnemiesDefeated(int fallenSlot);
 
-// Start-of-run values of this subsystem's globals.
+// Start-of-run values of this subsystem's globals: every test that resets them starts from a
+// clean battle.
 void ResetBattleGlobals();

@@ -11,6 +11,8 @@ int gFloorNo;
 int gExplorePercent;
 int gOnDamageFloor;
 int gRunItemUse[64];
+int gDungeonEvent;
+int gTransitionTimer;
 
 void UpdateDungeonScene()
 {
@@ -24,4 +26,6 @@ void ResetDungeonGlobals()
     gExplorePercent = 0;
     gOnDamageFloor = 0;
     std::memset(gRunItemUse, 0, sizeof gRunItemUse);
+    gDungeonEvent = 0;
+    gTransitionTimer = 0;
 }

@@ -7,6 +7,21 @@ extern int gEventId;     // the running story event, -1 none
 extern int gExplorePercent;   // visited share of the current floor, 0..100
 extern int gOnDamageFloor;    // 1 in a frame in which the player stands on an active damage floor
 extern int gRunItemUse[64];   // items used during the current dungeon visit, by item
+extern int gDungeonEvent;     // the cell event running (DungeonEvent); MONSTER or BOSS starts a battle
+extern int gTransitionTimer;  // frames since the last encounter, treasure, switch or floor change
+
+// The events a floor cell starts.
+namespace DungeonEvent {
+enum : int {
+    MONSTER = 1,
+    BOSS = 2,   // a floor guardian
+    MATERIAL_POINT = 3,
+    TREASURE = 4,
+    STAIRS_DOWN = 5,
+    STAIRS_UP = 6,
+    SWITCH = 7,
+};
+}
 
 // One frame of the dungeon, battles included.
 void UpdateDungeonScene();

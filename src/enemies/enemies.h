@@ -38,6 +38,8 @@ extern int gEnemyTypeCount;        // 128: the types the ending's kill total cou
 void InitEnemyTypes();
 // Copies the stated values into gEnemyTypes with the fixed drop chances; sets gEnemyTypeCount.
 void StoreEnemyTypes();
+// The record of a type; a number outside 0..128 reads as an undefined type.
+const EnemyType& GetEnemyType(int type);
 
 // Actions of an enemy actor (its Actor.action).
 namespace EnemyAction {

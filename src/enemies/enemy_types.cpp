@@ -61,3 +61,10 @@ void StoreEnemyTypes()
     }
     gEnemyTypeCount = 128;
 }
+
+const EnemyType& GetEnemyType(int type)
+{
+    static const EnemyType kUndefined = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                         {{-1, 10}, {-1, 2}}, {{-1, 50}, {-1, 20}}};
+    return type >= 0 && type < kEnemyTypes ? gEnemyTypes[type] : kUndefined;
+}

@@ -18,3 +18,8 @@ struct KitState {
 };
 
 extern KitState gKit;
+
+// A test may answer SysGetRand itself: the hook is asked on every call, whatever the max, in the
+// game's order, and its answer is kept within 0..max (0 when max <= 0). nullptr: the generator.
+using KitRandHook = int (*)(int max);
+extern KitRandHook gKitRandHook;

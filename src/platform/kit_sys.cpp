@@ -197,10 +197,17 @@ int SysGetDateTime(DateTimeRecord* out)
     return 0;
 }
 
+KitRandHook gKitRandHook = nullptr;
+
 // Uniform over 0..max: raw 32-bit draws at or above the largest multiple of (max + 1) that fits
 // in 2^32 are drawn again, and the rest is taken modulo (max + 1). One draw almost always.
 int SysGetRand(int max)
 {
+    if (gKitRandHook) {
+        int r = gKitRandHook(max);
+        if (max <= 0 || r < 0) return 0;
+        return r > max ? max : r;
+    }
     if (max <= 0) return 0;
     const uint64_t range = uint64_t(max) + 1;
     const uint64_t limit = (uint64_t(1) << 32) - ((uint64_t(1) << 32) % range);

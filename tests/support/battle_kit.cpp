@@ -1,0 +1,182 @@
+#include "support/battle_kit.h"
+
+#include <string>
+
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "enemies/enemies.h"
+#include "platform/kit_state.h"
+#include "support/sound_fixtures.h"
+
+namespace {
+
+TestRand* gActiveRand = nullptr;
+
+}  // namespace
+
+TestRand::TestRand()
+{
+    EXPECT_EQ(gActiveRand, nullptr) << "one TestRand at a time";
+    gActiveRand = this;
+    gKitRandHook = &TestRand::Answer;
+}
+
+TestRand::~TestRand()
+{
+    gKitRandHook = nullptr;
+    gActiveRand = nullptr;
+}
+
+void TestRand::Script(std::initializer_list<RandDraw> draws)
+{
+    mode_ = Mode::SCRIPT;
+    script_.insert(script_.end(), draws.begin(), draws.end());
+}
+
+void TestRand::Policy(std::function<int(int)> answer)
+{
+    mode_ = Mode::POLICY;
+    policy_ = std::move(answer);
+}
+
+void TestRand::Seed(uint32_t seed)
+{
+    mode_ = Mode::SEEDED;
+    generator_.seed(seed);
+}
+
+int TestRand::Answer(int max)
+{
+    return gActiveRand ? gActiveRand->Next(max) : 0;
+}
+
+int TestRand::Next(int max)
+{
+    asked_.push_back(max);
+    const size_t n = asked_.size();
+    switch (mode_) {
+    case Mode::POLICY:
+        return policy_(max);
+    case Mode::SEEDED:
+        return max <= 0 ? 0 : std::uniform_int_distribution<int>(0, max)(generator_);
+    case Mode::SCRIPT:
+        break;
+    }
+    if (script_.empty()) {
+        ADD_FAILURE() << "draw " << n << ": rand(0.." << max << ") was not scripted";
+        return 0;
+    }
+    RandDraw d = script_.front();
+    script_.pop_front();
+    EXPECT_EQ(max, d.max) << "draw " << n << ": the script expected rand(0.." << d.max
+                          << ") and the game asked rand(0.." << max << ")";
+    return d.value;
+}
+
+void BattleFixture::SetUp()
+{
+    GameFixture::SetUp();
+    ASSERT_EQ(Boot(), 0);
+    InitStaticTables();
+    // A short tone per effect number: every effect gets a handle of its own.
+    const std::vector<uint8_t> wav = MakeWav(WavSpec{}, MakeTone(32, 1, 22050, 440.0, 1000));
+    const std::string bytes(wav.begin(), wav.end());
+    char name[32];
+    for (int n = 0; n < kSeEffects; ++n) {
+        snprintf(name, sizeof name, "sound/se%02d.wav", n);
+        WriteFile(name, bytes);
+    }
+    gMode = GameMode::DUNGEON;
+    gDungeonNo = 0;
+    gFloorNo = 0;
+    gDungeonEvent = DungeonEvent::MONSTER;
+    gBattleKind = BattleKind::RANDOM;
+    gEventId = -1;
+    MakeBattleSlot();
+}
+
+SaveSlot& BattleFixture::MakeBattleSlot(std::initializer_list<int> party)
+{
+    gCurrentSlot = 0;
+    SaveSlot& slot = gSaveSlots[0];
+    slot = SaveSlot{};
+    slot.inUse = 1;
+    for (int p = 0; p < 128; ++p) slot.party[p] = -1;
+    int p = 0;
+    for (int ch : party) slot.party[p++] = ch;
+    for (int& a : slot.accessorySlots) a = -1;
+    for (int ch = 0; ch < 8; ++ch) slot.skillLearned[16 * ch] = 1;
+    slot.options[GameOption::DIFFICULTY] = 2;
+    slot.options[GameOption::LAST_COMMAND] = 0;
+    FillHp();
+    return slot;
+}
+
+void BattleFixture::WearAccessories(int ch, std::initializer_list<int> ids)
+{
+    SaveSlot& slot = CurrentSaveSlot();
+    for (int k = 0; k < 4; ++k) slot.accessorySlots[4 * ch + k] = -1;
+    int k = 0;
+    for (int id : ids) slot.accessorySlots[4 * ch + k++] = id;
+}
+
+void BattleFixture::FillHp()
+{
+    for (int ch = 0; ch < 8; ++ch) CurrentSaveSlot().hp[ch] = GetMaxHp(ch);
+}
+
+void BattleFixture::HoldButton(int button, int frames)
+{
+    held_[button] = frames;
+}
+
+void BattleFixture::RunBattleFrame()
+{
+    for (int b = 0; b < Button::COUNT; ++b) {
+        if (held_[b] > 0) {
+            ++gButtonHold[b];
+            --held_[b];
+        } else {
+            gButtonHold[b] = 0;
+        }
+    }
+    DrawBattle();
+    ++gTransitionTimer;
+    ++gBattlePhaseTimer;
+    UpdateActors();
+    TickBattle();
+    if (gEventId < 0) UpdateBattle();   // a running story event takes the frame's keys instead
+    ++gStateTimer;
+    ++gScreenTimer;
+    ++gMenuTimer;
+    ++gCursorTimer;
+    ++gFrameCount;
+}
+
+int BattleFixture::RunUntil(const std::function<bool()>& done, int maxFrames)
+{
+    for (int frames = 0; frames <= maxFrames; ++frames) {
+        if (done()) return frames;
+        if (frames < maxFrames) RunBattleFrame();
+    }
+    ADD_FAILURE() << "not reached within " << maxFrames << " battle frames";
+    return -1;
+}
+
+void BattleFixture::StartSounds()
+{
+    StartRecording();
+}
+
+std::vector<int> BattleFixture::TakeSounds()
+{
+    std::vector<int> sounds;
+    for (const KitCall& call : StopRecording()) {
+        if (call.op != "SndPlay") continue;
+        int number = -1;
+        for (int n = 0; n < kSeEffects; ++n)
+            if (gSeHandles[n] == call.handle && call.handle > 0) number = n;
+        if (number >= 0) sounds.push_back(number);
+    }
+    return sounds;
+}

@@ -1,0 +1,98 @@
+// The battle test kit: a random source the test controls, a game record ready for battle, the
+// dungeon's battle frame with buttons held by the test, and the sounds the battle played.
+//
+//   TEST_F(BattleFixture, Something) {
+//       rand.Script({{2, 1}, {3, 0}, {3, 2}});   // rand(0..2) = 1, then two rand(0..3)
+//       ChooseFormation();
+//       EXPECT_EQ(rand.Pending(), 0u);
+//   }
+//
+// Every SysGetRand call is one draw, rand(0..0) included, so a script lists the game's draws in
+// the order the game makes them; a draw whose range differs from the script's fails the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <random>
+#include <vector>
+
+#include "shell/shell.h"
+#include "state/state.h"
+#include "support/game_fixture.h"
+
+struct RandDraw {
+    int max;     // the range the game must ask for: rand(0..max)
+    int value;   // the answer
+};
+
+// Answers SysGetRand while the object lives (one at a time). It starts scripted with nothing in
+// the script, so any draw fails until the test says how to answer.
+class TestRand {
+public:
+    TestRand();
+    ~TestRand();
+    TestRand(const TestRand&) = delete;
+    TestRand& operator=(const TestRand&) = delete;
+
+    // The next draws, in order (added after any still pending).
+    void Script(std::initializer_list<RandDraw> draws);
+    // Every draw answered by a function of its max, for instance "always 0"; stable when effects
+    // add or drop draws, so it suits whole battles.
+    void Policy(std::function<int(int max)> answer);
+    // Draws from a generator with a fixed seed, uniform over 0..max.
+    void Seed(uint32_t seed);
+
+    size_t Pending() const { return script_.size(); }   // scripted draws not yet taken
+    const std::vector<int>& Asked() const { return asked_; }   // the max of every draw so far
+
+private:
+    static int Answer(int max);
+    int Next(int max);
+
+    enum class Mode { SCRIPT, POLICY, SEEDED } mode_ = Mode::SCRIPT;
+    std::deque<RandDraw> script_;
+    std::function<int(int)> policy_;
+    std::mt19937 generator_;
+    std::vector<int> asked_;
+};
+
+// A booted game in a dungeon, ready for a battle: the static tables filled, a stand-in sound for
+// every effect number (so the sounds played can be told apart), slot 0 made by MakeBattleSlot,
+// dungeon 0 floor 0, a monster encounter of kind RANDOM, no story event, a clean battle.
+class BattleFixture : public GameFixture {
+protected:
+    void SetUp() override;
+
+    TestRand rand;
+
+    // The record of a game ready for battle, made current: the party (characters by position, -1
+    // ends it), experience 0, no accessories, difficulty 2, last command off, no carry switches,
+    // skill 0 learned by every character, every character's HP at its maximum.
+    static SaveSlot& MakeBattleSlot(std::initializer_list<int> party = {0, 1, 2});
+    // Character ch wears these accessories in its first slots; the rest are empty.
+    static void WearAccessories(int ch, std::initializer_list<int> ids);
+    // Every character's HP to its maximum (after changing what raises it).
+    static void FillHp();
+
+    // A button held from the next battle frame on for `frames` frames: its hold counter reads 1,
+    // 2, ... in those frames and 0 after.
+    void HoldButton(int button, int frames = 1);
+    // One battle frame as the dungeon runs it while its phase is BATTLE: the battle screen, the
+    // transition and phase clocks, the actors, the upkeep, the phase machine (or the story event
+    // running instead), then the frame driver's clocks.
+    void RunBattleFrame();
+    // Battle frames until done() holds (checked before each frame), at most maxFrames: the
+    // frames run, or -1 with a failure when done() never held.
+    int RunUntil(const std::function<bool()>& done, int maxFrames);
+
+    // Sound effects played from now on, by number, in order.
+    void StartSounds();
+    std::vector<int> TakeSounds();
+
+private:
+    int held_[Button::COUNT] = {};
+};
