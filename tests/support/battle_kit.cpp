@@ -145,7 +145,10 @@ void BattleFixture::RunBattleFrame()
     ++gBattlePhaseTimer;
     UpdateActors();
     TickBattle();
-    if (gEventId < 0) UpdateBattle();   // a running story event takes the frame's keys instead
+    if (gEventId >= 0)
+        UpdateEvent();   // a running story event takes the frame's keys instead
+    else
+        UpdateBattle();
     ++gStateTimer;
     ++gScreenTimer;
     ++gMenuTimer;
