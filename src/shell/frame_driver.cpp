@@ -68,49 +68,6 @@ static void ApplyUpperLimits()
         slot.accessoryStock[a] = std::min(slot.accessoryStock[a], kStockLimit);
 }
 
-static bool AllNonZero(const int32_t* entries, int first, int last)
-{
-    for (int i = first; i <= last; ++i)
-        if (entries[i] == 0) return false;
-    return true;
-}
-
-static void GrantCollectionAward(int award)
-{
-    if (gPlayingLevel[Award::CLEAR] == 0 || gPlayingLevel[award] != 0) return;
-    gPlayingLevel[award] = 1;
-    gAwardNew[award] = 1;
-    if (gPlayingLevel[Award::ALL_AWARDS] == 0 && AllNonZero(gPlayingLevel, 0, 22)) {
-        gPlayingLevel[Award::ALL_AWARDS] = 1;
-        gAwardNew[Award::ALL_AWARDS] = 1;
-    }
-}
-
-static void CheckCollectionAwards()
-{
-    if (gFrameCount % 90 != 0) return;
-    if (gMode != GameMode::TOWN && gMode != GameMode::DUNGEON && gMode != GameMode::ENDING) return;
-    const SaveSlot& slot = CurrentSaveSlot();
-    if (AllNonZero(slot.materialFound, 0, gMaterialCount - 1))
-        GrantCollectionAward(Award::ALL_MATERIALS);
-    if (AllNonZero(slot.accessoryFound, 0, gAccessoryRecipeCount - 1))
-        GrantCollectionAward(Award::ALL_ACCESSORIES);
-    // Enemy types 84..99 do not exist.
-    if (AllNonZero(slot.enemyKills, 0, 83) && AllNonZero(slot.enemyKills, 100, 123))
-        GrantCollectionAward(Award::ALL_ENEMIES);
-}
-
-// One banner at a time, the lowest new award first.
-static void QueueAwardBanners()
-{
-    for (int i = 0; i < 24; ++i) {
-        if (gAwardNew[i] != 1) continue;
-        for (int j = 0; j < 23; ++j)
-            if (j != i && gAwardShow[j] == 1) return;
-        gAwardShow[i] = 1;
-    }
-}
-
 void UpdateGameFrame()
 {
     RunModeHandler();
@@ -129,7 +86,7 @@ void UpdateGameFrame()
     }
 
     ApplyUpperLimits();
-    CheckCollectionAwards();
+    if (gFrameCount % 90 == 0 && gMode != GameMode::TITLE) CheckCollectionAwards();
     QueueAwardBanners();
 
     if (gDebugMode != 0 && gKeyHold[Key::E] == 1) StartEvent(5);

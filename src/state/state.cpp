@@ -7,5 +7,3 @@ SaveSlot gSaveSlots[kSaveSlotRecords];
 int gCurrentSlot;
 CommonData gCommonData;
 int32_t gPlayingLevel[64];
-int gAwardNew[24];
-int gAwardShow[24];

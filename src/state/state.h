@@ -116,14 +116,34 @@ enum : int {
 };
 }
 
-// Indices into gPlayingLevel that the shell names.
+// The awards, by their index into gPlayingLevel.
 namespace Award {
 enum : int {
     CLEAR = 0,
+    CLEAR_EXTRA = 1,
+    CLEAR_FAST = 2,
+    CLEAR_SAME_PARTY = 3,
+    CLEAR_LOW_LEVEL = 4,
+    BIG_HIT = 5,
+    BOSS_103 = 6,
+    BOSS_107 = 7,
+    BOSS_111 = 8,
+    BOSS_115 = 9,
+    BOSS_122 = 10,
+    BOSS_123 = 11,
+    BOSS_123_HARD = 12,
+    LEVEL_200_C0 = 13,   // 13..17: character 0..4 at level 200
+    LEVEL_200_C1 = 14,
+    LEVEL_200_C2 = 15,
+    LEVEL_200_C3 = 16,
+    LEVEL_200_C4 = 17,
     ALL_MATERIALS = 18,
     ALL_ACCESSORIES = 19,
     ALL_ENEMIES = 20,
+    ALL_SHOP_ITEMS = 21,
+    AWARD_22 = 22,       // only ever bought
     ALL_AWARDS = 23,
+    COUNT = 24,
 };
 }
 
@@ -203,9 +223,44 @@ static_assert(sizeof(gPlayingLevel) == 256);
 inline SaveSlot& CurrentSaveSlot() { return gSaveSlots[gCurrentSlot]; }
 
 // ---------------------------------------------------------------------------------------------
-// Awards (flags in gPlayingLevel; these two are not saved)
+// Save files under "SaveData": one per slot 0..5, the common data and the award flags. A save
+// replaces each file all or nothing; a file that cannot be read is never overwritten by the
+// load, and the first save of it keeps it as "<name>.bad".
+
+constexpr int kSaveFileSlots = 6;
+extern char gSaveFileNames[kSaveFileSlots][256];   // "SaveData/SaveData%02d.dat" by slot
+extern int gSaveNoticeActive;   // 1 while the saved notice runs
+extern int gSaveNoticeFrame;    // its frame, 0..58
+
+void InitSaveSlot(int i);    // record i to the values of a new game
+int WriteSaveSlot(int i);    // record i (0..5) to its file: 0, or -1 with the failure logged
+int SaveGame();              // common data, award flags, then the slot played; the notice on success
+void LoadCommonData();       // at boot: read, or (missing, or Esc held) reset and write
+void LoadPlayingLevel();
+void LoadAllSaveData();      // the boot load: the common data, the award flags, slots 0..5
+void DrawSaveNotice();       // one frame of the saved notice (an overlay of every screen)
+
+// Values read from a file, put into the ranges the game uses them in (indices, bounds,
+// multipliers, flags); reserved bytes are left as they are. Answer how many values changed.
+int ClampSaveSlot(SaveSlot& slot);
+int ClampCommonData(CommonData& common);
+int ClampPlayingLevel(int32_t flags[64]);
+
+// ---------------------------------------------------------------------------------------------
+// Awards (flags in gPlayingLevel, kept across games; the rest is not saved)
 extern int gAwardNew[24];    // earned, banner not yet shown
-extern int gAwardShow[24];   // banner showing
+extern int gAwardShow[24];   // banner queued or showing
+extern int gAwardBannerFrame;   // 0..139: frame of the banner showing
+extern int gAwardBannerX;       // x of its caption
+
+// Every award but CLEAR needs CLEAR; an award is granted once. Sets the flag and its new flag,
+// then CheckAllAwards.
+void GrantAward(int award);
+void CheckAllAwards();          // ALL_AWARDS once 0..22 are all set
+int CheckClearAwards();         // the clear awards 0..4; 1 while any award waits for its banner
+void CheckCollectionAwards();   // materials, accessories, enemies of the slot played
+void QueueAwardBanners();       // the frame driver's queue: one banner at a time, lowest first
+void DrawAwardBanner();         // one frame of the banner (an overlay of every screen)
 
 // ---------------------------------------------------------------------------------------------
 // Static tables, filled once at boot by InitStaticTables (the slot select refills the characters
@@ -385,3 +440,5 @@ void RunEnding();
 void ResetStateGlobals();
 void ResetStaticTableGlobals();   // the static tables' part of it: all empty
 void ResetPartyRuleGlobals();     // the party rules' part of it
+void ResetSaveFileGlobals();      // the save files' part of it
+void ResetAwardGlobals();         // the awards' part of it

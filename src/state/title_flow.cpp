@@ -30,6 +30,9 @@ void RunBootScreen()
     case 1:
         InitStaticTables();
         break;
+    case 3:
+        LoadAllSaveData();
+        break;
     case 4:
         gTitleState = TitleState::OPENING;
         std::memset(gTitleMenuCursor, 0, sizeof gTitleMenuCursor);
@@ -61,8 +64,6 @@ void ResetStateGlobals()
     gCurrentSlot = 0;
     std::memset(&gCommonData, 0, sizeof gCommonData);
     std::memset(gPlayingLevel, 0, sizeof gPlayingLevel);
-    std::memset(gAwardNew, 0, sizeof gAwardNew);
-    std::memset(gAwardShow, 0, sizeof gAwardShow);
     gTitleState = TitleState::BOOT;
     std::memset(gTitleMenuCursor, 0, sizeof gTitleMenuCursor);
     std::memset(gTitleSubState, 0, sizeof gTitleSubState);
@@ -71,4 +72,6 @@ void ResetStateGlobals()
     gBootStarted = 0;
     ResetStaticTableGlobals();
     ResetPartyRuleGlobals();
+    ResetSaveFileGlobals();
+    ResetAwardGlobals();
 }
