@@ -74,6 +74,17 @@ HostFrame EventHost::RunFrames(int n)
     return f;
 }
 
+void EventHost::ReachStep(int s)
+{
+    for (int i = 0; i < 5000 && gEventStep != s && gEventId != -1; ++i) {
+        if (gEventSteps.duration[gEventStep] == 0 && gButtonHold[Button::CONFIRM] == 0)
+            RunFrame({Button::CONFIRM});
+        else
+            RunFrame();
+    }
+    ASSERT_EQ(gEventStep, s);
+}
+
 HostFrame EventHost::Read(const std::vector<KitCall>& calls) const
 {
     HostFrame f;

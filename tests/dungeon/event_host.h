@@ -40,6 +40,8 @@ protected:
     // Frames until the step changes (at most `limit`); answers the frame that changed it.
     HostFrame RunStep(std::initializer_list<int> held = {}, int limit = 1000);
     HostFrame RunFrames(int n);
+    // Plays on (pressing CONFIRM on wait steps) until step s is current.
+    void ReachStep(int s);
 
 private:
     HostFrame Read(const std::vector<KitCall>& calls) const;
