@@ -482,3 +482,21 @@ TEST_F(SaveNotice, SlidesInRestsAndSlidesOutInFiftyNineFramesOncePerRun)
     EXPECT_EQ(gSaveNoticeFrame, 0);
     EXPECT_TRUE(Draws([] { DrawSaveNotice(); }).empty());
 }
+
+TEST_F(SaveFiles, ANewSlotTakesItsHpFromItsOwnRecordWhicheverSlotIsPlayed)
+{
+    // The new-game way: the slot played is the one being filled.
+    gCurrentSlot = 4;
+    InitSaveSlot(4);
+    // The boot way: another slot is played, with a character far above the cap.
+    gCurrentSlot = 0;
+    gSaveSlots[0].exp[1] = gLevelExp[150];
+    gSaveSlots[3].exp[1] = gLevelExp[150];
+    InitSaveSlot(3);
+
+    EXPECT_EQ(gSaveSlots[3].hp[0], 94) << "character 0 at level 1";
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(gSaveSlots[3].hp[c], gSaveSlots[4].hp[c]) << c;
+    EXPECT_EQ(gSaveSlots[3].exp[1], 0);
+    EXPECT_EQ(gSaveSlots[0].exp[1], gLevelExp[150]) << "the slot played is left alone";
+    EXPECT_EQ(gCurrentSlot, 0);
+}
