@@ -79,6 +79,13 @@ constexpr int kHitEntries = 32;
 extern Combatant gCombatants[kCombatants];
 extern int gTurnTimers[kCombatants];   // ticks until each combatant's turn, -1 not taking part
 
+// A combatant index that names a record (and an actor); others, -1 from an empty pick among
+// them, name nobody.
+inline bool IsCombatantIndex(int c)
+{
+    return c >= 0 && c < kCombatants;
+}
+
 // Index of Combatant.up. A counter acts while positive and ages by the ticks of each turn change,
 // except UP_AUTO_REVIVE (a number of revivals).
 namespace StatUp {

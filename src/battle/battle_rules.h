@@ -5,5 +5,14 @@
 
 // DIFFICULTY of the record being played, 0..3.
 int BattleDifficulty();
-// The type record of the enemy in a combatant's place (4..7).
+// The type record of the enemy in a combatant's place (4..7); nobody else's has values.
 const EnemyType& PlaceType(int combatant);
+// Party positions that take part in a battle: the party size, at most 3 (a fourth position has
+// no actor and no turn).
+int BattlePartySize();
+// Gives the actor an action and restarts its timeline (its age reads 0 after its next update).
+void RestartAction(int slot, int action);
+// Spawns an effect of that kind at the centre of an actor (owner 0).
+void SpawnEffectOn(int slot, int kind, int param = 0, int variant = 0);
+// A member's first turn: rand(0..60) + 50 with accessory 30, else + 70.
+int MemberStartTimer(int ch);

@@ -74,7 +74,125 @@ void ChooseMonsters()
     }
 }
 
+// Where the enemy of a place stands: by the type of place 0 in a guardian battle, else by the
+// number of enemies.
+Spot EnemySpot(int place)
+{
+    const int lead = gBattleEnemyTypes[0];
+    if (gDungeonEvent == DungeonEvent::BOSS) {
+        switch (lead) {
+        case 100: return kFourSpots[place];
+        case 101: case 112: case 113: case 119: return kTwoGuardianSpots[place % 2];
+        case 106: case 118: return kRowSpots[place % 3];
+        case 103: return {280, 160};
+        case 107: case 110: return {280, 110};
+        case 111: case 115: return {280, 138};
+        case 121: case 122: return {276, 154};
+        default: return {280, 148};
+        }
+    }
+    if (lead == 75) return kFourSpots[place];
+    return kRowSpots[place % 3];
+}
+
+// Party actors: position p at its place, actor type 24 + p.
+constexpr Spot kPartySpots[3] = {{120, 150}, {60, 110}, {60, 190}};
+
+constexpr int kAccessoryAutoRevive = 39;
+
 }  // namespace
+
+void StartBattle()
+{
+    SaveSlot& slot = CurrentSaveSlot();
+    if (gBgmEnabled == 1) {
+        if (gBattleKind == BattleKind::RANDOM) PlayBgm(10, -1.0f);
+        if (gBattleKind == BattleKind::BOSS) PlayBgm(11, -1.0f);
+    }
+    ClearAllActors();
+    gSpeedUpDelayFactor = 0.7f;
+    gSpeedDownDelayFactor = 1.5f;
+    gItemDelayFactor = 0.5f;
+    gWaitDelayFactor = 0.25f;
+    slot.battleCount = AddSaturated(slot.battleCount, 1);
+
+    gMembersFallen = 0;
+    gItemMessageShown = 0;
+    gHpHiddenFrames = 0;
+    gHpHidden = 0;
+    gBattlePhaseTimer = 0;
+    gEscapeState = 0;
+    gEscapeTimer = 0;
+    gDefeatTimer = 0;
+    gDefeatState = 0;
+    gVictoryTimer = 0;
+    gVictoryState = 0;
+    gLastFallenEnemy = 0;
+    gDoubleRewards = 0;
+    gActionExtraWait = 40;
+    gBaseTurnDelay = 200;
+
+    for (int c = 0; c < kCombatants - 1; ++c) {
+        gCombatants[c] = Combatant{};
+        gCombatants[c].skillPoints = 50;
+        for (int& h : gCombatants[c].hits) h = -1;
+    }
+
+    ChooseFormation();
+
+    // First turns. An enemy place whose type has no HP (a type no table defines) is absent: it
+    // never acts and, being gone, gives no reward.
+    for (int& t : gTurnTimers) t = -1;
+    const int members = BattlePartySize();
+    for (int p = 0; p < members; ++p) {
+        const int ch = PartyMember(p);
+        if (ClampHp(ch) > 0) gTurnTimers[p] = MemberStartTimer(ch);
+    }
+    int present = 0;
+    for (int i = 0; i < gEnemyCount; ++i) {
+        const int c = kFirstEnemy + i;
+        if (gCombatants[c].hp > 0) {
+            gTurnTimers[c] = SysGetRand(60) + 90;
+            ++present;
+        } else {
+            gCombatants[c].gone = 1;
+        }
+    }
+    gActingCombatant = -1;
+
+    ClearAllActors();
+    for (int p = 0; p < 3; ++p) {
+        if (p > 0 && p >= members) break;
+        SpawnActor(p, ActorType::PARTY + p, kPartySpots[p].x, kPartySpots[p].y, PartyMember(p), 0,
+                   0, -1);
+    }
+    for (int p = 0; p < members; ++p) {
+        const int ch = PartyMember(p);
+        if (ClampHp(ch) <= 0) {
+            RestartAction(p, PartyAction::DOWN);
+            continue;   // a fallen member has no revival to keep
+        }
+        Combatant& m = gCombatants[p];
+        for (int k = 0; k < 4; ++k)
+            if (slot.accessorySlots[4 * ch + k] == kAccessoryAutoRevive) ++m.up[StatUp::UP_AUTO_REVIVE];
+        if (m.up[StatUp::UP_AUTO_REVIVE] > 0) SpawnEffectOn(p, EffectKind::EFFECT_REVIVE_AURA, 0, p);
+    }
+
+    for (int i = 0; i < gEnemyCount; ++i) {
+        const int c = kFirstEnemy + i;
+        if (gCombatants[c].hp <= 0) continue;
+        const Spot spot = EnemySpot(i);
+        SpawnActor(c, ActorType::ENEMY, spot.x, spot.y, gBattleEnemyTypes[i], 0, 0, -1);
+    }
+    if (gDungeonEvent == DungeonEvent::BOSS && gBattleEnemyTypes[0] == 107)
+        for (int v = 0; v < 6; ++v) SpawnEffectOn(kFirstEnemy, EffectKind::EFFECT_BOSS_PIECE, 0, v);
+    for (int c = kFirstEnemy; c < kFirstEnemy + kEnemyPlaces; ++c)
+        if (gActors[c].active > 0) RestartAction(c, EnemyAction::IDLE);
+
+    gBattlePhase = gBattleKind == BattleKind::SPECIAL ? BattlePhase::BOSS_ENTRANCE : BattlePhase::INTRO;
+    // A battle without any enemy present is won before it begins.
+    if (present == 0) CheckEnemiesDefeated(kFirstEnemy);
+}
 
 void ChooseFormation()
 {

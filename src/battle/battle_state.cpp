@@ -3,6 +3,8 @@
 
 #include "battle/battle.h"
 #include "battle/battle_rules.h"
+#include "platform/kit.h"
+#include "shell/shell.h"
 #include "state/state.h"
 
 Combatant gCombatants[kCombatants];
@@ -77,6 +79,28 @@ const EnemyType& PlaceType(int combatant)
 {
     const int place = combatant - kFirstEnemy;
     return GetEnemyType(place >= 0 && place < kEnemyPlaces ? gBattleEnemyTypes[place] : -1);
+}
+
+int BattlePartySize()
+{
+    const int n = GetPartySize();
+    return n < 3 ? n : 3;
+}
+
+void RestartAction(int slot, int action)
+{
+    gActors[slot].action = action;
+    gActors[slot].actionTime = -1;
+}
+
+void SpawnEffectOn(int slot, int kind, int param, int variant)
+{
+    SpawnEffectAt(slot, 0, param, kind, variant);
+}
+
+int MemberStartTimer(int ch)
+{
+    return SysGetRand(60) + (HasAccessory(30, ch) ? 50 : 70);
 }
 
 void ResetBattleMenuState()

@@ -166,6 +166,23 @@ int BattleFixture::RunUntil(const std::function<bool()>& done, int maxFrames)
     return -1;
 }
 
+void BattleFixture::StartQuietBattle()
+{
+    rand.Policy([](int) { return 0; });
+    StartBattle();
+    rand.Script({});
+}
+
+std::vector<const Actor*> BattleFixture::Effects(int kind, int variant)
+{
+    std::vector<const Actor*> found;
+    for (const Actor& a : gActors)
+        if (a.active > 0 && a.type == ActorType::EFFECT && a.kind == kind &&
+            (variant < 0 || a.variant == variant))
+            found.push_back(&a);
+    return found;
+}
+
 void BattleFixture::StartSounds()
 {
     StartRecording();

@@ -89,6 +89,14 @@ protected:
     // frames run, or -1 with a failure when done() never held.
     int RunUntil(const std::function<bool()>& done, int maxFrames);
 
+    // A battle started as the dungeon starts one, with every draw answered 0: one enemy of type 0
+    // on dungeon 0 floor 0, the party's first turns at 70 and the enemy's at 90. The random
+    // source is left scripted and empty for the test's own draws.
+    void StartQuietBattle();
+
+    // Active effect actors of a kind (of a variant, unless -1), in slot order.
+    static std::vector<const Actor*> Effects(int kind, int variant = -1);
+
     // Sound effects played from now on, by number, in order.
     void StartSounds();
     std::vector<int> TakeSounds();
