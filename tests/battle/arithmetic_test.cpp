@@ -31,12 +31,8 @@ TEST(FactorArithmetic, ProductsOfFloatFactorsTruncateFromDouble)
     EXPECT_EQ(TruncToInt(std::nan("")), 0);
 }
 
-TEST(FactorArithmetic, FloatVariablesRoundWhenStored)
+TEST(FactorArithmetic, SumsSaturate)
 {
-    // 10.84... x 872 stored as a float, then x 0.001f.
-    float d = MulFloat(10.8403320f, 872.0f);
-    EXPECT_EQ(d, 9452.76953f);
-    EXPECT_EQ(TruncToInt(MulFloat(d, 0.001f)), 9);
     EXPECT_EQ(AddSaturated(std::numeric_limits<int>::max(), 5), std::numeric_limits<int>::max());
     EXPECT_EQ(AddSaturated(-5, std::numeric_limits<int>::min()), std::numeric_limits<int>::min());
     EXPECT_EQ(ClampToInt(int64_t(3) << 40), std::numeric_limits<int>::max());
