@@ -25,7 +25,7 @@ enum : int {
 
 // One frame of the dungeon, battles included.
 void UpdateDungeonScene();
-// Starts story event n unless the current record has seen it.
+// Starts story event n (0..14) unless the current record has seen it.
 void StartEvent(int n);
 // Stops any story event: none is running afterwards.
 void ResetEvent();

@@ -1,7 +1,7 @@
 // The story-event player: one scripted scene at a time, portraits sliding over the upper view and
 // message lines wiped into a talk window, hosted by whichever screen is showing.
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "dungeon/dungeon.h"
@@ -30,7 +30,7 @@ constexpr int kTextFillCell = 0;
 constexpr int kTownTalkImage = 7;
 constexpr int kStepDigits = 520;     // digit frames of the number picture for the debug read-out
 constexpr int kRestartKey = 82;      // numeric keypad 0
-constexpr int kFadeFrames = 10;      // frames of the closing fade and of the rising shade
+constexpr int kFadeFrames = 10;      // frames of the closing fade
 
 constexpr int kTextX = 24;
 constexpr int kTextRight = 360;
@@ -53,6 +53,17 @@ int PortraitRows()
 void BlankPortraits()
 {
     for (int id = kPortraitImage; id <= kPortraitImage + 2; ++id) BlankImageSlot(id);
+}
+
+// The step, its timers, the fade and the portrait positions.
+void ClearEventRun()
+{
+    gEventStep = 0;
+    gEventStepTimer = 0;
+    gEventFrame = 0;
+    gEventFinished = 0;
+    gEventFadeFrame = 0;
+    for (float& x : gEventPortraitX) x = 0.0f;
 }
 
 void AdvanceEventStep()
@@ -123,12 +134,7 @@ void StartEvent(int n)
 void ResetEvent()
 {
     gEventId = -1;
-    gEventStep = 0;
-    gEventStepTimer = 0;
-    gEventFrame = 0;
-    gEventFinished = 0;
-    gEventFadeFrame = 0;
-    for (float& x : gEventPortraitX) x = 0.0f;
+    ClearEventRun();
     for (int s = 0; s < kEventSteps; ++s) {
         gEventSteps.duration[s] = -1;
         gEventSteps.sound[s] = -1;
@@ -258,10 +264,5 @@ void ResetEventGlobals()
     gEventId = 0;
     gLastEventId = 0;
     std::memset(&gEventSteps, 0, sizeof gEventSteps);
-    gEventStep = 0;
-    gEventStepTimer = 0;
-    gEventFrame = 0;
-    gEventFinished = 0;
-    gEventFadeFrame = 0;
-    for (float& x : gEventPortraitX) x = 0.0f;
+    ClearEventRun();
 }

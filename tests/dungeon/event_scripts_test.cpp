@@ -20,6 +20,13 @@ struct DesignTable {
     std::vector<const char*> rows;
 };
 
+// Events 4 and 5 have the same steps.
+const std::vector<const char*> kExitBarredRows = {"0 | 1 | - | -230 M | -",
+                                                  "1 | 60 | - | -50 M | -",
+                                                  "2..4 | wait | L1, L1, L1 | -50 M | -",
+                                                  "5 | 60 | - | 400 M | -",
+                                                  "6 | end"};
+
 const DesignTable kDesign[] = {
     {0, {0, -1}, {"0 | 1 | - | -430 M | -",
                   "1 | 120 | - | -50 M | -",
@@ -45,16 +52,8 @@ const DesignTable kDesign[] = {
                   "2..3 | wait | L1, L1 | -50 M | -",
                   "4 | 60 | - | 400 M | -",
                   "5 | end"}},
-    {4, {0, -1}, {"0 | 1 | - | -230 M | -",
-                  "1 | 60 | - | -50 M | -",
-                  "2..4 | wait | L1, L1, L1 | -50 M | -",
-                  "5 | 60 | - | 400 M | -",
-                  "6 | end"}},
-    {5, {0, -1}, {"0 | 1 | - | -230 M | -",
-                  "1 | 60 | - | -50 M | -",
-                  "2..4 | wait | L1, L1, L1 | -50 M | -",
-                  "5 | 60 | - | 400 M | -",
-                  "6 | end"}},
+    {4, {0, -1}, kExitBarredRows},
+    {5, {0, -1}, kExitBarredRows},
     {6, {0, 10}, {"0 | 1 | - | -230 M | 400",
                   "1 | 60 | - | -50 M | 400",
                   "2 | wait | L1 | -50 M | 400",
