@@ -2,6 +2,9 @@
 // opening an archive file by its path.
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <set>
+#include <string>
 
 #include "archive/archive.h"
 #include "platform/files.h"
@@ -75,6 +78,20 @@ void ArcSourceClose(ArcSource* source)
     memset(source, 0, sizeof *source);
 }
 
+// Every load below a damaged archive's folder tries the archive again; the log names each
+// damaged archive once (again only when its fault changes), not once per picture.
+static void ReportDamagedArchive(const char* path, const char* why)
+{
+    static std::mutex reportedLock;
+    static std::set<std::string> reported;
+    std::string key = std::string(path) + '\n' + why;
+    {
+        std::lock_guard<std::mutex> lock(reportedLock);
+        if (!reported.insert(key).second) return;
+    }
+    KitLog("archive %s not opened: %s", path, why);
+}
+
 int ArcOpenArchiveStream(ArchiveState* state, const char* path, const char* keyString)
 {
     if (state->open) {
@@ -88,7 +105,7 @@ int ArcOpenArchiveStream(ArchiveState* state, const char* path, const char* keyS
     ArcSource source;
     if (ArcSourceOpenFile(&source, path) != 0) return -1;   // no file: nothing to report
     if (ArcOpenArchiveSource(state, source, keyString) != 0) {
-        KitLog("archive %s not opened: %s", path, gArcError);
+        ReportDamagedArchive(path, gArcError);
         return -1;
     }
     snprintf(state->path, sizeof state->path, "%s", path);

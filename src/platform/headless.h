@@ -47,6 +47,13 @@ void HeadlessSetSeed(uint32_t seed);
 // as dir/frameNNNNN.png. 0, or -1 with the reason logged.
 int HeadlessSetShots(const std::string& form);
 
+// Non-zero once a screenshot asked for could not be saved, or (after the kit's end) was asked
+// for a frame the run never showed. Automation must not take such a run for a success.
+int HeadlessRunFailed();
+
+// The largest input script RAVELKEEP_INPUT may name; it must be a regular file.
+constexpr int64_t kMaxInputScriptBytes = int64_t(16) << 20;
+
 // Applies RAVELKEEP_INPUT, RAVELKEEP_SHOTS and RAVELKEEP_SEED to the headless backend in use.
 // 0, or -1 with the reason logged.
 int HeadlessConfigureFromEnvironment();

@@ -1,14 +1,17 @@
 // The headless backend: no window and no audio device. Time is virtual (it moves only when the
 // game sleeps or flips), input comes from the test or from an input script, and every presented
 // frame is kept so tests and automation can look at it.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -27,7 +30,7 @@ struct ScriptEvent {
 class HeadlessBackend final : public Backend {
 public:
     int Start(const KitSettings&) override { return 0; }
-    void Stop() override {}
+    void Stop() override { ReportMissingShots(); }
 
     int Pump() override
     {
@@ -92,8 +95,27 @@ public:
         char name[32];
         snprintf(name, sizeof(name), "frame%05lld.png", (long long)shown);
         std::string path = (std::filesystem::path(shotDir) / name).string();
-        if (WritePng(path.c_str(), framebuffer.data(), width, height) != 0)
+        if (WritePng(path.c_str(), framebuffer.data(), width, height) != 0) {
             KitLog("cannot save the screenshot %s", path.c_str());
+            runFailed = true;
+        }
+        shotFrames.erase(shown);
+    }
+
+    // Screenshots asked for frames the run never showed fail the run, once, at its end.
+    void ReportMissingShots()
+    {
+        if (shotFrames.empty()) return;
+        std::string list;
+        for (int64_t f : shotFrames) list += (list.empty() ? "" : ", ") + std::to_string(f);
+        const char* plural = shotFrames.size() > 1 ? "s" : "";
+        if (frame == 0)
+            KitLog("no screenshot%s of frame%s %s: the run showed no frame", plural, plural, list.c_str());
+        else
+            KitLog("no screenshot%s of frame%s %s: the run showed frames 0 to %lld only", plural, plural,
+                   list.c_str(), (long long)frame - 1);
+        shotFrames.clear();
+        runFailed = true;
     }
 
     uint8_t manualKeys[256] = {};
@@ -115,7 +137,8 @@ public:
     std::vector<uint32_t> framebuffer;
     int width = 0, height = 0, flips = 0;
     std::string shotDir;
-    std::set<int64_t> shotFrames;
+    std::set<int64_t> shotFrames;   // still to be taken
+    bool runFailed = false;         // a screenshot asked for is missing
 
     double scaleX = 1.0, scaleY = 1.0;
     int windowX = 0, windowY = 0;
@@ -167,6 +190,48 @@ constexpr KeyName kKeyNames[] = {
 bool ParseRange(const std::string& text, int64_t lo, int64_t hi, int64_t* out)
 {
     return KitParseInt(text, out) && *out >= lo && *out <= hi;
+}
+
+// The input script's text. Only a regular file up to kMaxInputScriptBytes is read: a folder, a
+// pipe with no writer or a device such as /dev/zero would otherwise crash, hang or fill memory.
+// False with the reason logged.
+bool ReadInputScript(const char* path, std::string* text)
+{
+    // O_NONBLOCK: opening a pipe must not wait for a writer before the type is known.
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        KitLog("cannot read the input script %s: %s", path, strerror(errno));
+        return false;
+    }
+    struct stat st;
+    const char* problem = nullptr;
+    if (fstat(fd, &st) != 0)
+        problem = "cannot read its type";
+    else if (!S_ISREG(st.st_mode))
+        problem = "not a regular file";
+    else if (st.st_size > kMaxInputScriptBytes)
+        problem = "larger than 16 MiB";
+    if (problem) {
+        close(fd);
+        KitLog("cannot read the input script %s: %s", path, problem);
+        return false;
+    }
+    text->clear();
+    char buffer[65536];
+    ssize_t n;
+    while ((n = read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+        if (n < 0) continue;
+        text->append(buffer, size_t(n));
+        if (text->size() > size_t(kMaxInputScriptBytes)) break;   // grew while being read
+    }
+    int err = errno;
+    close(fd);
+    if (n < 0 || text->size() > size_t(kMaxInputScriptBytes)) {
+        KitLog("cannot read the input script %s: %s", path,
+               n < 0 ? strerror(err) : "larger than 16 MiB");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -349,16 +414,17 @@ int HeadlessSetShots(const std::string& form)
     return 0;
 }
 
+int HeadlessRunFailed()
+{
+    HeadlessBackend* b = Active();
+    return b && b->runFailed ? 1 : 0;
+}
+
 int HeadlessConfigureFromEnvironment()
 {
     if (const char* path = getenv("RAVELKEEP_INPUT"); path && *path) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            KitLog("cannot read the input script %s", path);
-            return -1;
-        }
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (HeadlessLoadInputScript(text) != 0) return -1;
+        std::string text;
+        if (!ReadInputScript(path, &text) || HeadlessLoadInputScript(text) != 0) return -1;
     }
     if (const char* shots = getenv("RAVELKEEP_SHOTS"); shots && *shots) {
         if (HeadlessSetShots(shots) != 0) return -1;

@@ -22,9 +22,10 @@ bool SizeAcceptable(int64_t w, int64_t h, std::string* why)
         *why = "empty picture";
         return false;
     }
-    if (w > kMaxImageSide || h > kMaxImageSide || w * h > kMaxImagePixels) {
-        char text[96];
-        snprintf(text, sizeof text, "picture too large (%lldx%lld)", (long long)w, (long long)h);
+    if (w > kMaxImageSide || h > kMaxImageSide) {
+        char text[128];
+        snprintf(text, sizeof text, "picture too large (%lldx%lld; at most %dx%d)", (long long)w,
+                 (long long)h, kMaxImageSide, kMaxImageSide);
         *why = text;
         return false;
     }
@@ -240,13 +241,24 @@ struct JpegErrorManager {
     longjmp(err->jump, 1);
 }
 
-// Warnings are mostly harmless, but a file that ends early would come out padded with grey:
-// that one fails the picture.
+// libjpeg only warns about damaged compressed data and goes on, filling what it could not decode
+// with grey: such a picture fails. Extra bytes after the picture's data and the like stay
+// warnings, as they take nothing from the picture.
 void JpegEmitMessage(j_common_ptr cinfo, int level)
 {
     if (level >= 0) return;
-    if (cinfo->err->msg_code == JWRN_JPEG_EOF) JpegErrorExit(cinfo);
-    cinfo->err->num_warnings++;
+    switch (cinfo->err->msg_code) {
+    case JWRN_JPEG_EOF:           // the file ends inside the picture
+    case JWRN_HIT_MARKER:         // the compressed data stops early at a marker
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE:
+    case JWRN_MUST_RESYNC:        // a restart marker out of its order
+    case JWRN_NOT_SEQUENTIAL:
+    case JWRN_BOGUS_PROGRESSION:
+        JpegErrorExit(cinfo);
+    default:
+        cinfo->err->num_warnings++;
+    }
 }
 
 void JpegOutputMessage(j_common_ptr) {}
@@ -310,9 +322,14 @@ bool DecodeJpeg(const uint8_t* data, size_t size, PixelBuffer* out, std::string*
     return true;
 }
 
+const char* ImageFormatOf(const uint8_t* data, size_t size)
+{
+    return data && size >= 2 && data[0] == 0xFF && data[1] == 0xD8 ? "JPEG" : "TGA";
+}
+
 bool DecodeImage(const uint8_t* data, size_t size, PixelBuffer* out, std::string* error)
 {
-    if (data && size >= 2 && data[0] == 0xFF && data[1] == 0xD8) return DecodeJpeg(data, size, out, error);
+    if (ImageFormatOf(data, size)[0] == 'J') return DecodeJpeg(data, size, out, error);
     return DecodeTga(data, size, out, error);
 }
 

@@ -10,12 +10,15 @@
 
 #include "canvas.h"
 
-constexpr int kMaxImageSide = 16384;
-constexpr int64_t kMaxImagePixels = int64_t(8192) * 8192;
+// The largest picture decoded, far beyond the largest the game loads (1024 x 1024): a few bytes
+// that claim more fail with a reason instead of taking hundreds of megabytes.
+constexpr int kMaxImageSide = 4096;
 
 // JPEG when the bytes start with the JPEG marker, TGA otherwise. On failure *out is left empty and
-// *error says why.
+// *error says why, starting with the format tried ("JPEG ...", "TGA ...").
 bool DecodeImage(const uint8_t* data, size_t size, PixelBuffer* out, std::string* error);
+// The format DecodeImage reads the bytes as: "JPEG" or "TGA" (TGA has no signature of its own).
+const char* ImageFormatOf(const uint8_t* data, size_t size);
 bool DecodeTga(const uint8_t* data, size_t size, PixelBuffer* out, std::string* error);
 bool DecodeJpeg(const uint8_t* data, size_t size, PixelBuffer* out, std::string* error);
 

@@ -3,7 +3,10 @@
 // before anything else happens.
 #include "kit_gfx.h"
 
+#include <strings.h>
+
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -49,6 +52,16 @@ std::string AbsolutePicturePath(const char* path)
     char dir[512] = {0};
     std::filesystem::path base = StreamGetDir(dir) == 0 ? dir : "/";
     return (base / relative).lexically_normal().string();
+}
+
+// The format a picture's name promises by its extension, or null.
+const char* NamedPictureFormat(const char* path)
+{
+    const char* dot = strrchr(path, '.');
+    if (!dot) return nullptr;
+    if (strcasecmp(dot, ".jpg") == 0 || strcasecmp(dot, ".jpeg") == 0) return "JPEG";
+    if (strcasecmp(dot, ".tga") == 0) return "TGA";
+    return nullptr;
 }
 
 }  // namespace
@@ -134,6 +147,11 @@ int GfxLoadImage(const char* path, int flags)
     auto pixels = std::make_shared<PixelBuffer>();
     std::string error;
     if (!DecodeImage(bytes.data(), bytes.size(), pixels.get(), &error)) {
+        // The bytes decide the format; when the name promised another, say both.
+        const char* tried = ImageFormatOf(bytes.data(), bytes.size());
+        const char* named = NamedPictureFormat(path);
+        if (named && strcmp(named, tried) != 0)
+            error = std::string("not a ") + named + " picture; read as " + tried + ": " + error;
         KitLog("画像ファイル %s を読み込めません: %s", path, error.c_str());
         return -1;
     }

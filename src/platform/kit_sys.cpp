@@ -52,9 +52,9 @@ int ReadFrameLimit()
     return 0;
 }
 
+// The reason is already logged where it arose; the caller says what it means for the player.
 int StartFailed()
 {
-    KitLog("the kit could not start");
     SysUnlockFolder(gLockFd);
     gLockFd = -1;
     return -1;   // the log stays open so the caller's own line reaches Log.txt too

@@ -57,10 +57,11 @@ int GameStartup()
     gBgmEnabled = 1;
 
     if (GfxFlipScreen() != 0) {
-        // The kit logged its own reason; say what it means for the player.
-        TxtPrintfScreenLog("The game could not start (kit start %s, first screen flip failed); "
-                           "nothing was saved.",
-                           kitStarted == 0 ? "succeeded" : "failed");
+        // The kit logged why it did not start; only a flip that failed after a good start is
+        // this line's own news.
+        TxtPrintfScreenLog(kitStarted == 0 ? "The game could not start: the first screen flip failed; "
+                                             "nothing was saved."
+                                           : "The game could not start; nothing was saved.");
         return -1;
     }
     return 0;

@@ -122,22 +122,24 @@ TEST(ImageCodec, DamagedTgaHeadersFail)
         const char* name;
         Bytes base;
         std::vector<std::pair<size_t, uint8_t>> patch;
+        std::string reason;   // the error, so no case passes by failing for another reason
     };
     const std::vector<Damage> damages = {
-        {"no image data type", good, {{2, 0}}},
-        {"unknown type 4", good, {{2, 4}}},
-        {"unknown type 32", good, {{2, 32}}},
-        {"colour map type 2", good, {{1, 2}}},
-        {"width 0", good, {{12, 0}, {13, 0}}},
-        {"height 0", good, {{14, 0}, {15, 0}}},
-        {"width above the limit", good, {{12, 0x21}, {13, 0x4E}}},   // 20001
-        {"true colour of 8 bits", good, {{16, 8}}},
-        {"grey of 24 bits", good, {{2, 3}}},
-        {"id field longer than the file", good, {{0, 255}}},
-        {"colour-mapped without a map", mapped, {{1, 0}}},
-        {"map entries of 8 bits", mapped, {{7, 8}}},
-        {"index past the map", mapped, {{5, 2}, {6, 0}}},              // map cut to 2 entries
-        {"map starting after the indices", mapped, {{3, 50}}},
+        {"no image data type", good, {{2, 0}}, "TGA image type 0 not supported"},
+        {"unknown type 4", good, {{2, 4}}, "TGA image type 4 not supported"},
+        {"unknown type 32", good, {{2, 32}}, "TGA image type 32 not supported"},
+        {"colour map type 2", good, {{1, 2}}, "not a TGA picture"},
+        {"width 0", good, {{12, 0}, {13, 0}}, "TGA empty picture"},
+        {"height 0", good, {{14, 0}, {15, 0}}, "TGA empty picture"},
+        {"width above the limit", good, {{12, 0x21}, {13, 0x4E}},   // 20001
+         "TGA picture too large (20001x3; at most 4096x4096)"},
+        {"true colour of 8 bits", good, {{16, 8}}, "TGA pixel depth 8 not supported"},
+        {"grey of 24 bits", good, {{2, 3}}, "TGA pixel depth 24 not supported"},
+        {"id field longer than the file", good, {{0, 255}}, "TGA truncated"},
+        {"colour-mapped without a map", mapped, {{1, 0}}, "TGA pixel depth 8 not supported"},
+        {"map entries of 8 bits", mapped, {{7, 8}}, "TGA pixel depth 8 not supported"},
+        {"index past the map", mapped, {{5, 2}, {6, 0}}, "TGA colour index outside the map"},   // 2 entries
+        {"map starting after the indices", mapped, {{3, 50}}, "TGA colour index outside the map"},
     };
     for (const Damage& d : damages) {
         Bytes bytes = d.base;
@@ -145,19 +147,54 @@ TEST(ImageCodec, DamagedTgaHeadersFail)
         PixelBuffer out;
         std::string error;
         EXPECT_FALSE(DecodeImage(bytes.data(), bytes.size(), &out, &error)) << d.name;
+        EXPECT_EQ(error, d.reason) << d.name;
         EXPECT_TRUE(out.argb.empty()) << d.name;
     }
 }
 
-// A few bytes that claim a 16384 x 16384 run-length picture fail before anything is allocated
-// for it (the check is on the data, so ASan would flag a huge allocation here).
+// Pictures beyond the size limit fail with a reason before their pixels are decoded, however
+// much data they bring; the limit itself still decodes.
+TEST(ImageCodec, PicturesAboveTheSizeLimitFail)
+{
+    const std::vector<uint8_t> grey(size_t(kMaxImageSide + 1) * 8, 128);
+    struct Case {
+        const char* name;
+        int w, h;
+        bool jpeg;
+    };
+    const Case cases[] = {
+        {"TGA at the limit", kMaxImageSide, 8, false},      {"TGA too wide", kMaxImageSide + 1, 8, false},
+        {"TGA too high", 8, kMaxImageSide + 1, false},      {"JPEG at the limit", kMaxImageSide, 8, true},
+        {"JPEG too wide", kMaxImageSide + 1, 8, true},      {"JPEG too high", 8, kMaxImageSide + 1, true},
+    };
+    for (const Case& c : cases) {
+        Bytes bytes = c.jpeg ? MakeJpeg(c.w, c.h, 1, grey)
+                             : MakeTga({c.w, c.h, std::vector<uint32_t>(grey.size(), 0xFF808080)},
+                                       {"", 2, 24, 0, true, false, 0, 0, 0});
+        PixelBuffer out;
+        std::string error;
+        const bool fits = c.w <= kMaxImageSide && c.h <= kMaxImageSide;
+        EXPECT_EQ(DecodeImage(bytes.data(), bytes.size(), &out, &error), fits) << c.name << ": " << error;
+        if (!fits) {
+            char reason[96];
+            snprintf(reason, sizeof reason, "%s picture too large (%dx%d; at most %dx%d)", c.jpeg ? "JPEG" : "TGA",
+                     c.w, c.h, kMaxImageSide, kMaxImageSide);
+            EXPECT_EQ(error, reason) << c.name;
+            EXPECT_TRUE(out.argb.empty()) << c.name;
+        }
+    }
+}
+
+// A few bytes that claim a 4096 x 4096 run-length picture (the largest allowed) fail before
+// anything is allocated for it (the check is on the data, so ASan would flag a huge allocation).
 TEST(ImageCodec, TinyRunLengthFileCannotClaimAHugePicture)
 {
-    Bytes bytes = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x40, 0x00, 0x40, 32, 8};
+    Bytes bytes = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x10, 0x00, 0x10, 32, 8};
     for (int i = 0; i < 64; ++i) bytes.insert(bytes.end(), {0xFF, 1, 2, 3, 4});
     PixelBuffer out;
     std::string error;
     EXPECT_FALSE(DecodeTga(bytes.data(), bytes.size(), &out, &error));
+    EXPECT_EQ(error, "TGA pixel data truncated");
 }
 
 TEST(ImageCodec, ColourKeyClearsOnlyMatchingColours)
@@ -244,8 +281,83 @@ TEST(ImageCodec, DamagedJpegFailsCleanly)
     }
 }
 
-// Every seed of the decoder fuzz target: files named ok_* decode, the others may fail, and none
-// may crash or read out of bounds.
+// A colour picture of noise, so its compressed data runs to a few kilobytes.
+Bytes NoiseJpeg()
+{
+    std::vector<uint8_t> rgb(64 * 64 * 3);
+    srand(11);
+    for (uint8_t& v : rgb) v = uint8_t(rand());
+    return MakeJpeg(64, 64, 3, rgb);
+}
+
+// Where the compressed data of the (only) scan starts: after the start-of-scan segment.
+size_t ScanStart(const Bytes& jpeg)
+{
+    for (size_t i = 2; i + 4 <= jpeg.size();) {
+        if (jpeg[i] != 0xFF) break;
+        size_t length = size_t(jpeg[i + 2]) << 8 | jpeg[i + 3];
+        if (jpeg[i + 1] == 0xDA) return i + 2 + length;
+        i += 2 + length;
+    }
+    ADD_FAILURE() << "no start of scan";
+    return 0;
+}
+
+// libjpeg only warns about damaged compressed data and fills the rest with grey; such a picture
+// must fail, not load as good.
+TEST(ImageCodec, DamageInsideTheCompressedDataFails)
+{
+    const Bytes jpeg = NoiseJpeg();
+    const size_t middle = (ScanStart(jpeg) + jpeg.size()) / 2;
+    auto with = [&](size_t at, size_t drop, const Bytes& insert) {
+        Bytes b = jpeg;
+        b.erase(b.begin() + ptrdiff_t(at), b.begin() + ptrdiff_t(at + drop));
+        b.insert(b.begin() + ptrdiff_t(at), insert.begin(), insert.end());
+        return b;
+    };
+    const struct {
+        const char* name;
+        Bytes bytes;
+        const char* reason;
+    } cases[] = {
+        {"data stops early at the end marker", with(middle, jpeg.size() - middle, {0xFF, 0xD9}),
+         "JPEG: Corrupt JPEG data: premature end of data segment"},
+        {"a stray restart marker", with(middle, 0, {0xFF, 0xD3}),
+         "JPEG: Corrupt JPEG data: premature end of data segment"},
+        {"a code of ones only", with(middle, 6, {0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00}),
+         "JPEG: Corrupt JPEG data: bad Huffman code"},
+        {"file ends inside the data", Bytes(jpeg.begin(), jpeg.begin() + ptrdiff_t(middle)),
+         "JPEG: Premature end of JPEG file"},
+    };
+    for (const auto& c : cases) {
+        PixelBuffer out;
+        std::string error;
+        EXPECT_FALSE(DecodeImage(c.bytes.data(), c.bytes.size(), &out, &error)) << c.name;
+        EXPECT_EQ(error, c.reason) << c.name;
+        EXPECT_TRUE(out.argb.empty()) << c.name;
+    }
+}
+
+// Extra bytes around a whole picture's data take nothing from it: it loads as before.
+TEST(ImageCodec, ExtraDataAfterAJpegsPictureIsAccepted)
+{
+    const Bytes jpeg = NoiseJpeg();
+    PixelBuffer want;
+    std::string error;
+    ASSERT_TRUE(DecodeImage(jpeg.data(), jpeg.size(), &want, &error)) << error;
+    Bytes after = jpeg;
+    after.insert(after.end(), {'t', 'r', 'a', 'i', 'l', 0xFF, 0xD9, 0});
+    Bytes beforeEnd = jpeg;
+    beforeEnd.insert(beforeEnd.end() - 2, {0x12, 0x34, 0x56});
+    for (const Bytes& bytes : {after, beforeEnd}) {
+        PixelBuffer out;
+        ASSERT_TRUE(DecodeImage(bytes.data(), bytes.size(), &out, &error)) << error;
+        EXPECT_EQ(out.argb, want.argb);
+    }
+}
+
+// Every seed of the decoder fuzz target: files named ok_* decode, files named bad_* fail, and
+// none may crash or read out of bounds.
 TEST(ImageCodec, FuzzSeedsRegression)
 {
     const std::filesystem::path dir = std::filesystem::path(RAVELKEEP_SOURCE_DIR) / "fuzz/corpus/fuzz_image";
@@ -256,8 +368,11 @@ TEST(ImageCodec, FuzzSeedsRegression)
         PixelBuffer out;
         std::string error;
         bool ok = DecodeImage(bytes.data(), bytes.size(), &out, &error);
-        if (entry.path().filename().string().rfind("ok_", 0) == 0) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("ok_", 0) == 0) {
             EXPECT_TRUE(ok) << entry.path() << ": " << error;
+        } else if (name.rfind("bad_", 0) == 0) {
+            EXPECT_FALSE(ok) << entry.path();
         }
         if (ok) {
             EXPECT_EQ(out.argb.size(), size_t(out.w) * size_t(out.h));

@@ -109,6 +109,17 @@ TEST_F(KitGfxTest, MissingOrDamagedPicturesFailWithALogLine)
     ASSERT_EQ(KitLogLines().size(), 1u);
     EXPECT_NE(KitLogLines()[0].find("img/Cut.tga"), std::string::npos) << KitLogLines()[0];
 
+    // The bytes decide the format; a name that promised another says so.
+    KitLogClearMemory();
+    dir.Write("img/bg01.jpg", "not a picture at all");
+    dir.Write("img/Wide.tga", MakeTgaFile({4097, 1, std::vector<uint32_t>(4097, kRed)}));
+    EXPECT_EQ(GfxLoadImage("img/bg01.jpg", 0), -1);
+    EXPECT_EQ(GfxLoadImage("img/Wide.tga", 0), -1);
+    EXPECT_EQ(KitLogLines(),
+              (std::vector<std::string>{
+                  "画像ファイル img/bg01.jpg を読み込めません: not a JPEG picture; read as TGA: TGA image type 116 not supported",
+                  "画像ファイル img/Wide.tga を読み込めません: TGA picture too large (4097x1; at most 4096x4096)"}));
+
     EXPECT_EQ(GfxLoadImage(nullptr, 0), -1);
     EXPECT_EQ(GfxLoadImage("", 0), -1);
     EXPECT_EQ(HandleLiveCount(), 0);

@@ -86,7 +86,7 @@ TEST(KitStart, SdlWithoutADisplayFailsWithAReason)
     KitLogClearMemory();
     EXPECT_EQ(SysInitKit(), -1);
     EXPECT_EQ(gKit.running, 0);
-    EXPECT_NE(dir.Read("Log.txt").find("the kit could not start"), std::string::npos);
+    EXPECT_NE(dir.Read("Log.txt").find("cannot open the game window"), std::string::npos) << dir.Read("Log.txt");
     KitLogClose();
     KitInstallBackend(nullptr);
 }

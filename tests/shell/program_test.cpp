@@ -1,4 +1,5 @@
-// The program itself, run headless as a separate process from a fresh folder.
+// The program itself, run as a separate process from a fresh folder: headless, and once on SDL's
+// dummy drivers.
 #include <gtest/gtest.h>
 
 #include <sys/file.h>
@@ -23,14 +24,151 @@ bool IsDirectory(const std::string& path)
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// How often text occurs in log.
+int Occurrences(const std::string& log, const std::string& text)
+{
+    int n = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+    return n;
+}
+
 }  // namespace
 
 TEST(Program, RunsHeadlessFromAFreshFolderAndMakesTheSaveFolder)
 {
     TempDir dir;
     ASSERT_FALSE(IsDirectory(dir.path() + "/SaveData"));
-    EXPECT_EQ(RunProgram({"RAVELKEEP_HEADLESS=1", "RAVELKEEP_FRAMES=600"}), 0);
+    EXPECT_EQ(RunProgram({"RAVELKEEP_HEADLESS=1", "RAVELKEEP_FRAMES=120", "RAVELKEEP_SHOTS=shots:119"}), 0);
     EXPECT_TRUE(IsDirectory(dir.path() + "/SaveData"));
+    // The last frame shows the lower view's white border; with no pictures the logo stays black.
+    std::vector<uint32_t> rgb;
+    ASSERT_TRUE(ReadProgramShot(dir.path() + "/shots", 119, &rgb));
+    EXPECT_EQ(rgb[size_t(300) * 400 + 20], 0xFFFFFFu);
+    EXPECT_EQ(rgb[size_t(120) * 400 + 200], 0u);
+}
+
+// A real window and sound device on SDL's dummy drivers, unseen: a few frames show that the
+// program starts, runs and ends cleanly on the desktop backend.
+TEST(Program, RunsAFewFramesOnSdlsDummyDrivers)
+{
+    TempDir dir;
+    EXPECT_EQ(RunProgram({"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "RAVELKEEP_FRAMES=5"}), 0)
+        << dir.Read("Log.txt");
+    EXPECT_EQ(dir.Read("Log.txt").find("could not start"), std::string::npos) << dir.Read("Log.txt");
+}
+
+TEST(Program, TheRunHelperEndsAProgramThatOutlivesItsTimeLimit)
+{
+    ProgramRun run = RunCommand({"/bin/sh", "-c", "echo started; exec sleep 60"}, {}, 1);
+    EXPECT_TRUE(run.timedOut);
+    EXPECT_EQ(run.status, -1);
+    EXPECT_EQ(run.output, "started\n");
+}
+
+// Each refused start ends with status 1 and says its own reason once; no flip is blamed for it.
+TEST(Program, ARefusedStartSaysItsRealReasonOnce)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> env;
+        std::string reason;   // "%s" stands for the folder
+        bool lock = false;
+    };
+    const Case cases[] = {
+        {"bad frame limit", {"RAVELKEEP_HEADLESS=1", "RAVELKEEP_FRAMES=ten"},
+         "RAVELKEEP_FRAMES is not a number of frames: ten"},
+        {"bad seed", {"RAVELKEEP_HEADLESS=1", "RAVELKEEP_SEED=-1"},
+         "RAVELKEEP_SEED is not a number from 0 to 4294967295: -1"},
+        {"second copy", {"RAVELKEEP_HEADLESS=1", "RAVELKEEP_FRAMES=10"},
+         "another copy of the game is already running in %s", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        int fd = -1;
+        if (c.lock) {
+            fd = open((dir.path() + "/.ravelkeep.lock").c_str(), O_RDWR | O_CREAT, 0644);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+        }
+        EXPECT_EQ(RunProgram(c.env), 1);
+        std::string reason = c.reason;
+        if (size_t at = reason.find("%s"); at != std::string::npos) reason.replace(at, 2, dir.path());
+        const std::string log = dir.Read("Log.txt");
+        EXPECT_EQ(Occurrences(log, reason), 1) << log;
+        EXPECT_NE(log.find("The game could not start; nothing was saved."), std::string::npos) << log;
+        EXPECT_EQ(log.find("flip"), std::string::npos) << log;
+        if (fd >= 0) close(fd);
+    }
+}
+
+// RAVELKEEP_INPUT names a regular file of sane size, or the start is refused with the reason: a
+// folder used to crash the program, a pipe with no writer to hang it, /dev/zero to fill memory.
+TEST(Program, AnInputScriptThatIsNoSaneFileStopsTheStart)
+{
+    TempDir dir;
+    dir.MakeDir("folder");
+    ASSERT_EQ(mkfifo((dir.path() + "/pipe").c_str(), 0644), 0);
+    {
+        // 16 MiB and one byte, without writing them.
+        int fd = open((dir.path() + "/huge.txt").c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(ftruncate(fd, (16 << 20) + 1), 0);
+        close(fd);
+    }
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {"folder", "not a regular file"},
+        {"pipe", "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {"huge.txt", "larger than 16 MiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(RunProgram({"RAVELKEEP_HEADLESS=1", "RAVELKEEP_FRAMES=5", "RAVELKEEP_INPUT=" + c.path}, 20), 1);
+        const std::string log = dir.Read("Log.txt");
+        EXPECT_NE(log.find("cannot read the input script " + c.path + ": " + c.reason), std::string::npos) << log;
+    }
+}
+
+// A screenshot that cannot be written, or one of a frame the run never showed, fails the run.
+TEST(Program, AMissingScreenshotFailsTheRun)
+{
+    TempDir dir;
+    dir.Write("taken", "a file where the screenshot folder should be");
+    struct Case {
+        const char* name;
+        std::vector<std::string> env;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"folder cannot be made", {"RAVELKEEP_SHOTS=taken:2"}, "cannot save the screenshot taken/frame00002.png"},
+        {"frame after the last", {"RAVELKEEP_SHOTS=shots:2,9,30"},
+         "no screenshots of frames 9, 30: the run showed frames 0 to 4 only"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> env = {"RAVELKEEP_HEADLESS=1", "RAVELKEEP_FRAMES=5"};
+        env.insert(env.end(), c.env.begin(), c.env.end());
+        EXPECT_EQ(RunProgram(env), 1);
+        const std::string log = dir.Read("Log.txt");
+        EXPECT_EQ(Occurrences(log, c.reason), 1) << log;
+    }
+    std::vector<uint32_t> rgb;
+    EXPECT_TRUE(ReadProgramShot(dir.path() + "/shots", 2, &rgb)) << "the shots that could be taken are kept";
+}
+
+// Every picture load below a damaged archive's folder tries it again; the log names it once.
+TEST(Program, ADamagedArchiveIsReportedOnce)
+{
+    TempDir dir;
+    dir.Write("img.qar", std::string(600, 'x'));
+    EXPECT_EQ(RunProgram({"RAVELKEEP_HEADLESS=1", "RAVELKEEP_FRAMES=8"}), 0);
+    const std::string log = dir.Read("Log.txt");
+    EXPECT_EQ(Occurrences(log, "archive " + dir.path() + "/img.qar not opened: not an archive"), 1) << log;
+    EXPECT_GT(Occurrences(log, "画像ファイル"), 1) << "the loads themselves are still reported";
 }
 
 TEST(Program, RightCtrlInTheInputScriptShowsTheDebugReadout)
@@ -57,17 +195,6 @@ TEST(Program, RightCtrlInTheInputScriptShowsTheDebugReadout)
     EXPECT_FALSE(anyRed(before));
     EXPECT_TRUE(anyRed(after));
     EXPECT_EQ(after[static_cast<size_t>(300) * 400 + 20], 0xFFFFFFu);   // the border stays white
-}
-
-TEST(Program, ASecondCopyEndsWithStatusOneAndSaysWhy)
-{
-    TempDir dir;
-    int fd = open((dir.path() + "/.ravelkeep.lock").c_str(), O_RDWR | O_CREAT, 0644);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
-    EXPECT_EQ(RunProgram({"RAVELKEEP_HEADLESS=1", "RAVELKEEP_FRAMES=10"}), 1);
-    EXPECT_NE(dir.Read("Log.txt").find("The game could not start"), std::string::npos);
-    close(fd);
 }
 
 TEST(Program, DrawsAPictureItReadsFromAnArchive)

@@ -1,9 +1,17 @@
 #include "support/run_program.h"
 
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -11,8 +19,38 @@
 
 extern char** environ;
 
-int RunProgram(const std::vector<std::string>& extraEnv)
+namespace {
+
+// Waits for the child until the time limit; false when it is still running then.
+bool WaitWithLimit(pid_t pid, int timeoutSeconds, int* status)
 {
+    // A pidfd turns "exited, or the limit passed" into one poll, with no sleeping loop.
+    int fd = int(syscall(SYS_pidfd_open, pid, 0));
+    if (fd >= 0) {
+        pollfd p{fd, POLLIN, 0};
+        int ready;
+        do {
+            ready = poll(&p, 1, timeoutSeconds * 1000);
+        } while (ready < 0 && errno == EINTR);
+        close(fd);
+        if (ready == 0) return false;
+    }
+    while (waitpid(pid, status, 0) < 0) {
+        if (errno != EINTR) {
+            *status = -1;
+            return true;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+ProgramRun RunCommand(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
+                      int timeoutSeconds)
+{
+    ProgramRun run;
+    if (argv.empty()) return run;
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
         std::string entry = *e;
@@ -22,16 +60,51 @@ int RunProgram(const std::vector<std::string>& extraEnv)
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
+    std::vector<std::string> args = argv;
+    std::vector<char*> argp;
+    for (std::string& a : args) argp.push_back(a.data());
+    argp.push_back(nullptr);
+
+    char outputPath[] = "/tmp/ravelkeep-run-XXXXXX";
+    int out = mkstemp(outputPath);
+    if (out < 0) return run;
+    unlink(outputPath);
 
     pid_t pid = fork();
     if (pid == 0) {
-        char* argv[] = {const_cast<char*>(RAVELKEEP_PROGRAM), nullptr};
-        execve(RAVELKEEP_PROGRAM, argv, envp.data());
+        setpgid(0, 0);   // its own group, so a time-out ends whatever it started too
+        dup2(out, 1);
+        dup2(out, 2);
+        int in = open("/dev/null", O_RDONLY);
+        if (in >= 0) dup2(in, 0);
+        execve(argp[0], argp.data(), envp.data());
         _exit(127);
     }
+    if (pid < 0) {
+        close(out);
+        return run;
+    }
     int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (!WaitWithLimit(pid, timeoutSeconds, &status)) {
+        run.timedOut = true;
+        kill(-pid, SIGKILL);
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        status = -1;
+    }
+    if (status != -1 && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    lseek(out, 0, SEEK_SET);
+    char buffer[4096];
+    for (ssize_t n; (n = read(out, buffer, sizeof buffer)) > 0;) run.output.append(buffer, size_t(n));
+    close(out);
+    return run;
+}
+
+int RunProgram(const std::vector<std::string>& extraEnv, int timeoutSeconds)
+{
+    ProgramRun run = RunCommand({RAVELKEEP_PROGRAM}, extraEnv, timeoutSeconds);
+    if (run.timedOut) ADD_FAILURE() << "the program was still running after " << timeoutSeconds << " s";
+    return run.status;
 }
 
 bool ReadProgramShot(const std::string& folder, int frame, std::vector<uint32_t>* rgb)

@@ -1,13 +1,26 @@
-// The program itself, run as a separate process in the current folder.
+// Programs run as separate processes: the game itself and the developer tools.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// Runs the program with the environment of the tests minus every RAVELKEEP_ setting, plus
-// extraEnv ("NAME=value" entries); answers its exit status, -1 when it did not exit normally.
-int RunProgram(const std::vector<std::string>& extraEnv);
+// How a run ended. status: the exit status, or -1 when the process did not exit normally (killed
+// by a signal, or not started); timedOut: it was still running at the time limit and was killed.
+struct ProgramRun {
+    int status = -1;
+    bool timedOut = false;
+    std::string output;   // what it wrote to stdout and stderr
+};
+
+// Runs argv[0] with its arguments in the current folder, with the environment of the tests minus
+// every RAVELKEEP_ setting, plus extraEnv ("NAME=value" entries). A run still going after
+// timeoutSeconds is killed with its process group, so a hang fails the test instead of the suite.
+ProgramRun RunCommand(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
+                      int timeoutSeconds = 60);
+
+// The game, as above; answers its exit status (-1 when it did not exit normally or timed out).
+int RunProgram(const std::vector<std::string>& extraEnv, int timeoutSeconds = 60);
 
 // The screenshot of frame `frame` that RAVELKEEP_SHOTS saved below `folder` (a 400 x 490 PNG),
 // as 0x00RRGGBB pixels; false when it is missing or not that size.
