@@ -28,4 +28,5 @@ void ResetDungeonGlobals()
     std::memset(gRunItemUse, 0, sizeof gRunItemUse);
     gDungeonEvent = 0;
     gTransitionTimer = 0;
+    ResetFloorGlobals();
 }

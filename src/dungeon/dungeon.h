@@ -89,3 +89,83 @@ void SlideEventPortraits();
 int UpdateEvent();
 void DrawEvent();
 void ResetEventGlobals();
+
+// ---------------------------------------------------------------------------------------------
+// Floor grids and floor building
+//
+// A floor is 30 x 30 cells of 48 x 48 pixels. Every layer and grid is int[32][32] indexed [x][y]
+// (x the column, y the row); only x, y in 0..29 belong to the floor, and the cells with x or y
+// equal to 30 or 31 hold -1 in every layer. Every reader checks its cell against 0..29 first.
+
+constexpr int kFloorSide = 30;   // cells across and down
+constexpr int kGridSide = 32;    // the stored side of every layer and grid
+constexpr int kCellPixels = 48;
+
+// What stepping on a cell means, by its event value.
+namespace EventCategory {
+enum : int {
+    NONE = -1,           // wall, story cell (walkable all the same) or an unused value
+    FLOOR = 0,
+    DAMAGE_FLOOR = 1,
+    DOOR = 10,           // 10..19: closed until the switch of number value % 10 is on
+    SWITCH = 20,         // 20..29
+    MATERIAL_POINT = 30, // 30..49: index value - 30
+    MONSTER = 50,        // 50..69: index value - 50
+    TREASURE = 70,       // 70..79: number value % 10
+    BOSS = 80,           // 80..89: the floor's guardian
+    STAIRS_UP = 90,      // on floor 0 the entrance
+    STAIRS_DOWN = 95,    // on the last floor of dungeons 0..4 the exit
+};
+}
+
+// A floor's fixed content. A cell to which a layout gives no value holds -1 in that layer.
+struct FloorLayout {
+    int event[kGridSide][kGridSide];   // event value (EventCategory by GetEventCategory)
+    int tile[kGridSide][kGridSide];    // frame of the block sheet; -1 none, -2..-4 hidden tiles
+    int decor[kGridSide][kGridSide];   // edge strips and wall pieces
+    int upper[kGridSide][kGridSide];   // upper-layer piece 0..15 (dungeon 2 only)
+};
+
+// The live grids: the current floor as BuildFloor last wrote it.
+extern int gEventGrid[kGridSide][kGridSide];
+extern int gTileGrid[kGridSide][kGridSide];
+extern int gDecorGrid[kGridSide][kGridSide];
+extern int gUpperGrid[kGridSide][kGridSide];    // written only when a dungeon-2 floor is built
+extern int gRevealGrid[kGridSide][kGridSide];   // -1 not revealed, else frames since revealed
+extern int gMapCompleteTimer;   // 0 not yet counted on this floor, 9999 complete on arrival
+
+// Visit state the floor drawing reads (the scene moves the player and opens the map).
+extern int gPlayerX, gPlayerY;   // floor pixels; the player's cell is (gPlayerX / 48, gPlayerY / 48)
+extern int gMapViewOpen;         // 1 while the full auto-map is shown
+
+// Floors with a layout per dungeon: dungeons 0..3 have 4, dungeon 4 has 6, dungeon 5 has 3.
+int FloorLayoutCount(int dungeon);
+// The layout of (dungeon, floor), or nullptr when it has none.
+const FloorLayout* FindFloorLayout(int dungeon, int floor);
+// The category of an event value: 0 and 1 themselves, then value / 10 for 10..89 (3 and 4 give
+// MATERIAL_POINT, 5 and 6 MONSTER), 90 and 95 themselves, and NONE for everything else.
+int GetEventCategory(int value);
+// The visited mark of a cell in the current slot's auto-map; 0 for any dungeon, floor or cell
+// that the slot's record does not hold.
+int IsCellVisited(int dungeon, int floor, int x, int y);
+// Whether the current slot has cleared (dungeon, floor); 0 outside the record.
+int IsFloorCleared(int dungeon, int floor);
+
+// Copies the current floor's layout into the live grids (dungeon 5 floors 3..7: walls with one
+// material point), counts gExplorePercent over the tiled cells and starts gMapCompleteTimer.
+void BuildFloor();
+
+// The cell (cx, cy) shown in column i (0..11) and row j (0..10) of the field view, and its
+// top-left (x, y) in the upper view, for the player's current position.
+void GetViewCell(int i, int j, int* cx, int* cy, int* x, int* y);
+// Draws a frame for a cell whose reveal counter is n, growing from the cell's centre: whole from
+// n = 5 on. (x, y) is the cell's top-left in the upper view.
+void DrawRevealed(int x, int y, int n, int id, int frame);
+// The edge strips and wall marks of decoration values 10..16 and 20..22 at a cell's top-left.
+void DrawCellDecoration(int decor, int x, int y);
+// The up to two wall pieces a wall cell's decoration value encodes (drawn after the decoration).
+void DrawWallPieces(int decor, int x, int y);
+// Dungeon 2's upper layer over the field view and the view's corner vignette.
+void DrawUpperLayer();
+// Start-of-run values of the floor grids and the visit state above (part of ResetDungeonGlobals).
+void ResetFloorGlobals();

@@ -491,6 +491,13 @@ std::vector<AssetFile> MakeAssetFiles()
     return files;
 }
 
+AssetFile MakeAssetPictureFile(int id, int a)
+{
+    for (const AssetPictureName& name : AssetPictureNames())
+        if (name.id == id && name.a == a) return {name.path, EncodePicture(PaintAssetPicture(name))};
+    return {};
+}
+
 bool WriteAssetFiles(const std::vector<AssetFile>& files, const std::string& folder, bool pack,
                      std::string* error)
 {

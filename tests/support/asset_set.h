@@ -67,6 +67,10 @@ struct AssetFile {
 // Every file of the set: the pictures, "img/Color.tga", the music and the effects.
 std::vector<AssetFile> MakeAssetFiles();
 
+// The one picture of the set that image id `id` loads with number a (path empty when it loads
+// none), for a test or a tool that needs only a few pictures.
+AssetFile MakeAssetPictureFile(int id, int a);
+
 // Writes files below folder: loose, or packed into one archive per top folder ("img.qar",
 // "sound.qar") scrambled with the game's key setting. False with *error set on failure.
 bool WriteAssetFiles(const std::vector<AssetFile>& files, const std::string& folder, bool pack,

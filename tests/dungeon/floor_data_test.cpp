@@ -1,0 +1,133 @@
+// The floor data: the two event layers given whole are entered cell for cell, and every layer of
+// every finished floor is pinned by its checksum, so any later edit of a floor is deliberate.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "dungeon/floor_format.h"
+#include "support/floor_checker.h"
+
+namespace {
+
+struct KindCounts {
+    int walls, floors, doors, switches, materials, monsters, treasures, bosses, story, up, down;
+};
+
+KindCounts CountKinds(const FloorLayout& l)
+{
+    KindCounts k{};
+    for (int x = 0; x < 30; ++x)
+        for (int y = 0; y < 30; ++y) {
+            const int v = l.event[x][y];
+            k.walls += v == -1;
+            k.floors += v == 0;
+            k.story += v == 1003;
+            switch (GetEventCategory(v)) {
+            case EventCategory::DOOR: ++k.doors; break;
+            case EventCategory::SWITCH: ++k.switches; break;
+            case EventCategory::MATERIAL_POINT: ++k.materials; break;
+            case EventCategory::MONSTER: ++k.monsters; break;
+            case EventCategory::TREASURE: ++k.treasures; break;
+            case EventCategory::BOSS: ++k.bosses; break;
+            case EventCategory::STAIRS_UP: ++k.up; break;
+            case EventCategory::STAIRS_DOWN: ++k.down; break;
+            }
+        }
+    return k;
+}
+
+// FNV-1a over the whole 32 x 32 array, x outer: the padding cells included.
+uint32_t PaddedChecksum(const int layer[kGridSide][kGridSide])
+{
+    uint32_t h = 2166136261u;
+    for (int x = 0; x < kGridSide; ++x)
+        for (int y = 0; y < kGridSide; ++y)
+            for (int b = 0; b < 4; ++b) h = (h ^ ((uint32_t(layer[x][y]) >> (8 * b)) & 255)) * 16777619u;
+    return h;
+}
+
+}  // namespace
+
+TEST(FloorData, TheEventLayersGivenWholeAreEnteredExactly)
+{
+    struct Given {
+        int dungeon;
+        uint32_t checksum, padded;
+        int64_t sum;
+        KindCounts kinds;
+        std::vector<std::pair<FloorCell, int>> cells;
+    };
+    const Given given[] = {
+        {0, 0x6888c42e, 0xf7efbd2e, 1710, {718, 151, 3, 3, 6, 13, 2, 1, 1, 1, 1},
+         {{{12, 25}, 10}, {{14, 20}, 11}, {{15, 15}, 12}, {{11, 25}, 20}, {{13, 20}, 21}, {{14, 15}, 22},
+          {{5, 9}, 70}, {{26, 26}, 71}, {{26, 10}, 80}, {{25, 10}, 1003}, {{13, 29}, 90}, {{3, 27}, 95},
+          {{18, 8}, 31}, {{8, 10}, 59}, {{19, 28}, 51}}},
+        {4, 0xf193fd0f, 0x227eb1df, 2166, {651, 211, 2, 2, 12, 16, 2, 1, 1, 1, 1},
+         {{{14, 8}, 10}, {{11, 19}, 11}, {{14, 7}, 20}, {{10, 19}, 21}, {{1, 1}, 70}, {{17, 17}, 71},
+          {{3, 18}, 80}, {{4, 18}, 1003}, {{13, 29}, 90}, {{3, 21}, 95}, {{17, 15}, 40}, {{13, 5}, 65}}},
+    };
+    for (const Given& g : given) {
+        SCOPED_TRACE("dungeon " + std::to_string(g.dungeon));
+        const FloorLayout* l = FindFloorLayout(g.dungeon, 0);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(FloorLayerChecksum(l->event), g.checksum);
+        EXPECT_EQ(PaddedChecksum(l->event), g.padded);
+        EXPECT_EQ(FloorLayerSum(l->event), g.sum);
+        const KindCounts k = CountKinds(*l);
+        const KindCounts& w = g.kinds;
+        EXPECT_EQ(std::vector<int>({k.walls, k.floors, k.doors, k.switches, k.materials, k.monsters, k.treasures,
+                                    k.bosses, k.story, k.up, k.down}),
+                  std::vector<int>({w.walls, w.floors, w.doors, w.switches, w.materials, w.monsters, w.treasures,
+                                    w.bosses, w.story, w.up, w.down}));
+        for (const auto& [c, v] : g.cells) EXPECT_EQ(l->event[c.x][c.y], v) << CellText(c.x, c.y);
+    }
+}
+
+// The checksums of each floor's four layers. A floor added or changed on purpose gets its line
+// here (RAVELKEEP_PRINT_FLOOR_SUMS=1 prints the lines of every floor with a layout).
+struct FloorSums {
+    int dungeon, floor;
+    uint32_t event, tile, decor, upper;
+};
+
+// Dungeons 0 to 2.
+const FloorSums kSumsD0ToD2[] = {
+    {0, 0, 0x6888c42e, 0x3383a72c, 0x27c720e6, 0x280a6ff5},
+};
+
+// Dungeons 3 to 5.
+const FloorSums kSumsD3ToD5[] = {
+    {4, 0, 0xf193fd0f, 0x5921030e, 0x280a6ff5, 0x280a6ff5},
+};
+
+TEST(FloorData, EveryFloorIsPinnedByItsChecksums)
+{
+    std::map<std::pair<int, int>, FloorSums> pinned;
+    for (const auto* table : {&kSumsD0ToD2, &kSumsD3ToD5})
+        for (const FloorSums& s : *table) pinned[{s.dungeon, s.floor}] = s;
+    const bool print = std::getenv("RAVELKEEP_PRINT_FLOOR_SUMS") != nullptr;
+    for (int d = 0; d < 6; ++d)
+        for (int f = 0; f < FloorLayoutCount(d); ++f) {
+            const FloorLayout* l = FindFloorLayout(d, f);
+            if (l == nullptr) {
+                EXPECT_FALSE(HasFloorLayoutSource(d, f)) << "d" << d << " f" << f << " does not read";
+                EXPECT_EQ(pinned.count({d, f}), 0u) << "d" << d << " f" << f << " is pinned but has no layout";
+                continue;
+            }
+            const FloorSums got{d, f, FloorLayerChecksum(l->event), FloorLayerChecksum(l->tile), FloorLayerChecksum(l->decor),
+                                FloorLayerChecksum(l->upper)};
+            if (print)
+                printf("    {%d, %d, 0x%08x, 0x%08x, 0x%08x, 0x%08x},\n", d, f, got.event, got.tile, got.decor, got.upper);
+            auto it = pinned.find({d, f});
+            if (it == pinned.end()) {
+                ADD_FAILURE() << "d" << d << " f" << f << " has a layout but no pinned checksums";
+                continue;
+            }
+            const FloorSums& want = it->second;
+            EXPECT_EQ(got.event, want.event) << "d" << d << " f" << f << " events";
+            EXPECT_EQ(got.tile, want.tile) << "d" << d << " f" << f << " tiles";
+            EXPECT_EQ(got.decor, want.decor) << "d" << d << " f" << f << " decorations";
+            EXPECT_EQ(got.upper, want.upper) << "d" << d << " f" << f << " upper layer";
+        }
+}
