@@ -213,7 +213,7 @@ extern int gHpHiddenFrames;           // frames of covering so far (the status p
 extern int gItemMessageShown;         // 1 while the random item's outcome message shows
 extern int gRevengeCutInState;        // 0 none, 1 sliding in, 2 sliding out
 extern int gRevengeCutInChar;
-extern int gGuardReleases;            // waits ended by a 600-frame guard, not by their action
+extern int gGuardReleases;            // waits a 600-frame guard ended because their action never did
 
 // The character of party position p in the record being played.
 int PartyMember(int position);

@@ -5,6 +5,8 @@
 
 // DIFFICULTY of the record being played, 0..3.
 int BattleDifficulty();
+// Enemy HP by difficulty: the starting HP, and the most a heal can bring.
+constexpr float kEnemyHpFactors[4] = {0.5f, 0.7f, 1.0f, 3.0f};
 // The type record of the enemy in a combatant's place (4..7); nobody else's has values.
 const EnemyType& PlaceType(int combatant);
 // Party positions that take part in a battle: the party size, at most 3 (a fourth position has

@@ -35,9 +35,6 @@ constexpr GuardianFormation kGuardianFormations[] = {
     {4, 3, 2, {119, 119}},
 };
 
-// Enemy HP by difficulty 0..3.
-constexpr float kEnemyHpFactors[4] = {0.5f, 0.7f, 1.0f, 3.0f};
-
 void ChooseGuardians()
 {
     gEnemyCount = 1;
@@ -75,7 +72,7 @@ void ChooseMonsters()
 }
 
 // Where the enemy of a place stands: by the type of place 0 in a guardian battle, else by the
-// number of enemies.
+// number of enemies. (Each layout has a spot for every place its formations fill.)
 Spot EnemySpot(int place)
 {
     const int lead = gBattleEnemyTypes[0];
@@ -230,13 +227,8 @@ void AddEnemy(int type)
     SpawnActor(c, ActorType::ENEMY, spot.x, spot.y, type, 0, 0, -1);
     gTurnTimers[c] = SysGetRand(60) + 130;
 
-    const int hp = GetEnemyType(type).maxHp;
-    switch (BattleDifficulty()) {
-    case 0: e.hp = hp / 2; break;
-    case 1: e.hp = MulTrunc(hp, 0.7f); break;
-    case 2: e.hp = hp; break;
-    default: e.hp = ClampToInt(int64_t(hp) * 3); break;
-    }
+    // Halved on difficulty 0 (rounded down), x 0.7 truncated, unchanged, tripled.
+    e.hp = MulTrunc(GetEnemyType(type).maxHp, kEnemyHpFactors[BattleDifficulty()]);
     // The count never shrinks: a place beyond the new one still holds its enemy (or its reward).
     if (gEnemyCount < place + 1) gEnemyCount = place + 1;
 }

@@ -12,9 +12,8 @@
 
 namespace {
 
-// Enemy damage and enemy heals by difficulty 0..3.
+// Enemy damage by difficulty 0..3.
 constexpr float kEnemyDamageFactors[4] = {0.5f, 0.7f, 1.0f, 2.0f};
-constexpr float kEnemyHealFactors[4] = {0.5f, 0.7f, 1.0f, 3.0f};
 
 constexpr int kSoundHit = 4;
 constexpr int kSoundMiss = 5;
@@ -207,7 +206,7 @@ void HealMember(int revive)
 
 void HealEnemy(int c, int amount, int revive)
 {
-    const float f = kEnemyHealFactors[BattleDifficulty()];
+    const float f = kEnemyHpFactors[BattleDifficulty()];
     amount = MulTrunc(amount, f);
     if (c < kFirstEnemy) c += kFirstEnemy;
     if (!IsEnemyCombatant(c)) return;

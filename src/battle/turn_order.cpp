@@ -48,8 +48,7 @@ void StartOfTurnEffects(int c)
     const EnemyType& type = PlaceType(c);
     const int twentieth = type.maxHp / 20 + 1;
     if (x.up[StatUp::UP_REGEN] > 0 && x.hp != 0) {
-        static constexpr float kHealFactors[4] = {0.5f, 0.7f, 1.0f, 3.0f};
-        const int cap = MulTrunc(type.maxHp, kHealFactors[BattleDifficulty()]);
+        const int cap = MulTrunc(type.maxHp, kEnemyHpFactors[BattleDifficulty()]);
         int hp = AddSaturated(x.hp, twentieth);
         x.hp = hp < 0 ? 0 : hp > cap ? cap : hp;
         SpawnEffectOn(c, EffectKind::EFFECT_HEAL_NUMBER, twentieth);

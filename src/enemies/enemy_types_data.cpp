@@ -1,6 +1,5 @@
-// The enemy type table: the stated values of every defined type, row by row in the order of the
-// design table's columns (note: reward before reward2 here, the record has them the other way
-// round). Types not listed are undefined.
+// The enemy type table: the stated values of every defined type, one row each (note: reward
+// before reward2 here, the record has them the other way round). Types not listed are undefined.
 #include "enemies/enemy_types.h"
 
 const EnemyTypeRow kEnemyTypeRows[kEnemyTypeRowCount] = {

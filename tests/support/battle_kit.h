@@ -9,6 +9,10 @@
 //
 // Every SysGetRand call is one draw, rand(0..0) included, so a script lists the game's draws in
 // the order the game makes them; a draw whose range differs from the script's fails the test.
+//
+// Whole battles run by RunBattleFrame should end every action through their scripts: the battle
+// counts in gGuardReleases (battle.h) each wait that a 600-frame guard had to end instead, and such
+// tests expect it to stay 0.
 #pragma once
 
 #include <gtest/gtest.h>
