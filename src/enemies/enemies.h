@@ -58,25 +58,78 @@ enum : int {
 };
 }
 
-// Behaviour kinds of effect actors (their Actor.kind) that other subsystems name.
+// Behaviour kinds of effect actors (their Actor.kind): 0..52 common effects, 53..136 enemy
+// attacks and skills, 137..182 the party members' skills.
 namespace EffectKind {
 enum : int {
-    EFFECT_BURST = 0,            // the burst of an enemy's fall
-    EFFECT_DAMAGE_NUMBER = 1,    // a popping damage number; the value is the actor's param
-    EFFECT_HEAL_NUMBER = 2,      // a rising heal number; the value is the actor's param
-    EFFECT_MISS = 3,             // the miss mark
-    EFFECT_DEBRIS = 4,           // a piece that floats up and away
-    EFFECT_HIT_SPARK = 7,        // six spinning sparks
-    EFFECT_PARTICLE = 17,        // a spinning particle in eight looks (the variant)
-    EFFECT_REVENGE_READY = 49,   // the mark of a full revenge gauge
-    EFFECT_VANISH_CLOUD = 50,    // the cloud a fleeing enemy leaves
-    EFFECT_BLOCK_MARK = 51,      // the mark of a blocked hit, drawn by the battle screen
-    EFFECT_REVIVE_AURA = 52,     // the ring around a member with automatic revivals
-    EFFECT_BOSS_PIECE = 115,     // the parts of the guardian of enemy type 107
-    EFFECT_BOSS_PART = 123,      // parts and shots of the guardian of enemy type 115
+    EFFECT_BURST = 0,             // the burst of an enemy's fall, 15 pieces
+    EFFECT_DAMAGE_NUMBER = 1,     // a popping damage number; the value is the actor's param
+    EFFECT_HEAL_NUMBER = 2,       // a rising heal number; the value is the actor's param
+    EFFECT_MISS = 3,              // the miss mark
+    EFFECT_DEBRIS = 4,            // a piece that floats up and away
+    EFFECT_IMPACT = 5,            // the spark of a hit on a party member
+    EFFECT_STRIKE_SPARK = 6,      // the spark of a hit on an enemy
+    EFFECT_HIT_SPARK = 7,         // six spinning sparks
+    EFFECT_SLEEP_MARK = 8,
+    EFFECT_STAMP_A = 9,
+    EFFECT_STAMP_B = 10,
+    EFFECT_DEFEAT_BANNER = 11,    // drawn by the battle screen
+    EFFECT_BANNER = 12,           // drawn by the battle screen
+    EFFECT_LEVEL_UP = 13,
+    EFFECT_EXPLOSION = 14,
+    EFFECT_EXPLOSION_FLASH = 15,  // hides the enemies as it ends
+    EFFECT_FLASH = 16,            // look by the param: 0, 1, 2
+    EFFECT_PARTICLE = 17,         // a spinning particle in eight looks (the variant)
+    EFFECT_EXPANDING_FLASH = 18,
+    EFFECT_CHARGE = 19,
+    EFFECT_ERUPTION = 20,
+    EFFECT_FLARE_ERUPTION = 21,
+    EFFECT_GUST = 22,
+    EFFECT_SHATTER = 24,
+    EFFECT_COLLAPSE = 25,
+    EFFECT_SHOWER = 26,
+    EFFECT_HEAL_SPARKLE = 27,     // ends a member's action
+    EFFECT_CLEANSE = 28,
+    EFFECT_RESCUE = 29,
+    EFFECT_CRAFT_SPARKLE = 31,
+    EFFECT_RAIN_DROP = 32,
+    EFFECT_RAIN_SPLASH = 33,
+    EFFECT_SLASH_FLASH = 34,      // ends a member's action
+    EFFECT_THROWN_ITEM = 35,
+    EFFECT_DRIFT_SPARK = 36,
+    EFFECT_CLEAR_ORB = 37,        // marks the floor as cleared
+    EFFECT_CLOUDBURST = 38,
+    EFFECT_DRIFT_MOTE = 39,
+    EFFECT_SPARKLE_A = 40,
+    EFFECT_SPARKLE_B = 41,
+    EFFECT_SPARKLE_C = 42,
+    EFFECT_TARGET_FLARE = 43,
+    EFFECT_SPARKLER = 44,
+    EFFECT_REVENGE_UP = 45,
+    EFFECT_UPLIFT = 46,
+    EFFECT_ITEM_BARRIER = 47,     // gives the target a barrier and shows it while it lasts
+    EFFECT_REGEN_SPARKLE = 48,
+    EFFECT_REVENGE_READY = 49,    // the mark of a full revenge gauge
+    EFFECT_VANISH_CLOUD = 50,     // the cloud a fleeing enemy leaves
+    EFFECT_BLOCK_MARK = 51,       // the mark of a blocked hit, drawn by the battle screen
+    EFFECT_REVIVE_AURA = 52,      // the ring around a member with automatic revivals
+    EFFECT_BOSS_PIECE = 115,      // the parts of the guardian of enemy type 107
+    EFFECT_BOSS_PART = 123,       // parts and shots of the guardian of enemy type 115; never culled
 };
 }
+constexpr int kEffectKinds = 183;
+
 // One frame of the enemy actor in the slot, by its type's action script.
 void RunEnemyActions(int slot, int type);
-// One frame of the effect actor in the slot, by its kind's behaviour script.
+// One frame of the effect actor in the slot, by its kind's behaviour script, then the culling of
+// an effect that left the view.
 void RunEffectActions(int kind, int slot);
+
+// Spawns an effect actor at (x, y) in the first free record from slot 10 and answers its slot.
+// When every record is taken, record 255 is cleared and taken, unless it holds the actor whose
+// script is spawning, a clear orb, a boss piece or part, or an effect that ends an action: then
+// nothing is spawned and the answer is -1. Owner -1: none (0).
+int SpawnEffectActor(float x, float y, int kind, int variant, int param, int owner);
+// The same with the search starting at firstSlot (below 10: at 10).
+int SpawnEffectActorFrom(int firstSlot, float x, float y, int kind, int variant, int param,
+                         int owner);

@@ -77,9 +77,12 @@ void TickActorVanish(int slot)
     a.tightCull = 0;
     ScaleVelocity(slot, 0.0f);
     if (a.linger >= gActionExtraWait) {
+        bool current = MayEndCurrentAction(slot);
         ClearActor(slot);
-        gEnemyActionRunning = 0;
-        gEffectRunning = 0;
+        if (current) {
+            gEnemyActionRunning = 0;
+            gEffectRunning = 0;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 
 Actor gActors[kActorSlots];
 int gActorCount;
+int gActionSerial;
 
 void ClearActor(int slot)
 {
@@ -66,6 +67,7 @@ int SpawnActor(int firstSlot, int type, float x, float y, int kind, int variant,
     a.alpha = 255;
     a.layered = 0;
     a.active = 1;
+    a.actionSerial = gActionSerial;
     if (IsPartyType(type)) {
         a.facing = 1;
         SetActorWidth(16, s);
@@ -79,6 +81,12 @@ int SpawnActor(int firstSlot, int type, float x, float y, int kind, int variant,
         a.frame = -1;
     }
     return s;
+}
+
+bool MayEndCurrentAction(int slot)
+{
+    const Actor& a = gActors[slot];
+    return a.type != ActorType::EFFECT || a.actionSerial == gActionSerial;
 }
 
 void SpawnEffectNear(int radius, int source, int kind, int variant, int param)

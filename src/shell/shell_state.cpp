@@ -51,6 +51,7 @@ void ResetShellGlobals()
     // Actors
     Zero(gActors);
     gActorCount = 0;
+    gActionSerial = 0;
     gLastAngle = 0;
 
     // Music and sound effects

@@ -131,7 +131,8 @@ TEST_F(Actors, InactiveRecordsAreClearedExceptSlotZero)
 
 TEST_F(Actors, GravityAddsThreeTenthsAndHoldsAtTwenty)
 {
-    int s = SpawnActor(0, 31, 0, 0, 0, 0, 0, 0);
+    // An enemy of a type no script serves (an effect would be culled below the view).
+    int s = SpawnActor(0, 29, 0, 0, 200, 0, 0, 0);
     gActors[s].gravity = 1.0f;
     const float expected[] = {0.3f, 0.6f, 0.90000004f};
     for (float v : expected) {

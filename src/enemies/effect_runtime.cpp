@@ -1,0 +1,141 @@
+// Effect actors: the behaviour script of each kind, the culling of effects that left the view,
+// and the one spawn every effect goes through.
+#include <array>
+
+#include "enemies/effect_scripts.h"
+#include "enemies/script.h"
+
+int gScriptSlot = -1;
+
+namespace {
+
+namespace Trait {
+enum : int {
+    NO_SCRIPT = 1,     // nothing runs; the actor keeps what its spawner gave it
+    ENDS_ACTION = 2,   // writes 0 to an action flag at its end: never recycled meanwhile
+    KEPT = 4,          // never recycled: the floor-cleared orb and the bosses' pieces and parts
+};
+}
+
+struct EffectEntry {
+    void (*run)(int slot);   // null: a kind whose script is not written yet
+    int traits;
+};
+
+// Kinds whose scripts are still to be written free themselves after this many frames, so a
+// spawner that relies on one never fills the table.
+constexpr int kUnwrittenLifetime = 60;
+
+void RunUnwrittenEffect(int slot)
+{
+    Script e(slot);
+    if (e.Age() >= kUnwrittenLifetime) e.Free();
+}
+
+// Kind 136 is drawn by the actor drawing of a falling boss; it has no script and lives 41 frames.
+void ExpireBossDebris(int slot)
+{
+    Script e(slot);
+    if (e.After(40)) e.Free();
+}
+
+constexpr std::array<EffectEntry, kEffectKinds> MakeEffectTable()
+{
+    std::array<EffectEntry, kEffectKinds> t{};
+    constexpr void (*common[53])(int) = {
+        RunEffect000, RunEffect001, RunEffect002, RunEffect003, RunEffect004, RunEffect005,
+        RunEffect006, RunEffect007, RunEffect008, RunEffect009, RunEffect010, RunEffect011,
+        RunEffect012, RunEffect013, RunEffect014, RunEffect015, RunEffect016, RunEffect017,
+        RunEffect018, RunEffect019, RunEffect020, RunEffect021, RunEffect022, nullptr,
+        RunEffect024, RunEffect025, RunEffect026, RunEffect027, RunEffect028, RunEffect029,
+        nullptr,      RunEffect031, RunEffect032, RunEffect033, RunEffect034, RunEffect035,
+        RunEffect036, RunEffect037, RunEffect038, RunEffect039, RunEffect040, RunEffect041,
+        RunEffect042, RunEffect043, RunEffect044, RunEffect045, RunEffect046, RunEffect047,
+        RunEffect048, RunEffect049, RunEffect050, RunEffect051, RunEffect052,
+    };
+    for (int k = 0; k < 53; ++k) t[k].run = common[k];
+    t[136].run = ExpireBossDebris;
+
+    // Three scripts serve two kinds each.
+    t[77].run = t[71].run;
+    t[76].run = t[74].run;
+    t[155].run = t[154].run;
+
+    for (int k : {23, 30, 63, 90, 131, 134, 135, 149, 151, 160, 161}) t[k].traits |= Trait::NO_SCRIPT;
+    for (int k : {27,  34,  53,  54,  55,  61,  65,  72,  89,  103, 118, 120, 124, 137, 138, 141,
+                  143, 146, 148, 150, 152, 156, 157, 165, 166, 170, 171, 172, 174, 175, 177})
+        t[k].traits |= Trait::ENDS_ACTION;
+    for (int k : {EffectKind::EFFECT_CLEAR_ORB, EffectKind::EFFECT_BOSS_PIECE,
+                  EffectKind::EFFECT_BOSS_PART})
+        t[k].traits |= Trait::KEPT;
+    return t;
+}
+
+constexpr std::array<EffectEntry, kEffectKinds> kEffects = MakeEffectTable();
+
+bool IsEffectKind(int kind)
+{
+    return kind >= 0 && kind < kEffectKinds;
+}
+
+bool OutOfView(const Actor& a)
+{
+    if (a.tightCull != 0)
+        return a.centerX < -10 || a.centerX > 410 || a.centerY < -20 || a.centerY > 240;
+    return a.centerX < -100 || a.centerX > 500 || a.centerY < -100 || a.centerY > 320;
+}
+
+// Whether a full table may clear the record to take it: never the actor whose script spawns,
+// a kept kind, or an effect still due to end the current action.
+bool MayRecycle(int slot)
+{
+    const Actor& a = gActors[slot];
+    if (a.active == 0) return true;
+    if (slot == gScriptSlot) return false;
+    if (a.type != ActorType::EFFECT || !IsEffectKind(a.kind)) return true;
+    const int traits = kEffects[a.kind].traits;
+    if (traits & Trait::KEPT) return false;
+    bool endsAction = (traits & Trait::ENDS_ACTION) != 0 || a.linger > 0;
+    return !(endsAction && MayEndCurrentAction(slot));
+}
+
+}  // namespace
+
+void RunEffectActions(int kind, int slot)
+{
+    if (!IsActorSlot(slot)) return;
+    if (IsEffectKind(kind)) {
+        const EffectEntry& entry = kEffects[kind];
+        const int outer = gScriptSlot;
+        gScriptSlot = slot;
+        if (entry.run)
+            entry.run(slot);
+        else if (!(entry.traits & Trait::NO_SCRIPT))
+            RunUnwrittenEffect(slot);
+        gScriptSlot = outer;
+    }
+    const Actor& a = gActors[slot];
+    if (a.active == 0 || a.kind == EffectKind::EFFECT_BOSS_PART) return;
+    if (OutOfView(a)) ClearActor(slot);
+}
+
+int SpawnEffectActorFrom(int firstSlot, float x, float y, int kind, int variant, int param,
+                         int owner)
+{
+    const int last = kActorSlots - 1;
+    int first = firstSlot < 10 ? 10 : firstSlot > last ? last : firstSlot;
+    int found = first;
+    while (found < last && gActors[found].active != 0) ++found;
+    if (found == last && !MayRecycle(last)) {
+        TraceScript(gScriptSlot, ScriptOp::REFUSED, kind, variant, param);
+        return -1;
+    }
+    int slot = SpawnActor(first, ActorType::EFFECT, x, y, kind, variant, param, owner);
+    TraceScript(gScriptSlot, ScriptOp::SPAWN, kind, variant, param, slot);
+    return slot;
+}
+
+int SpawnEffectActor(float x, float y, int kind, int variant, int param, int owner)
+{
+    return SpawnEffectActorFrom(0, x, y, kind, variant, param, owner);
+}

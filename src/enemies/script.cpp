@@ -1,0 +1,236 @@
+// The scripts' vocabulary: clock, state, looks, motion, children, sounds, ends, and the particle
+// and emitter archetypes built on them.
+#include "enemies/script.h"
+
+#include "platform/kit.h"
+
+std::vector<ScriptEvent>* gScriptTrace;
+
+float Roll::Draw() const
+{
+    int r = n > 0 ? SysGetRand(n) : 0;
+    return static_cast<float>(static_cast<double>(r) * step + base);
+}
+
+Combatant* CombatantAt(int index)
+{
+    if (index < 0 || index >= kCombatants) return nullptr;
+    return &gCombatants[index];
+}
+
+void TraceScript(int slot, int op, int a, int b, int c, int child)
+{
+    if (!gScriptTrace) return;
+    ScriptEvent ev{-1, -1, -1, -1, op, a, b, c, child};
+    if (IsActorSlot(slot)) {
+        const Actor& actor = gActors[slot];
+        ev.slot = slot;
+        ev.kind = actor.kind;
+        ev.variant = actor.variant;
+        ev.age = actor.actionTime;
+    }
+    gScriptTrace->push_back(ev);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Script
+
+bool Script::Once(int entry)
+{
+    if (a.scriptInts[entry] != 0) return false;
+    a.scriptInts[entry] = 1;
+    return true;
+}
+
+int Script::Counter(int entry, bool start)
+{
+    int& n = a.scriptInts[entry];
+    if (n != 0)
+        ++n;
+    else if (start)
+        n = 1;
+    return n;
+}
+
+void Script::Frame(int frame)
+{
+    a.frame = frame;
+    a.frameTime = 0;
+    TraceScript(slot, ScriptOp::FRAME, frame);
+}
+
+void Script::GrowTo(float d, float limit)
+{
+    if (a.scale < limit) a.scale += d;
+}
+
+void Script::BlinkThirds()
+{
+    a.alpha = a.actionTime % 3 == 0 ? 0 : 255;
+}
+
+void Script::Flicker()
+{
+    a.alpha = a.alpha > 0 ? 0 : 255;
+}
+
+void Script::Launch(int angle, float speed)
+{
+    SetVelocityByAngle(Wrap256(angle), speed, slot);
+}
+
+void Script::LaunchRandom(float speed)
+{
+    SetVelocityByAngle(-9999, speed, slot);
+}
+
+void Script::Stop()
+{
+    a.velX = a.velY = 0.0f;
+}
+
+void Script::PlaceAt(float x, float y)
+{
+    a.left = a.right = a.centerX = x;
+    a.top = a.bottom = a.centerY = y;
+}
+
+int Script::Spawn(int kind, float x, float y, int variant, int param, int owner) const
+{
+    return SpawnEffectActor(x, y, kind, variant, param, owner);
+}
+
+int Script::SpawnHere(int kind, int variant, int param, int owner) const
+{
+    return Spawn(kind, a.centerX, a.centerY, variant, param, owner);
+}
+
+int Script::SpawnNear(int kind, int radius, int variant, int param) const
+{
+    int r = SysGetRand(radius);
+    int angle = SysGetRand(255);
+    return SpawnAlong(kind, angle, static_cast<float>(r), variant, param, 0);
+}
+
+int Script::SpawnAlong(int kind, int angle, float distance, int variant, int param,
+                       int owner) const
+{
+    float x = static_cast<float>(static_cast<double>(CosOf(angle)) * distance + a.centerX);
+    float y = static_cast<float>(static_cast<double>(SinOf(angle)) * distance + a.centerY);
+    return Spawn(kind, x, y, variant, param, owner);
+}
+
+int Script::SpawnAbove(int offset, int kind, float x, float y, int variant, int param,
+                       int owner) const
+{
+    int first = slot + offset;
+    if (first >= kActorSlots - 1) first = 0;
+    return SpawnEffectActorFrom(first, x, y, kind, variant, param, owner);
+}
+
+void Script::Sound(int n) const
+{
+    TraceScript(slot, ScriptOp::SOUND, n);
+    PlaySe(n, -1.0f);
+}
+
+void Script::Free()
+{
+    TraceScript(slot, ScriptOp::FREE);
+    ClearActor(slot);
+}
+
+void Script::EndEffectAction() const
+{
+    bool current = MayEndCurrentAction(slot);
+    if (current) gEffectRunning = 0;
+    TraceScript(slot, ScriptOp::END_EFFECT, current ? 1 : 0);
+}
+
+void Script::EndEnemyAction() const
+{
+    bool current = MayEndCurrentAction(slot);
+    if (current) gEnemyActionRunning = 0;
+    TraceScript(slot, ScriptOp::END_ENEMY, current ? 1 : 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Archetypes
+
+void RunParticle(Script& e, const Particle& p)
+{
+    Actor& a = e.a;
+    if (e.First()) {
+        if (p.frame >= 0) e.Frame(p.frame + (p.frameRand > 0 ? SysGetRand(p.frameRand) : 0));
+        if (p.angle != 0) a.angle = p.angle;
+        if (p.randomAngle) a.angle = SysGetRand(255);
+        if (p.scale.base >= 0.0f) a.scale = p.scale.Draw();
+        if (p.alpha >= 0) a.alpha = p.alpha;
+        if (p.layered) a.layered = 1;
+        if (p.heading == Heading::RANDOM) {
+            e.LaunchRandom(p.speed.Draw());
+        } else if (p.heading == Heading::ANGLE) {
+            int angle = p.headingAngle + (p.headingRand > 0 ? SysGetRand(p.headingRand) : 0);
+            e.Launch(angle, p.speed.Draw());
+        }
+        if (p.vx != 0.0f) a.velX = p.vx;
+        if (p.vy != 0.0f) a.velY = p.vy;
+        if (p.gravity != 0.0f) a.gravity = p.gravity;
+        if (p.start) p.start(e);
+    }
+
+    if (p.blink == Blink::THIRDS)
+        e.BlinkThirds();
+    else if (p.blink == Blink::TOGGLE)
+        e.Flicker();
+    a.alpha += p.fade;
+    a.angle += p.spin;
+    if (p.damp != 1.0f) e.Damp(p.damp);
+    if (a.actionTime > p.growAfter) a.scale += p.grow;
+    if (p.step) {
+        p.step(e);
+        if (a.active <= 0) return;
+    }
+
+    bool chainDone = p.freeOnFrame != -2 && (p.freeOnFrame == -1 || a.frame == p.freeOnFrame) &&
+                     a.frameTime > p.freeFrameTime;
+    if (a.scale < p.freeBelowScale || a.alpha < p.freeBelowAlpha || a.actionTime >= p.freeAtAge ||
+        chainDone)
+        e.Free();
+}
+
+void RunSingleParticle(int slot, const Particle& p)
+{
+    Script e(slot);
+    if (e.a.variant == 0) RunParticle(e, p);
+}
+
+void Emit(Script& e, std::span<const EmitRow> rows)
+{
+    const int age = e.Age();
+    for (const EmitRow& r : rows) {
+        if (age < r.from || age > r.to || age % r.every != r.rem) continue;
+        if (r.sound >= 0) e.Sound(r.sound);
+        const int kind = r.kind == kOwnKind ? e.a.kind : r.kind;
+        const int owner = r.ownerSelf ? e.slot : 0;
+        for (int i = 0; i < r.count; ++i) {
+            int param = r.param + i * r.paramStep + (r.paramRand > 0 ? SysGetRand(r.paramRand) : 0);
+            if (r.at.near > 0) {
+                e.SpawnNear(kind, r.at.near, r.variant, param);
+                continue;
+            }
+            double x = static_cast<double>(e.a.centerX) + r.at.dx;
+            if (r.at.spreadX > 0) x += SysGetRand(r.at.spreadX);
+            if (r.at.spreadX < 0) x -= SysGetRand(-r.at.spreadX);
+            double y = static_cast<double>(e.a.centerY) + r.at.dy;
+            if (r.at.spreadY > 0) y += SysGetRand(r.at.spreadY);
+            if (r.at.spreadY < 0) y -= SysGetRand(-r.at.spreadY);
+            if (r.above > 0)
+                e.SpawnAbove(r.above, kind, static_cast<float>(x), static_cast<float>(y),
+                             r.variant, param, owner);
+            else
+                e.Spawn(kind, static_cast<float>(x), static_cast<float>(y), r.variant, param,
+                        owner);
+        }
+    }
+}

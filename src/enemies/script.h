@@ -1,0 +1,204 @@
+// The vocabulary the effect and enemy scripts are written in (for this folder's scripts only).
+//
+// A script runs one actor for one frame and reads as a timeline on the actor's age: what it
+// shows, how it moves, what it spawns, sounds and hits, and when it ends. Within one run the
+// order is always: the first run's set-up, the steps of every frame (the first run included),
+// the events at given ages, then the end test. A script that frees its actor returns at once
+// (`return e.Free();`): a freed record is never written again.
+#pragma once
+
+#include <climits>
+#include <span>
+#include <vector>
+
+#include "battle/battle.h"
+#include "enemies/enemies.h"
+#include "shell/shell.h"
+
+// ---------------------------------------------------------------------------------------------
+// Angles, random values, combatants
+
+// Every table read by an angle wraps it into 0..255 first, so a clock at -1 reads entry 255.
+inline int Wrap256(int angle) { return angle & 255; }
+inline float CosOf(int angle) { return gCosTable[Wrap256(angle)]; }
+inline float SinOf(int angle) { return gSinTable[Wrap256(angle)]; }
+
+// base + rand(n) x step, rand(n) being uniform in 0..n; n = 0 draws nothing.
+struct Roll {
+    float base = 0.0f;
+    int n = 0;
+    float step = 0.0f;
+    float Draw() const;
+};
+
+// The combatant an actor slot stands for, or nullptr past the 16 records (effects, a falling
+// object in a high slot).
+Combatant* CombatantAt(int index);
+
+// The actor whose script is running (its spawns never recycle it), -1 outside the scripts.
+extern int gScriptSlot;
+
+// ---------------------------------------------------------------------------------------------
+// Trace: what the scripts did, frame by frame, for tests to compare with a timeline
+
+namespace ScriptOp {
+enum : int {
+    FRAME,       // a: the frame shown
+    SPAWN,       // a: kind, b: variant, c: param; child: the slot taken
+    REFUSED,     // a spawn that found no record it may take: a, b, c as for SPAWN
+    SOUND,       // a: the sound
+    FREE,        // the script freed its own actor
+    END_EFFECT,  // wrote 0 to gEffectRunning; a: 0 when the action had already changed
+    END_ENEMY,   // wrote 0 to gEnemyActionRunning; a as for END_EFFECT
+};
+}
+
+struct ScriptEvent {
+    int slot, kind, variant, age;   // the actor whose script acted (slot -1: no script)
+    int op, a, b, c;
+    int child;
+    bool operator==(const ScriptEvent&) const = default;
+};
+
+// Installed by tests; nothing is recorded while it is null.
+extern std::vector<ScriptEvent>* gScriptTrace;
+void TraceScript(int slot, int op, int a = 0, int b = 0, int c = 0, int child = -1);
+
+// ---------------------------------------------------------------------------------------------
+// The script of one actor for one run
+
+constexpr int kForever = INT_MAX;
+
+struct Script {
+    int slot;
+    Actor& a;
+    explicit Script(int s) : slot(s), a(gActors[s]) {}
+
+    // Clock: the age counts the runs from 0 (an action restarted at -1 sees -1 first).
+    int Age() const { return a.actionTime; }
+    bool First() const { return a.frame == -1; }   // no frame shown yet
+    bool At(int n) const { return a.actionTime == n; }
+    bool After(int n) const { return a.actionTime > n; }
+    bool Before(int n) const { return a.actionTime < n; }
+    bool Every(int k, int r = 0) const { return a.actionTime % k == r; }
+    static int W() { return gActionExtraWait; }
+
+    // State kept in entries of Actor.scriptInts, so that a condition that stays true acts once.
+    // Once: true on the first call only. Counter: 0 until `start` first holds, then 1 on that run
+    // and one more on every later run.
+    bool Once(int entry);
+    int Counter(int entry, bool start);
+
+    // Look
+    void Frame(int frame);
+    void Spin(int d) { a.angle += d; }
+    void Grow(float d) { a.scale += d; }
+    void GrowTo(float d, float limit);   // grows by d while below limit
+    void Fade(int d) { a.alpha += d; }
+    void BlinkThirds();                  // hidden on ages that are multiples of 3
+    void Flicker();                      // alpha toggles between 255 and 0
+
+    // Motion
+    void Launch(int angle, float speed);   // velocity along the angle
+    void LaunchRandom(float speed);        // in a random direction (drawn after the speed)
+    void Damp(float factor) { ScaleVelocity(slot, factor); }
+    void Move(float dx, float dy) { MoveActor(slot, dx, dy); }
+    void Stop();
+    void PlaceAt(float x, float y);        // centre and a point-sized box at (x, y)
+
+    // Children (the answer is the child's slot, or -1 when none was spawned) and sounds
+    int Spawn(int kind, float x, float y, int variant, int param = 0, int owner = 0) const;
+    int SpawnHere(int kind, int variant, int param = 0, int owner = 0) const;
+    // At a random distance 0..radius in a random direction (drawn in that order).
+    int SpawnNear(int kind, int radius, int variant, int param = 0) const;
+    // At the given distance along the angle.
+    int SpawnAlong(int kind, int angle, float distance, int variant, int param = 0,
+                   int owner = 0) const;
+    // From the record `offset` above this actor's slot on, so the child runs after it in the same
+    // pass; from slot 10 when that passes the table.
+    int SpawnAbove(int offset, int kind, float x, float y, int variant, int param = 0,
+                   int owner = 0) const;
+    int Flash(int radius, int param = 0) const { return SpawnNear(EffectKind::EFFECT_FLASH, radius, 0, param); }
+    void Sound(int n) const;
+
+    // Ends
+    void Free();
+    void EndEffectAction() const;   // gEffectRunning = 0, while this effect's action is current
+    void EndEnemyAction() const;    // gEnemyActionRunning = 0, likewise
+};
+
+// ---------------------------------------------------------------------------------------------
+// Particle: a single actor that sets itself up, moves, fades and frees itself
+
+namespace Blink {
+enum : int { NONE, THIRDS, TOGGLE };
+}
+
+namespace Heading {
+enum : int { NONE, RANDOM, ANGLE };
+}
+
+struct Particle {
+    // First run, in this order
+    int frame = -1;          // -1: none (never drawn)
+    int frameRand = 0;       // frame + rand(frameRand)
+    int angle = 0;           // Actor.angle
+    int randomAngle = 0;     // 1: Actor.angle = rand(255) instead
+    Roll scale = {-1.0f};    // a base below 0: left as spawned
+    int alpha = -1;          // -1: left as spawned
+    int layered = 0;
+    int heading = 0;         // Heading: none, a random direction, or along an angle:
+    int headingAngle = 0;    //   headingAngle + rand(headingRand)
+    int headingRand = 0;
+    Roll speed = {};
+    float vx = 0.0f, vy = 0.0f;   // set when not 0
+    float gravity = 0.0f;
+    void (*start)(Script&) = nullptr;   // what else the first run sets
+    // Every frame, in this order
+    int blink = Blink::NONE;
+    int fade = 0;
+    int spin = 0;
+    float damp = 1.0f;
+    float grow = 0.0f;
+    int growAfter = -1;      // grows only at ages above this
+    void (*step)(Script&) = nullptr;    // what else every frame does
+    // End: freed when any holds
+    float freeBelowScale = 0.0f;
+    int freeBelowAlpha = 0;
+    int freeAtAge = kForever;     // on the run at this age
+    int freeOnFrame = -2;         // frame (-1: any) shown for more than freeFrameTime frames
+    int freeFrameTime = 0;
+};
+
+void RunParticle(Script& e, const Particle& p);
+// A kind with a single behaviour: variant 0 is the particle, any other variant does nothing.
+void RunSingleParticle(int slot, const Particle& p);
+
+// ---------------------------------------------------------------------------------------------
+// Emitter: rows of children spawned on the spawner's timeline
+
+constexpr int kOwnKind = -1;
+
+// Where a child goes, from the spawner's centre.
+struct Place {
+    float dx = 0.0f, dy = 0.0f;
+    int spreadX = 0, spreadY = 0;   // + rand(n) pixels; a negative n subtracts rand(-n)
+    int near = 0;                   // > 0: a random point at most this far away instead
+};
+
+struct EmitRow {
+    int from = 0, to = 0;      // ages, both included
+    int every = 1, rem = 0;    // on the ages with age % every == rem
+    int kind = kOwnKind;
+    int variant = 0;
+    int param = 0;
+    int paramRand = 0;         // param + rand(paramRand)
+    int paramStep = 0;         // child i of the row: param + i x paramStep
+    int count = 1;
+    Place at = {};
+    int ownerSelf = 0;         // 1: the spawner owns the children (else owner 0)
+    int above = 0;             // > 0: searched from this many records above the spawner
+    int sound = -1;            // played before the row's children
+};
+
+void Emit(Script& e, std::span<const EmitRow> rows);

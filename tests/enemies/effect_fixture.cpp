@@ -1,0 +1,108 @@
+#include "enemies/effect_fixture.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "sprites/sprites.h"
+#include "state/state.h"
+
+std::ostream& operator<<(std::ostream& os, const Happening& h)
+{
+    return os << h.age << ": " << h.what;
+}
+
+std::vector<Happening> At(int age, const std::string& what, int times)
+{
+    return std::vector<Happening>(static_cast<size_t>(times), Happening{age, what});
+}
+
+std::vector<Happening> Each(int from, int to, int every, int rem, const std::string& what)
+{
+    std::vector<Happening> list;
+    for (int age = from; age <= to; ++age)
+        if (age % every == rem) list.push_back({age, what});
+    return list;
+}
+
+std::vector<Happening> Join(std::initializer_list<std::vector<Happening>> parts)
+{
+    std::vector<Happening> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+void EffectFixture::SetUp()
+{
+    ResetShellGlobals();
+    ResetBattleGlobals();
+    ResetStateGlobals();
+    // The effect sheet's frame table, for the animations some scripts wait on.
+    SetEffectFrameLayout();
+    BuildTrigTables();
+    gActionExtraWait = 40;
+    gScriptTrace = &trace;
+}
+
+void EffectFixture::TearDown()
+{
+    gScriptTrace = nullptr;
+    ClearAllActors();
+}
+
+void EffectFixture::RunFrame()
+{
+    DrawActors(-1);
+    UpdateActors();
+}
+
+void EffectFixture::RunFrames(int n)
+{
+    for (int i = 0; i < n; ++i) RunFrame();
+}
+
+int EffectFixture::RunUntilFreed(int slot, int limit)
+{
+    const Actor before = gActors[slot];
+    for (int n = 1; n <= limit; ++n) {
+        RunFrame();
+        const Actor& a = gActors[slot];
+        if (a.active == 0 || a.kind != before.kind || a.variant != before.variant) return n;
+    }
+    return limit;
+}
+
+int EffectFixture::Spawn(int kind, int variant, int param, float x, float y, int owner)
+{
+    return SpawnEffectActor(x, y, kind, variant, param, owner);
+}
+
+std::vector<Happening> EffectFixture::Timeline(int slot, bool params) const
+{
+    std::vector<Happening> list;
+    for (const ScriptEvent& ev : trace) {
+        if (ev.slot != slot) continue;
+        std::string what;
+        std::string kv = std::to_string(ev.a) + "/" + std::to_string(ev.b);
+        std::string p = params ? " p" + std::to_string(ev.c) : "";
+        switch (ev.op) {
+        case ScriptOp::FRAME: what = "FRAME " + std::to_string(ev.a); break;
+        case ScriptOp::SPAWN: what = "SPAWN " + kv + p; break;
+        case ScriptOp::REFUSED: what = "REFUSED " + kv + p; break;
+        case ScriptOp::SOUND: what = "SOUND " + std::to_string(ev.a); break;
+        case ScriptOp::FREE: what = "FREE"; break;
+        case ScriptOp::END_EFFECT: what = ev.a ? "END_EFFECT" : "END_EFFECT (stale)"; break;
+        case ScriptOp::END_ENEMY: what = ev.a ? "END_ENEMY" : "END_ENEMY (stale)"; break;
+        }
+        list.push_back({ev.age, what});
+        if (ev.op == ScriptOp::FREE) break;
+    }
+    return Sorted(list);
+}
+
+std::vector<Happening> EffectFixture::Sorted(std::vector<Happening> list)
+{
+    std::stable_sort(list.begin(), list.end(), [](const Happening& x, const Happening& y) {
+        return x.age != y.age ? x.age < y.age : x.what < y.what;
+    });
+    return list;
+}

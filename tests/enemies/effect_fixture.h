@@ -1,0 +1,48 @@
+// Effect actors in a cleared actor table, run as the battle runs them (the drawing, which moves
+// the animations on, then the actor update), with the scripts' trace read back per actor.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "enemies/script.h"
+
+// One thing a script did at an age, as text: "FRAME 334", "SPAWN 5/1 p0" (kind/variant, param),
+// "SOUND 77", "FREE", "END_EFFECT", "END_ENEMY", "REFUSED 5/1 p0".
+struct Happening {
+    int age;
+    std::string what;
+    bool operator==(const Happening&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Happening& h);
+
+// Timeline pieces typed from a description: `what` at one age (times n), or on every age from
+// `from` to `to` (both included) with age % every == rem.
+std::vector<Happening> At(int age, const std::string& what, int times = 1);
+std::vector<Happening> Each(int from, int to, int every, int rem, const std::string& what);
+std::vector<Happening> Join(std::initializer_list<std::vector<Happening>> parts);
+
+class EffectFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A battle frame's share of the actors: drawing (animations advance), then the update.
+    static void RunFrame();
+    static void RunFrames(int n);
+    // Runs frames until the actor in the slot is freed; answers the frames run (limit: not freed).
+    static int RunUntilFreed(int slot, int limit = 600);
+
+    static int Spawn(int kind, int variant = 0, int param = 0, float x = 200.0f, float y = 120.0f,
+                     int owner = 0);
+
+    // What the script of the actor in `slot` did, from the start of the trace until it freed
+    // itself, sorted by age (and, within an age, by text). Params are left out when `params` is
+    // false.
+    std::vector<Happening> Timeline(int slot, bool params = true) const;
+    static std::vector<Happening> Sorted(std::vector<Happening> list);
+
+    std::vector<ScriptEvent> trace;
+};
