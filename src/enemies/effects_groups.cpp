@@ -37,6 +37,8 @@ constexpr Particle kEruptionSpark{
 constexpr Particle kRisingPuff{
     .frame = 586, .vy = -4.0f, .damp = 0.9f, .grow = -0.1f, .growAfter = 14,
     .freeBelowScale = kGone};
+constexpr Group kEruptionGroup{.rows = kEruption, .more = kRisingPuffs, .freeAt = 121,
+                                .children = {&kEruptionSpark, &kRisingPuff}};
 constexpr Particle kFlarePuff{
     .frame = 606, .vy = -4.0f, .damp = 0.9f, .grow = -0.1f, .growAfter = 14,
     .freeBelowScale = kGone};
@@ -54,6 +56,8 @@ constexpr Particle kCollapseShell{.frame = 19, .scale = {2.0f}, .grow = -0.03f, 
 constexpr Particle kSinkingPiece{
     .frame = 607, .angle = 128, .vy = 1.0f, .damp = 0.9f, .grow = -0.1f, .growAfter = 20,
     .freeBelowScale = kGone};
+constexpr Group kCollapseGroup{.rows = kCollapse, .freeAt = 91,
+                               .children = {&kCollapseShell, &kSinkingPiece}};
 
 // ---------------------------------------------------------------------------------------------
 // Other group effects
@@ -73,6 +77,7 @@ constexpr Particle kGustStreak{
     .frame = 607, .angle = 192, .vx = -6.0f, .grow = -0.1f, .growAfter = 5,
     .freeBelowScale = kGone};
 constexpr Particle kGustSpark{.frame = 562, .spin = -16, .grow = -0.1f, .freeBelowScale = kGone};
+constexpr Group kGustGroup{.rows = kGust, .freeAt = 61, .children = {&kGustStreak, &kGustSpark}};
 
 // Kind 24's shards: the small ones fly faster.
 constexpr Particle kShard{
@@ -104,6 +109,8 @@ constexpr Particle kCleansePiece{
 constexpr Particle kCleanseGlow{
     .frame = 23, .scale = {0.0f}, .alpha = 192, .layered = 1, .fade = -6, .grow = 0.1f,
     .freeBelowAlpha = 10};
+constexpr Group kCleanseGroup{.rows = kCleanse, .freeAt = 61,
+                              .children = {&kCleansePiece, &kCleanseGlow}};
 
 constexpr EmitRow kRescue[] = {
     {.from = 1, .to = 1, .variant = 1},
@@ -112,6 +119,8 @@ constexpr EmitRow kRescue[] = {
     {.from = 11, .to = 79, .every = 3, .kind = EFFECT_FLASH, .at = {.near = 20}},
 };
 constexpr Particle kRescueRing{.frame = 288, .scale = {4.0f}, .grow = -0.3f, .freeBelowScale = kGone};
+// Unseen after its last flash: it goes then, not when the scene clears its actors.
+constexpr Group kRescueGroup{.rows = kRescue, .freeAt = 80, .children = {&kRescueRing}};
 
 constexpr EmitRow kCloudburstDrops[] = {
     {.from = 11, .to = 59, .every = 3, .variant = 1, .at = {.dx = -30, .spreadX = 60}},
@@ -169,6 +178,7 @@ constexpr EmitRow kCraftSparkle[] = {
 constexpr EmitRow kSparkler[] = {
     {.from = 0, .to = kForever, .every = 3, .rem = 1, .kind = EFFECT_FLASH, .at = {.near = 20}},
 };
+constexpr Group kSparklerGroup{.rows = kSparkler, .freeAt = 41};
 
 constexpr EmitRow kTargetFlareFlashes[] = {
     {.from = 0, .to = 59, .every = 5, .kind = EFFECT_FLASH, .param = 2, .at = {.near = 30}},
@@ -240,16 +250,7 @@ void RunEffect019(int slot)   // EFFECT_CHARGE: rings of pieces close in on the 
 
 void RunEffect020(int slot)   // EFFECT_ERUPTION
 {
-    Script e(slot);
-    switch (e.a.variant) {
-    case 0:
-        Emit(e, kEruption);
-        Emit(e, kRisingPuffs);
-        if (e.After(120)) e.Free();
-        return;
-    case 1: return RunParticle(e, kEruptionSpark);
-    case 2: return RunParticle(e, kRisingPuff);
-    }
+    RunGroup(slot, kEruptionGroup);
 }
 
 void RunEffect021(int slot)   // EFFECT_FLARE_ERUPTION
@@ -281,15 +282,7 @@ void RunEffect021(int slot)   // EFFECT_FLARE_ERUPTION
 
 void RunEffect022(int slot)   // EFFECT_GUST: streaks sweep to the left
 {
-    Script e(slot);
-    switch (e.a.variant) {
-    case 0:
-        Emit(e, kGust);
-        if (e.After(60)) e.Free();
-        return;
-    case 1: return RunParticle(e, kGustStreak);
-    case 2: return RunParticle(e, kGustSpark);
-    }
+    RunGroup(slot, kGustGroup);
 }
 
 void RunEffect024(int slot)   // EFFECT_SHATTER
@@ -322,15 +315,7 @@ void RunEffect024(int slot)   // EFFECT_SHATTER
 
 void RunEffect025(int slot)   // EFFECT_COLLAPSE
 {
-    Script e(slot);
-    switch (e.a.variant) {
-    case 0:
-        Emit(e, kCollapse);
-        if (e.After(90)) e.Free();
-        return;
-    case 1: return RunParticle(e, kCollapseShell);
-    case 2: return RunParticle(e, kSinkingPiece);
-    }
+    RunGroup(slot, kCollapseGroup);
 }
 
 void RunEffect026(int slot)   // EFFECT_SHOWER: pieces fall from the shrinking cloud
@@ -375,28 +360,12 @@ void RunEffect027(int slot)   // EFFECT_HEAL_SPARKLE: ends a member's action
 
 void RunEffect028(int slot)   // EFFECT_CLEANSE
 {
-    Script e(slot);
-    switch (e.a.variant) {
-    case 0:
-        Emit(e, kCleanse);
-        if (e.After(60)) e.Free();
-        return;
-    case 1: return RunParticle(e, kCleansePiece);
-    case 2: return RunParticle(e, kCleanseGlow);
-    }
+    RunGroup(slot, kCleanseGroup);
 }
 
 void RunEffect029(int slot)   // EFFECT_RESCUE
 {
-    Script e(slot);
-    switch (e.a.variant) {
-    case 0:
-        Emit(e, kRescue);
-        // Unseen from here on: nothing would free it before the scene clears its actors.
-        if (e.At(80)) e.Free();
-        return;
-    case 1: return RunParticle(e, kRescueRing);
-    }
+    RunGroup(slot, kRescueGroup);
 }
 
 void RunEffect031(int slot)   // EFFECT_CRAFT_SPARKLE (workshop)
@@ -601,10 +570,7 @@ void RunEffect043(int slot)   // EFFECT_TARGET_FLARE: shrinks blinking, then a c
 
 void RunEffect044(int slot)   // EFFECT_SPARKLER (dungeon menu)
 {
-    Script e(slot);
-    if (e.a.variant != 0) return;
-    Emit(e, kSparkler);
-    if (e.After(40)) e.Free();
+    RunGroup(slot, kSparklerGroup);
 }
 
 void RunEffect045(int slot)   // EFFECT_REVENGE_UP: three waves of sparks spiral in

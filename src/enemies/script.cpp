@@ -234,3 +234,16 @@ void Emit(Script& e, std::span<const EmitRow> rows)
         }
     }
 }
+
+void RunGroup(int slot, const Group& g)
+{
+    Script e(slot);
+    const int variant = e.a.variant;
+    if (variant == 0) {
+        Emit(e, g.rows);
+        Emit(e, g.more);
+        if (e.Age() >= g.freeAt) e.Free();
+    } else if (variant >= 1 && variant <= 3 && g.children[variant - 1]) {
+        RunParticle(e, *g.children[variant - 1]);
+    }
+}

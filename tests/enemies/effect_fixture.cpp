@@ -106,3 +106,15 @@ std::vector<Happening> EffectFixture::Sorted(std::vector<Happening> list)
     });
     return list;
 }
+
+void EffectFixture::ExpectTimeline(std::vector<Happening> actual, std::vector<Happening> expected,
+                                   const std::string& what)
+{
+    for (const Happening& e : expected) {
+        if (e.what.size() < 2 || e.what.compare(e.what.size() - 2, 2, "p*") != 0) continue;
+        const std::string prefix = e.what.substr(0, e.what.size() - 1);
+        for (Happening& a : actual)
+            if (a.what.compare(0, prefix.size(), prefix) == 0) a.what = e.what;
+    }
+    EXPECT_EQ(Sorted(actual), Sorted(expected)) << what;
+}

@@ -43,6 +43,10 @@ protected:
     // false.
     std::vector<Happening> Timeline(int slot, bool params = true) const;
     static std::vector<Happening> Sorted(std::vector<Happening> list);
+    // Compares a timeline with an expected one; an expected spawn written "SPAWN k/v p*" takes
+    // any param for every spawn of that kind and variant.
+    static void ExpectTimeline(std::vector<Happening> actual, std::vector<Happening> expected,
+                               const std::string& what);
 
     std::vector<ScriptEvent> trace;
 };
