@@ -85,20 +85,6 @@ bool OutOfView(const Actor& a)
     return a.centerX < -100 || a.centerX > 500 || a.centerY < -100 || a.centerY > 320;
 }
 
-// Whether a full table may clear the record to take it: never the actor whose script spawns,
-// a kept kind, or an effect still due to end the current action.
-bool MayRecycle(int slot)
-{
-    const Actor& a = gActors[slot];
-    if (a.active == 0) return true;
-    if (slot == gScriptSlot) return false;
-    if (a.type != ActorType::EFFECT || !IsEffectKind(a.kind)) return true;
-    const int traits = kEffects[a.kind].traits;
-    if (traits & Trait::KEPT) return false;
-    bool endsAction = (traits & Trait::ENDS_ACTION) != 0 || a.linger > 0;
-    return !(endsAction && MayEndCurrentAction(slot));
-}
-
 }  // namespace
 
 void RunEffectActions(int kind, int slot)
@@ -119,19 +105,25 @@ void RunEffectActions(int kind, int slot)
     if (OutOfView(a)) ClearActor(slot);
 }
 
+bool MayRecycleForEffect(int slot)
+{
+    const Actor& a = gActors[slot];
+    if (a.active == 0) return true;
+    if (slot == gScriptSlot) return false;
+    if (a.type != ActorType::EFFECT || !IsEffectKind(a.kind)) return true;
+    const int traits = kEffects[a.kind].traits;
+    if (traits & Trait::KEPT) return false;
+    bool endsAction = (traits & Trait::ENDS_ACTION) != 0 || a.linger > 0;
+    return !(endsAction && MayEndCurrentAction(slot));
+}
+
 int SpawnEffectActorFrom(int firstSlot, float x, float y, int kind, int variant, int param,
                          int owner)
 {
-    const int last = kActorSlots - 1;
-    int first = firstSlot < 10 ? 10 : firstSlot > last ? last : firstSlot;
-    int found = first;
-    while (found < last && gActors[found].active != 0) ++found;
-    if (found == last && !MayRecycle(last)) {
-        TraceScript(gScriptSlot, ScriptOp::REFUSED, kind, variant, param);
-        return -1;
-    }
+    int first = firstSlot < 10 ? 10 : firstSlot;
     int slot = SpawnActor(first, ActorType::EFFECT, x, y, kind, variant, param, owner);
-    TraceScript(gScriptSlot, ScriptOp::SPAWN, kind, variant, param, slot);
+    TraceScript(gScriptSlot, slot >= 0 ? ScriptOp::SPAWN : ScriptOp::REFUSED, kind, variant, param,
+                slot);
     return slot;
 }
 

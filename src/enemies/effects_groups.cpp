@@ -629,7 +629,6 @@ void RunEffect046(int slot)   // EFFECT_UPLIFT: a blinking frame swells and coll
 
 void RunEffect047(int slot)   // EFFECT_ITEM_BARRIER: gives a barrier and shows it while it lasts
 {
-    constexpr int kUpBarrier = 8;
     Script e(slot);
     Actor& a = e.a;
     if (a.variant != 0) return;
@@ -646,11 +645,11 @@ void RunEffect047(int slot)   // EFFECT_ITEM_BARRIER: gives a barrier and shows 
         e.Frame(14);
         a.scale = 0.0f;
         a.layered = 1;
-        if (Combatant* c = CombatantAt(a.param)) c->up[kUpBarrier] = 1300;
+        if (Combatant* c = CombatantAt(a.param)) c->up[StatUp::UP_BARRIER] = 1300;
     }
     e.GrowTo(0.1f, 1.0f);
     a.layered = 0;
     a.alpha = a.lifeTime % 3 == 0 ? 0 : 255;
     Combatant* c = CombatantAt(a.param);
-    if (!c || c->up[kUpBarrier] == 0) e.Free();
+    if (!c || c->up[StatUp::UP_BARRIER] == 0) e.Free();
 }

@@ -126,10 +126,13 @@ void RunEnemyActions(int slot, int type);
 void RunEffectActions(int kind, int slot);
 
 // Spawns an effect actor at (x, y) in the first free record from slot 10 and answers its slot.
-// When every record is taken, record 255 is cleared and taken, unless it holds the actor whose
-// script is spawning, a clear orb, a boss piece or part, or an effect that ends an action: then
-// nothing is spawned and the answer is -1. Owner -1: none (0).
+// When every record is taken, record 255 is cleared and taken, unless it must live on
+// (MayRecycleForEffect): then nothing is spawned and the answer is -1. Owner -1: none (0).
 int SpawnEffectActor(float x, float y, int kind, int variant, int param, int owner);
 // The same with the search starting at firstSlot (below 10: at 10).
 int SpawnEffectActorFrom(int firstSlot, float x, float y, int kind, int variant, int param,
                          int owner);
+// Whether a full table may clear the record to spawn an effect in it: not while it holds the
+// actor whose script is spawning, a clear orb, a boss piece or part, or an effect still due to
+// end the current action.
+bool MayRecycleForEffect(int slot);

@@ -134,6 +134,35 @@ void Script::Sound(int n) const
     PlaySe(n, -1.0f);
 }
 
+bool Script::Touches(int target) const
+{
+    return IsActorSlot(target) && ActorsOverlap(slot, target) != 0;
+}
+
+void Script::Hit(int entry, int sound) const
+{
+    TraceScript(slot, ScriptOp::HIT_MEMBER, entry, sound, gTargetCombatant);
+    HitMember(entry, sound);
+}
+
+void Script::Spark(int kind) const
+{
+    TraceScript(slot, ScriptOp::SPARK_MEMBER, kind);
+    SparkOnMember(kind);
+}
+
+void Script::Strike(int combatant, int entry, int wake) const
+{
+    TraceScript(slot, ScriptOp::HIT_ENEMY, combatant, entry, wake);
+    HitEnemy(combatant, entry, wake);
+}
+
+void Script::SparkEnemy(int kind) const
+{
+    TraceScript(slot, ScriptOp::SPARK_ENEMY, kind);
+    SparkOnEnemy(kind);
+}
+
 void Script::Free()
 {
     TraceScript(slot, ScriptOp::FREE);
@@ -152,6 +181,17 @@ void Script::EndEnemyAction() const
     bool current = MayEndCurrentAction(slot);
     if (current) gEnemyActionRunning = 0;
     TraceScript(slot, ScriptOp::END_ENEMY, current ? 1 : 0);
+}
+
+void Script::Linger()
+{
+    if (a.linger != 0 && a.linger + 1 >= gActionExtraWait) {
+        const int current = MayEndCurrentAction(slot) ? 1 : 0;
+        TraceScript(slot, ScriptOp::END_ENEMY, current);
+        TraceScript(slot, ScriptOp::END_EFFECT, current);
+        TraceScript(slot, ScriptOp::FREE);
+    }
+    TickActorVanish(slot);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -246,4 +286,63 @@ void RunGroup(int slot, const Group& g)
     } else if (variant >= 1 && variant <= 3 && g.children[variant - 1]) {
         RunParticle(e, *g.children[variant - 1]);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hits
+
+void HitAndLinger(Script& e)
+{
+    if (e.a.linger != 0 || !e.Touches(gTargetCombatant)) return;
+    e.Hit();
+    e.Spark();
+    e.a.linger = 1;
+}
+
+void HitAndHide(Script& e)
+{
+    Actor& a = e.a;
+    if (a.tightCull == 1 && e.Touches(gTargetCombatant)) {
+        e.SpawnHere(EffectKind::EFFECT_IMPACT, 0);
+        a.tightCull = 0;
+        a.alpha = 0;
+        a.actionTime = 0;
+        e.Stop();
+        e.Hit();
+    }
+    if (a.alpha == 0 && e.After(Script::W())) {
+        e.EndEnemyAction();
+        e.Free();
+    }
+}
+
+bool HitAndFree(Script& e, bool sparkFirst)
+{
+    if (!e.Touches(gTargetCombatant)) return false;
+    if (sparkFirst) e.Spark();
+    e.Hit();
+    if (!sparkFirst) e.Spark();
+    e.Free();
+    return true;
+}
+
+void VanishAfterHit(Script& e)
+{
+    e.a.alpha = 0;
+    e.Damp(0.0f);
+    e.a.actionTime = 0;
+}
+
+void FollowUp(Script& e)
+{
+    const Combatant* target = CombatantAt(gTargetCombatant);
+    const int member = e.a.owner;
+    if (e.a.param + 1 < gActionsPerTurn && target && target->hp > 0 && IsActorSlot(member)) {
+        TraceScript(e.slot, ScriptOp::FOLLOW_UP, member);
+        gActors[member].action = PartyAction::SKILL_0;
+        gActors[member].actionTime = -1;
+    } else {
+        e.EndEffectAction();
+    }
+    e.Free();
 }

@@ -50,6 +50,11 @@ enum : int {
     FREE,        // the script freed its own actor
     END_EFFECT,  // wrote 0 to gEffectRunning; a: 0 when the action had already changed
     END_ENEMY,   // wrote 0 to gEnemyActionRunning; a as for END_EFFECT
+    HIT_MEMBER,  // HitMember: a entry, b sound (the member is gTargetCombatant: c)
+    SPARK_MEMBER,// SparkOnMember: a kind
+    HIT_ENEMY,   // HitEnemy: a combatant, b entry, c wake
+    SPARK_ENEMY, // SparkOnEnemy: a kind
+    FOLLOW_UP,   // the member strikes again: a its slot
 };
 }
 
@@ -121,10 +126,22 @@ struct Script {
     int Flash(int radius, int param = 0) const { return SpawnNear(EffectKind::EFFECT_FLASH, radius, 0, param); }
     void Sound(int n) const;
 
+    // Hits. The member an enemy attack hits is gTargetCombatant (its hit list holds the damage
+    // the enemy's turn rolled); a party shot names its enemy.
+    void FlyToward(int target, float speed) { MoveToward(slot, target, speed); }
+    bool Touches(int target) const;                       // the boxes overlap, both active
+    void Hit(int entry = 0, int sound = -1) const;        // HitMember
+    void Spark(int kind = EffectKind::EFFECT_IMPACT) const;        // SparkOnMember
+    void Strike(int combatant, int entry, int wake = 1) const;   // HitEnemy
+    void SparkEnemy(int kind = EffectKind::EFFECT_STRIKE_SPARK) const;   // SparkOnEnemy
+
     // Ends
     void Free();
     void EndEffectAction() const;   // gEffectRunning = 0, while this effect's action is current
     void EndEnemyAction() const;    // gEnemyActionRunning = 0, likewise
+    // A hit that lingers unseen and still, and W frames after its hit frees the effect and ends
+    // both actions (TickActorVanish); called every frame once the script may have hit.
+    void Linger();
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -213,3 +230,24 @@ struct Group {
 };
 
 void RunGroup(int slot, const Group& g);
+
+// ---------------------------------------------------------------------------------------------
+// How a hit ends an effect
+
+// An enemy attack's hits on the member of gTargetCombatant, tested every frame after the motion.
+// Linger: on the first contact, the hit (entry 0) and the impact spark; the effect then lingers
+// (the script calls e.Linger() every frame).
+void HitAndLinger(Script& e);
+// Hide: contact counts while tightCull is 1; on it an impact at the effect, which turns unseen,
+// still and restarts its clock, and the hit; W frames on it ends the enemy action and goes.
+void HitAndHide(Script& e);
+// Free: on contact the hit and the impact spark (or the spark first), then the effect goes.
+// True when it hit.
+bool HitAndFree(Script& e, bool sparkFirst = false);
+
+// A party shot that hit: unseen and still from now on, its clock restarted.
+void VanishAfterHit(Script& e);
+// The end of a member's first skill: while its strikes this turn are not all made (param + 1 of
+// gActionsPerTurn) and the target lives, the member strikes again (its actor restarts SKILL_0);
+// otherwise the action ends. The effect goes either way.
+void FollowUp(Script& e);

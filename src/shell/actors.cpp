@@ -33,7 +33,8 @@ static bool IsPartyType(int type)
 }
 
 // Slot 0 is only for the first three party positions; effects asked from slot 0 start at 10;
-// slot 255 is recycled when everything below it is taken.
+// slot 255 is recycled when everything below it is taken, unless it holds an effect that must
+// live on (then a new effect gets no slot: -1).
 static int TakeActorSlot(int firstSlot, int type)
 {
     if (firstSlot < 0) firstSlot = 0;
@@ -41,10 +42,12 @@ static int TakeActorSlot(int firstSlot, int type)
     int s = firstSlot;
     for (;;) {
         if (s == 0 && type != 24 && type != 25 && type != 26) s = 1;
-        if (type == ActorType::EFFECT && firstSlot == 0 && s < 10)
+        if (type == ActorType::EFFECT && firstSlot == 0 && s < 10) {
             s = 10;
-        else if (s == 255)
+        } else if (s == 255) {
+            if (type == ActorType::EFFECT && !MayRecycleForEffect(255)) return -1;
             ClearActor(255);
+        }
         if (gActors[s].active == 0) return s;
         ++s;
     }
@@ -54,6 +57,7 @@ int SpawnActor(int firstSlot, int type, float x, float y, int kind, int variant,
                int owner)
 {
     int s = TakeActorSlot(firstSlot, type);
+    if (s < 0) return -1;
     ClearActor(s);
     Actor& a = gActors[s];
     a.left = a.right = a.centerX = a.anchorX = x;

@@ -373,8 +373,10 @@ bool MayEndCurrentAction(int slot);
 void ClearActor(int slot);
 void ClearActorScratch(int slot);
 void ClearAllActors();
+// Answers the slot taken; -1 for an effect when the table is full and record 255 holds an
+// actor that must live on (MayRecycleForEffect).
 int SpawnActor(int firstSlot, int type, float x, float y, int kind, int variant, int param,
-               int owner);   // answers the slot taken
+               int owner);
 void SpawnEffectNear(int radius, int source, int kind, int variant, int param);
 void SpawnEffectAt(int source, int owner, int param, int kind, int variant);
 void MoveActors();

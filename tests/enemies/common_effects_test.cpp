@@ -297,7 +297,7 @@ TEST_F(CommonEffects, AnItemBarrierGivesTheBarrierAndReplacesOnlyAnOlderMark)
     gTargetCombatant = 1;
     int first = Spawn(EFFECT_ITEM_BARRIER);
     RunFrame();
-    EXPECT_EQ(gCombatants[1].up[8], 1300);
+    EXPECT_EQ(gCombatants[1].up[StatUp::UP_BARRIER], 1300);
     EXPECT_EQ(gActors[first].param, 1);
     EXPECT_EQ(gActors[first].frame, 14);
 
@@ -325,7 +325,7 @@ TEST_F(CommonEffects, AnItemBarrierGivesTheBarrierAndReplacesOnlyAnOlderMark)
         hidden += gActors[third].alpha == 0;
     }
     EXPECT_EQ(hidden, 3);
-    gCombatants[1].up[8] = 0;
+    gCombatants[1].up[StatUp::UP_BARRIER] = 0;
     RunFrame();
     EXPECT_EQ(gActors[third].active, 0);
     EXPECT_EQ(gActors[other].kind, EFFECT_ITEM_BARRIER);

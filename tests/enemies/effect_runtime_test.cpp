@@ -97,6 +97,11 @@ TEST_F(EffectRuntime, AFullTableNeverRecyclesTheSpawnerOrWhatMustLive)
         gActionSerial += c.serialGap;
         gScriptSlot = c.itSpawns ? 255 : 12;
         int slot = SpawnEffectActor(0, 0, EFFECT_IMPACT, 1, 0, 0);
+        if (!c.recycled) {
+            // The battle's own spawns at an actor follow the same rule.
+            SpawnEffectAt(12, 0, 0, EFFECT_MISS, 0);
+            EXPECT_EQ(gActors[255].kind, c.kind) << c.what;
+        }
         gScriptSlot = -1;
         if (c.recycled) {
             EXPECT_EQ(slot, 255) << c.what;
