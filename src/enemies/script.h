@@ -223,8 +223,8 @@ void Emit(Script& e, std::span<const EmitRow> rows);
 // A group effect: its variant 0 emits its rows and goes on its run at age `freeAt`; variants
 // 1..3 are particles.
 struct Group {
-    std::span<const EmitRow> rows;
-    std::span<const EmitRow> more;       // rows shared with other groups
+    std::span<const EmitRow> rows = {};
+    std::span<const EmitRow> more = {};  // rows shared with other groups
     int freeAt = kForever;
     const Particle* children[3] = {};    // variants 1, 2, 3
 };
