@@ -43,13 +43,16 @@ bool ReadFile(const fs::path& path, std::vector<uint8_t>* out)
 }
 
 // The folder's files and subfolders, sorted by name; the output file itself is left out.
+// Symbolic links are skipped with a message: the archive holds what lies in the folder, and a
+// link back up the tree would never end.
 bool AddChildren(const fs::path& folder, const fs::path& output, ArcWriterNode* node, int* files)
 {
     std::vector<fs::directory_entry> children;
     std::error_code error;
-    for (const fs::directory_entry& e : fs::directory_iterator(folder, error)) children.push_back(e);
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        children.push_back(*it);
     if (error) {
-        fprintf(stderr, "qarpack: cannot list %s\n", folder.c_str());
+        fprintf(stderr, "qarpack: cannot list %s: %s\n", folder.c_str(), error.message().c_str());
         return false;
     }
     std::sort(children.begin(), children.end(),
@@ -59,12 +62,21 @@ bool AddChildren(const fs::path& folder, const fs::path& output, ArcWriterNode* 
     for (const fs::directory_entry& e : children) {
         if (fs::equivalent(e.path(), output, error)) continue;
         std::string name = e.path().filename().string();
-        if (e.is_directory()) {
+        const fs::file_status status = e.symlink_status(error);
+        if (error) {
+            fprintf(stderr, "qarpack: cannot read %s: %s\n", e.path().c_str(), error.message().c_str());
+            return false;
+        }
+        if (fs::is_symlink(status)) {
+            fprintf(stderr, "qarpack: skipped the symbolic link %s\n", e.path().c_str());
+            continue;
+        }
+        if (fs::is_directory(status)) {
             ArcWriterNode dir = ArcWriterDir(name, {});
             dir.creationTime = dir.lastAccessTime = dir.lastWriteTime = FileTimeOf(e.path());
             if (!AddChildren(e.path(), output, &dir, files)) return false;
             node->children.push_back(std::move(dir));
-        } else if (e.is_regular_file()) {
+        } else if (fs::is_regular_file(status)) {
             ArcWriterNode file;
             file.name = name;
             if (!ReadFile(e.path(), &file.content)) {
@@ -78,6 +90,8 @@ bool AddChildren(const fs::path& folder, const fs::path& output, ArcWriterNode* 
                 ArcWriterCompress(file.content.data(), file.content.size(), -1).size() < file.content.size();
             node->children.push_back(std::move(file));
             (*files)++;
+        } else {
+            fprintf(stderr, "qarpack: skipped %s, which is neither a file nor a folder\n", e.path().c_str());
         }
     }
     return true;
@@ -121,7 +135,8 @@ int main(int argc, char** argv)
 
     fs::path folder = operands[0];
     fs::path output = operands[1];
-    if (!fs::is_directory(folder)) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) {
         fprintf(stderr, "qarpack: %s is not a folder\n", folder.c_str());
         return 1;
     }

@@ -313,6 +313,7 @@ TEST(ArchiveFormat, DamagedArchivesFailCleanly)
         std::function<void(ArcWriterImage*)> damage;   // on the unscrambled image
         size_t cut;                                    // keep this many bytes (0: all)
         Stage stage;
+        const char* reason = "";                       // gArcError, so no case passes by failing for another reason
     };
     auto set = [](const char* field, uint64_t value) {
         return [=](ArcWriterImage* image) { ArcWriterSet(image, field, value); };
@@ -327,43 +328,43 @@ TEST(ArchiveFormat, DamagedArchivesFailCleanly)
     };
     auto none = [](ArcWriterImage*) {};
     const Case cases[] = {
-        {"truncated in the magic", 5, none, 3, AT_OPEN},
-        {"truncated header, v3", 3, none, 20, AT_OPEN},
-        {"truncated header, v5", 5, none, 26, AT_OPEN},
-        {"truncated header, v6", 6, none, 40, AT_OPEN},
-        {"truncated table block", 5, none, 0x7FFFFFFF, AT_OPEN},   // cut below: one byte short
-        {"wrong magic", 5, set("header.magic", 0x5845), 0, AT_OPEN},
-        {"version 0", 5, set("header.version", 0), 0, AT_OPEN},
-        {"version 7", 5, set("header.version", 7), 0, AT_OPEN},
-        {"table past the end", 5, add("header.tableSize", 1), 0, AT_OPEN},
-        {"huge table", 6, set("header.tableSize", 0xFFFFFFF0u), 0, AT_OPEN},
-        {"name table past the end", 6, set("header.nameTableStart", ~0ull - 4), 0, AT_OPEN},
-        {"file table outside the block", 5, set("header.fileTableStart", 0x100000), 0, AT_OPEN},
+        {"truncated in the magic", 5, none, 3, AT_OPEN, "not an archive"},
+        {"truncated header, v3", 3, none, 20, AT_OPEN, "archive header cut short"},
+        {"truncated header, v5", 5, none, 26, AT_OPEN, "archive header cut short"},
+        {"truncated header, v6", 6, none, 40, AT_OPEN, "archive header cut short"},
+        {"truncated table block", 5, none, 0x7FFFFFFF, AT_OPEN, "table block outside the file"},   // cut below: one byte short
+        {"wrong magic", 5, set("header.magic", 0x5845), 0, AT_OPEN, "not an archive"},
+        {"version 0", 5, set("header.version", 0), 0, AT_OPEN, "unknown archive version"},
+        {"version 7", 5, set("header.version", 7), 0, AT_OPEN, "unknown archive version"},
+        {"table past the end", 5, add("header.tableSize", 1), 0, AT_OPEN, "table block outside the file"},
+        {"huge table", 6, set("header.tableSize", 0xFFFFFFF0u), 0, AT_OPEN, "table block too large"},
+        {"name table past the end", 6, set("header.nameTableStart", ~0ull - 4), 0, AT_OPEN, "table block outside the file"},
+        {"file table outside the block", 5, set("header.fileTableStart", 0x100000), 0, AT_OPEN, "file table outside the table block"},
         {"directory table outside the block", 6,
          [](ArcWriterImage* image) {
              ArcWriterSet(image, "header.dirTableStart", ArcWriterGet(*image, "header.tableSize") - 31);
          },
-         0, AT_OPEN},
-        {"data area past the end", 4, set("header.dataStart", 0x7FFFFFF0), 0, AT_OPEN},
-        {"too many entries", 5, set("dir[].entryCount", 0x10000000), 0, AT_OPEN},
-        {"entries past the block", 6, add("dir[img].firstEntryOffset", 4 * 64), 0, AT_OPEN},
-        {"folder record outside", 5, set("entry[img].dataOffset", 0x7FFFFFF0), 0, AT_OPEN},
-        {"folder that contains itself", 5, copyField("dir[img].firstEntryOffset", "dir[img].entryOffset"), 0, AT_OPEN},
-        {"folder that contains the root", 6, set("entry[img/sub].dataOffset", 0), 0, AT_OPEN},
-        {"name past the block", 5, set("entry[img/Title.tga].nameOffset", 0x7FFFFFF0), 0, AT_OPEN},
-        {"name longer than the block", 5, set("name[Color.tga].length", 0xFFFF), 0, AT_OPEN},
-        {"wrong checksum", 5, add("name[img/Title.tga].checksum", 1), 0, AT_LOOKUP},
-        {"member data past the end", 5, add("entry[img/Title.tga].dataOffset", 0x100000), 0, AT_LOAD},
-        {"stored size past the end", 1, set("entry[img/Title.tga].dataSize", 0x7FFFFFFF), 0, AT_LOAD},
-        {"member offset overflows", 6, set("entry[img/Title.tga].dataOffset", ~0ull - 2), 0, AT_LOAD},
-        {"compressed size past the end", 5, add("entry[img/Title.tga].storedSize", 0x100000), 0, AT_LOAD},
-        {"compressed size below a head", 6, set("entry[img/Title.tga].storedSize", 8), 0, AT_LOAD},
-        {"member larger than its data", 5, set("entry[img/Title.tga].dataSize", 0x7FFFFF), 0, AT_LOAD},
-        {"member above the cap", 6, set("entry[img/Title.tga].dataSize", 1ull << 40), 0, AT_LOAD},
-        {"block size above the entry's", 5, add("block[img/Title.tga].size", 1), 0, AT_LOAD},
-        {"block size below the entry's", 6, add("block[img/Title.tga].size", -1), 0, AT_LOAD},
-        {"block longer than the stored data", 5, add("block[img/Title.tga].packedSize", 1), 0, AT_LOAD},
-        {"block cut inside its codes", 5, add("block[img/Title.tga].packedSize", -2), 0, AT_LOAD},
+         0, AT_OPEN, "directory table outside the table block"},
+        {"data area past the end", 4, set("header.dataStart", 0x7FFFFFF0), 0, AT_OPEN, "data area outside the file"},
+        {"too many entries", 5, set("dir[].entryCount", 0x10000000), 0, AT_OPEN, "directory entries outside the file table"},
+        {"entries past the block", 6, add("dir[img].firstEntryOffset", 4 * 64), 0, AT_OPEN, "directory entries outside the file table"},
+        {"folder record outside", 5, set("entry[img].dataOffset", 0x7FFFFFF0), 0, AT_OPEN, "directory outside the directory table"},
+        {"folder that contains itself", 5, copyField("dir[img].firstEntryOffset", "dir[img].entryOffset"), 0, AT_OPEN, "directory listed twice (a cycle)"},
+        {"folder that contains the root", 6, set("entry[img/sub].dataOffset", 0), 0, AT_OPEN, "directory listed twice (a cycle)"},
+        {"name past the block", 5, set("entry[img/Title.tga].nameOffset", 0x7FFFFFF0), 0, AT_OPEN, "name outside the table block"},
+        {"name longer than the block", 5, set("name[Color.tga].length", 0xFFFF), 0, AT_OPEN, "name outside the table block"},
+        {"wrong checksum", 5, add("name[img/Title.tga].checksum", 1), 0, AT_LOOKUP, "no such name in the directory"},
+        {"member data past the end", 5, add("entry[img/Title.tga].dataOffset", 0x100000), 0, AT_LOAD, "member outside the file"},
+        {"stored size past the end", 1, set("entry[img/Title.tga].dataSize", 0x7FFFFFFF), 0, AT_LOAD, "member outside the file"},
+        {"member offset overflows", 6, set("entry[img/Title.tga].dataOffset", ~0ull - 2), 0, AT_LOAD, "member outside the file"},
+        {"compressed size past the end", 5, add("entry[img/Title.tga].storedSize", 0x100000), 0, AT_LOAD, "member outside the file"},
+        {"compressed size below a head", 6, set("entry[img/Title.tga].storedSize", 8), 0, AT_LOAD, "compressed member too short"},
+        {"member larger than its data", 5, set("entry[img/Title.tga].dataSize", 0x7FFFFF), 0, AT_LOAD, "compressed member larger than its data can hold"},
+        {"member above the cap", 6, set("entry[img/Title.tga].dataSize", 1ull << 40), 0, AT_LOAD, "member too large"},
+        {"block size above the entry's", 5, add("block[img/Title.tga].size", 1), 0, AT_LOAD, "compressed member's size differs from its entry"},
+        {"block size below the entry's", 6, add("block[img/Title.tga].size", -1), 0, AT_LOAD, "compressed member's size differs from its entry"},
+        {"block longer than the stored data", 5, add("block[img/Title.tga].packedSize", 1), 0, AT_LOAD, "compressed block size outside its data"},
+        {"block cut inside its codes", 5, add("block[img/Title.tga].packedSize", -2), 0, AT_LOAD, "compressed block ends inside a code"},
     };
     for (const Case& c : cases) {
         std::vector<SampleFile> files;
@@ -383,6 +384,7 @@ TEST(ArchiveFormat, DamagedArchivesFailCleanly)
         int opened = OpenBytes(&state, bytes, "damage");
         if (c.stage == AT_OPEN) {
             EXPECT_EQ(opened, -1) << c.what;
+            EXPECT_STREQ(gArcError, c.reason) << c.what;
             EXPECT_FALSE(state.open) << c.what;
             continue;
         }
@@ -391,10 +393,12 @@ TEST(ArchiveFormat, DamagedArchivesFailCleanly)
         int found = FindPath(&state, "img/Title.tga", &entry);
         if (c.stage == AT_LOOKUP) {
             EXPECT_EQ(found, -1) << c.what;
+            EXPECT_STREQ(gArcError, c.reason) << c.what;
         } else {
             ASSERT_EQ(found, 0) << c.what;
             std::vector<uint8_t> content = {1};
             EXPECT_EQ(ArcLoadMember(&state, &entry, &content), -1) << c.what;
+            EXPECT_STREQ(gArcError, c.reason) << c.what;
             EXPECT_TRUE(content.empty()) << c.what;
             uint8_t piece[4];
             if (ArcCheckMember(&state, &entry, nullptr) != 0) {

@@ -148,6 +148,11 @@ TEST(ArchiveLz, EveryTruncationFails)
         head[5] = (uint8_t)(cut >> 8);
         std::vector<uint8_t> out;
         ASSERT_FALSE(Decode(head, &out)) << "cut at " << cut;
+        // Cut inside a code or between codes; never refused for another reason.
+        const std::string why = gArcError;
+        EXPECT_TRUE(why == "compressed block ends inside a code" ||
+                    why == "compressed block decodes shorter than its size")
+            << "cut at " << cut << ": " << why;
     }
 }
 

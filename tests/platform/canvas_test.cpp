@@ -157,6 +157,16 @@ std::vector<DrawCase> DrawCases()
          [](S& s, const I& i) { CanvasDrawPart(s, i, 3, 3, -1, 1, 3, 4, 1, 0); },
          {"..........", "..........", "..........", "....ef....", "..........", "..........",
           "..........", ".........."}},
+        // Mirrored parts of a 4-wide picture hanging off its left edge (columns -1..2) and off
+        // its right edge (columns 2..5): the cut columns vanish and the rest stays where the
+        // whole part would have put it.
+        {"part, mirrored, cut by the picture's left or right edge", kWide,
+         [](S& s, const I& i) {
+             CanvasDrawPart(s, i, 3, 3, -1, 0, 4, 1, 1, 1);
+             CanvasDrawPart(s, i, 3, 5, 2, 1, 4, 1, 1, 1);
+         },
+         {"..........", "..........", "..........", "...cba....", "..........", ".....hg...",
+          "..........", ".........."}},
         {"part of width 0 draws nothing", kWide, [](S& s, const I& i) { CanvasDrawPart(s, i, 3, 3, 0, 0, 0, 2, 1, 0); },
          {"..........", "..........", "..........", "..........", "..........", "..........",
           "..........", ".........."}},

@@ -98,6 +98,15 @@ TEST(ImageCodec, TgaLayoutByHand)
                        0x01, 0, 0, 255, 255, 0, 0};  // red, blue
     ASSERT_TRUE(DecodeTga(rle.data(), rle.size(), &out, &error)) << error;
     EXPECT_TRUE(SamePicture(out, {3, 2, {G, G, G, G, R, B}}));
+
+    // 2x2, bottom origin: the last packet, a run of 3, runs 2 pixels past the picture's end. The
+    // extra pixels are dropped; they must not wrap onto the first pixels of the last row.
+    const Bytes past = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 24, 0,
+                        0x01, 0, 0, 255, 255, 0, 0,   // bottom row: red, blue
+                        0x00, 255, 0, 0,              // top row: blue,
+                        0x82, 0, 255, 0};             // green, then 2 too many
+    ASSERT_TRUE(DecodeTga(past.data(), past.size(), &out, &error)) << error;
+    EXPECT_TRUE(SamePicture(out, {2, 2, {B, G, R, B}}));
 }
 
 TEST(ImageCodec, TruncatedTgaFailsAtEveryLength)

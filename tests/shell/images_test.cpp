@@ -100,6 +100,19 @@ TEST_F(Images, AWholeJpgIsFrameZeroWithThePictureSize)
     EXPECT_EQ(gFrameHandles[3][0], -1);
 }
 
+// Once a TGA is cut into its frames, only the frames hold its pixels: the whole picture's own
+// handle is let go, as it is for a JPEG.
+TEST_F(Images, ATgaKeepsOnlyItsFramesOnceCut)
+{
+    WritePicture("img/TevLogo.tga", 270, 32, std::vector<uint32_t>(270 * 32, 0xFF3366CC));
+    LoadImage(10, 0, 0);
+    const int whole = gImageSlots[10].handle;
+    ASSERT_GT(whole, 0);
+    EXPECT_FALSE(Live(whole));
+    EXPECT_TRUE(Live(gFrameHandles[10][0]));
+    EXPECT_EQ(gImageSlots[10].loaded, 1);
+}
+
 TEST_F(Images, LoadingReleasesEveryFrameOfTheSlot)
 {
     const int handles[] = {SomePicture(), SomePicture(), SomePicture(), SomePicture()};

@@ -57,6 +57,23 @@ TEST(Program, RunsAFewFramesOnSdlsDummyDrivers)
     EXPECT_EQ(dir.Read("Log.txt").find("could not start"), std::string::npos) << dir.Read("Log.txt");
 }
 
+// A real window on an X server of its own, where xvfb-run is installed. Built with the
+// sanitizers, the run must end without leak reports: tools/lsan-suppressions.txt leaves out what
+// the system's libraries keep (the desktop bus and others), and the software renderer keeps out
+// graphics drivers, which are unloaded before the report and so cannot be named.
+TEST(Program, RunsAFewFramesInARealWindow)
+{
+    if (access("/usr/bin/xvfb-run", X_OK) != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    TempDir dir;
+    ProgramRun run = RunCommand({"/usr/bin/xvfb-run", "-a", RAVELKEEP_PROGRAM},
+                                {"RAVELKEEP_FRAMES=10", "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
+                                 "LSAN_OPTIONS=suppressions=" RAVELKEEP_SOURCE_DIR "/tools/lsan-suppressions.txt"},
+                                60);
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(dir.Read("Log.txt").find("could not start"), std::string::npos) << dir.Read("Log.txt");
+}
+
 TEST(Program, TheRunHelperEndsAProgramThatOutlivesItsTimeLimit)
 {
     ProgramRun run = RunCommand({"/bin/sh", "-c", "echo started; exec sleep 60"}, {}, 1);

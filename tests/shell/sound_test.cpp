@@ -13,18 +13,9 @@
 
 namespace {
 
-class Sound : public GameFixture {
+// The sound files and the kit calls of a game on the headless kit.
+class SoundFiles : public GameFixture {
 protected:
-    void SetUp() override
-    {
-        GameFixture::SetUp();
-        ASSERT_EQ(Boot(), 0);
-        gBgmMasterVolume = 0.25f;
-        gSeMasterVolume = 0.25f;
-        gMode = GameMode::TOWN;
-        gCurrentSlot = 2;
-    }
-
     void WriteEffect(int n)
     {
         char name[64];
@@ -58,6 +49,22 @@ protected:
     }
 };
 
+class Sound : public SoundFiles {
+protected:
+    void SetUp() override
+    {
+        SoundFiles::SetUp();
+        ASSERT_EQ(Boot(), 0);
+        // Different master volumes, so music scaled by the effects' one (or the other way) shows.
+        gBgmMasterVolume = 0.25f;
+        gSeMasterVolume = 0.2f;
+        gMode = GameMode::TOWN;
+        gCurrentSlot = 2;
+    }
+};
+
+using SoundAfterBoot = SoundFiles;
+
 }  // namespace
 
 TEST_F(Sound, OptionVolumesAndExplicitLevels)
@@ -67,10 +74,12 @@ TEST_F(Sound, OptionVolumesAndExplicitLevels)
     struct Case {
         int option;
         float level;   // below 0: the option applies
-        int volume;
+        int effect;    // the kit's volume of the effect
+        int music;     // and of the music
     };
-    const Case cases[] = {{0, -1.0f, 0},  {1, -1.0f, 63}, {2, -1.0f, 127}, {3, -1.0f, 191},
-                          {4, -1.0f, 255}, {4, 0.5f, 127}, {0, 1.0f, 255},  {2, 0.0f, 0}};
+    const Case cases[] = {{0, -1.0f, 0, 0},     {1, -1.0f, 51, 63},  {2, -1.0f, 102, 127},
+                          {3, -1.0f, 153, 191}, {4, -1.0f, 204, 255}, {4, 0.5f, 127, 127},
+                          {0, 1.0f, 255, 255},  {2, 0.0f, 0, 0}};
     for (const Case& c : cases) {
         SaveSlot& record = gSaveSlots[2];
         record.options[GameOption::SE_VOLUME] = c.option;
@@ -78,13 +87,13 @@ TEST_F(Sound, OptionVolumesAndExplicitLevels)
         StartRecording();
         PlaySe(3, c.level);
         std::vector<KitCall> se = StopRecording();
-        EXPECT_EQ(Volume(se), c.volume) << "effect, option " << c.option << " level " << c.level;
+        EXPECT_EQ(Volume(se), c.effect) << "effect, option " << c.option << " level " << c.level;
         // A silent effect is still started.
         EXPECT_EQ(Calls(se, "SndPlay").size(), 1u);
 
         StartRecording();
         PlayBgm(1, c.level);
-        EXPECT_EQ(Volume(StopRecording()), c.volume)
+        EXPECT_EQ(Volume(StopRecording()), c.music)
             << "music, option " << c.option << " level " << c.level;
     }
 }
@@ -105,7 +114,7 @@ TEST_F(Sound, TitleScreensTakeTheLastPlayedRecordAndTheCommonData)
     EXPECT_EQ(Volume(StopRecording()), 63);
     StartRecording();
     PlaySe(3, -1.0f);
-    EXPECT_EQ(Volume(StopRecording()), 191);
+    EXPECT_EQ(Volume(StopRecording()), 153);
 
     // A last-slot number that no record has falls back to record 0 instead of reading elsewhere.
     gCommonData.lastSlot = 99;
@@ -252,4 +261,26 @@ TEST_F(Sound, NumbersOutsideTheTablesDoNothing)
     PlaySe(128, -1.0f);
     EXPECT_TRUE(StopRecording().empty());
     EXPECT_EQ(gCurrentBgm, -1);
+}
+
+// What the boot screen sets, not what a fixture sets: both master volumes a quarter, so the
+// options 0..4 give the kit 0, 63, 127, 191 and 255, for music and effects alike.
+TEST_F(SoundAfterBoot, TheBootScreenSetsBothMasterVolumesToAQuarter)
+{
+    ASSERT_EQ(BootToTitle(), 0);
+    WriteEffect(3);
+    WriteTrack(1);
+    gMode = GameMode::TOWN;
+    gCurrentSlot = 2;
+    const int volumes[] = {0, 63, 127, 191, 255};
+    for (int option = 0; option <= 4; ++option) {
+        gSaveSlots[2].options[GameOption::SE_VOLUME] = option;
+        gSaveSlots[2].options[GameOption::BGM_VOLUME] = option;
+        StartRecording();
+        PlaySe(3, -1.0f);
+        EXPECT_EQ(Volume(StopRecording()), volumes[option]) << "effect, option " << option;
+        StartRecording();
+        PlayBgm(1, -1.0f);
+        EXPECT_EQ(Volume(StopRecording()), volumes[option]) << "music, option " << option;
+    }
 }

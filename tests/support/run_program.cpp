@@ -51,10 +51,16 @@ ProgramRun RunCommand(const std::vector<std::string>& argv, const std::vector<st
 {
     ProgramRun run;
     if (argv.empty()) return run;
+    auto named = [](const std::string& entry, const std::string& other) {
+        size_t eq = entry.find('=');
+        return other.compare(0, eq + 1, entry, 0, eq + 1) == 0;
+    };
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
         std::string entry = *e;
-        if (entry.rfind("RAVELKEEP_", 0) != 0) env.push_back(entry);
+        bool replaced = false;
+        for (const std::string& extra : extraEnv) replaced = replaced || named(entry, extra);
+        if (entry.rfind("RAVELKEEP_", 0) != 0 && !replaced) env.push_back(entry);
     }
     env.insert(env.end(), extraEnv.begin(), extraEnv.end());
     std::vector<char*> envp;

@@ -14,7 +14,8 @@ struct ProgramRun {
 };
 
 // Runs argv[0] with its arguments in the current folder, with the environment of the tests minus
-// every RAVELKEEP_ setting, plus extraEnv ("NAME=value" entries). A run still going after
+// every RAVELKEEP_ setting, plus extraEnv ("NAME=value" entries, which replace the tests' own
+// values of those names). A run still going after
 // timeoutSeconds is killed with its process group, so a hang fails the test instead of the suite.
 ProgramRun RunCommand(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
                       int timeoutSeconds = 60);
