@@ -112,8 +112,9 @@ TEST_F(SaveCrash, EveryFileIsTheOldOrANewSaveAfterAKillAtAnyMoment)
         char byte;
         ASSERT_EQ(read(ready[0], &byte, 1), 1);
         close(ready[0]);
-        // Somewhere within the first few saves (a busy wait: the moment is what is random).
-        std::uniform_int_distribution<int64_t> spread(0, 3 * saveTime.count());
+        // Somewhere within the first save or just after it (a busy wait: the moment is what is
+        // random).
+        std::uniform_int_distribution<int64_t> spread(0, 5 * saveTime.count() / 4);
         auto when = std::chrono::steady_clock::now() + decltype(saveTime)(spread(random));
         while (std::chrono::steady_clock::now() < when) {
         }
