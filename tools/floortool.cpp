@@ -5,12 +5,14 @@
 //                                     dungeon's, or one); exit status 1 when there is any
 //   floortool text D F [LAYER]        a layer as text: events (default, in the data files' own
 //                                     format), tiles, decor or upper
-//   floortool png D F OUT.png [--marks] [--data DIR]
+//   floortool png D F OUT.png [--marks] [--complete] [--data DIR]
 //                                     the whole floor drawn as the field draws its visited cells
 //                                     (tiles, edge strips, wall pieces, closed doors, dungeon 2's
 //                                     upper layer), on the stand-in pictures, or on the pictures
 //                                     of the game-data folder DIR; --marks writes the event codes
-//                                     of the cells that are not plain floor or wall over them
+//                                     of the cells that are not plain floor or wall over them;
+//                                     --complete draws it as a completed floor shows (hidden
+//                                     tiles, and wall frame 11 where there is no tile)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,7 +43,7 @@ int Usage()
             "usage: floortool status\n"
             "       floortool check [D [F]]\n"
             "       floortool text D F [events|tiles|decor|upper]\n"
-            "       floortool png D F OUT.png [--marks] [--data DIR]\n");
+            "       floortool png D F OUT.png [--marks] [--complete] [--data DIR]\n");
     return 2;
 }
 
@@ -117,7 +119,7 @@ int Text(int d, int f, const char* layerName)
 // The cells in view of a piece of the floor whose top-left is at floor pixel (ox, oy), drawn as
 // the field view draws visited cells: the floor cells, then the wall cells with their pieces,
 // then the closed doors, then the upper layer.
-void DrawFloorPiece(const FloorLayout& l, int d, int ox, int oy, bool marks)
+void DrawFloorPiece(const FloorLayout& l, int d, int ox, int oy, bool marks, bool complete)
 {
     GfxClearDrawScreen();   // black where a cell has no tile
     const int x0 = ox / kCellPixels - 1, y0 = oy / kCellPixels - 1;
@@ -130,7 +132,7 @@ void DrawFloorPiece(const FloorLayout& l, int d, int ox, int oy, bool marks)
     for (int wallPass = 0; wallPass < 2; ++wallPass)
         each([&](int cx, int cy, int x, int y) {
             if ((l.event[cx][cy] >= 0) == (wallPass == 1)) return;
-            if (l.tile[cx][cy] >= 0) DrawFrame(x, y, 21, l.tile[cx][cy], 0);
+            DrawFrame(x, y, 21, GetTileFrame(l.tile[cx][cy], complete ? 1 : 0), 0);
             DrawCellDecoration(l.decor[cx][cy], x, y);
             if (wallPass == 1) DrawWallPieces(l.decor[cx][cy], x, y);
         });
@@ -147,7 +149,7 @@ void DrawFloorPiece(const FloorLayout& l, int d, int ox, int oy, bool marks)
     });
 }
 
-int Png(int d, int f, const char* out, bool marks, const char* data)
+int Png(int d, int f, const char* out, bool marks, bool complete, const char* data)
 {
     const FloorLayout* l = LayoutOrSay(d, f);
     if (l == nullptr) return 1;
@@ -173,7 +175,7 @@ int Png(int d, int f, const char* out, bool marks, const char* data)
     std::vector<uint32_t> picture(size_t(kFloorPixels) * kFloorPixels);
     for (int oy = 0; oy < kFloorPixels; oy += kViewH)
         for (int ox = 0; ox < kFloorPixels; ox += kViewW) {
-            DrawFloorPiece(*l, d, ox, oy, marks);
+            DrawFloorPiece(*l, d, ox, oy, marks, complete);
             GfxFlipScreen();
             const std::vector<uint32_t>& fb = HeadlessFramebuffer();
             for (int y = 0; y < kViewH && oy + y < kFloorPixels; ++y)
@@ -202,17 +204,19 @@ int main(int argc, char** argv)
     if (command == "check" && argc <= 4) return Check(d, f);
     if (command == "text" && (argc == 4 || argc == 5)) return Text(d, f, argc == 5 ? argv[4] : nullptr);
     if (command == "png" && argc >= 5) {
-        bool marks = false;
+        bool marks = false, complete = false;
         const char* data = nullptr;
         for (int i = 5; i < argc; ++i) {
             if (std::strcmp(argv[i], "--marks") == 0)
                 marks = true;
+            else if (std::strcmp(argv[i], "--complete") == 0)
+                complete = true;
             else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc)
                 data = argv[++i];
             else
                 return Usage();
         }
-        return Png(d, f, argv[4], marks, data);
+        return Png(d, f, argv[4], marks, complete, data);
     }
     return Usage();
 }

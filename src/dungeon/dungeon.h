@@ -151,6 +151,14 @@ int IsCellVisited(int dungeon, int floor, int x, int y);
 // Whether the current slot has cleared (dungeon, floor); 0 outside the record.
 int IsFloorCleared(int dungeon, int floor);
 
+// Whether the current floor shows as completed: cleared, explored to the end, and its
+// completion timer at 10 or more.
+int IsFloorCompleted();
+// The block-sheet frame that shows a tile, -1 for none: tile 80 steps through 80..89 every 6
+// frames; the empty tile -1 and the hidden tiles -2, -3, -4 show only on a completed floor, as
+// 11, 15, 16 and 10.
+int GetTileFrame(int tile, int completed);
+
 // Copies the current floor's layout into the live grids (dungeon 5 floors 3..7: walls with one
 // material point), counts gExplorePercent over the tiled cells and starts gMapCompleteTimer.
 void BuildFloor();

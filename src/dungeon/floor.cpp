@@ -4,6 +4,7 @@
 
 #include "dungeon/dungeon.h"
 #include "dungeon/floor_format.h"
+#include "shell/shell.h"
 #include "state/state.h"
 
 int gEventGrid[kGridSide][kGridSide];
@@ -30,6 +31,8 @@ constexpr int kBareFloorLast = 7;
 constexpr int kAutomapDungeons = 6;
 constexpr int kAutomapFloors = 6;
 constexpr int kClearedFloors = 8;
+
+constexpr int kAnimatedTile = 80;   // the damage floors' tile, animated through frames 80..89
 
 void FillGrid(int grid[kGridSide][kGridSide], int value)
 {
@@ -87,6 +90,25 @@ int IsFloorCleared(int dungeon, int floor)
 {
     if (dungeon < 0 || dungeon >= kDungeons || floor < 0 || floor >= kClearedFloors) return 0;
     return CurrentSaveSlot().floorCleared[kClearedFloors * dungeon + floor] != 0 ? 1 : 0;
+}
+
+int IsFloorCompleted()
+{
+    return IsFloorCleared(gDungeonNo, gFloorNo) && gExplorePercent >= 100 && gMapCompleteTimer >= 10 ? 1 : 0;
+}
+
+int GetTileFrame(int tile, int completed)
+{
+    if (tile == kAnimatedTile) return kAnimatedTile + (gFrameCount / 6) % 10;
+    if (tile >= 0) return tile;
+    if (completed == 0) return -1;
+    switch (tile) {
+    case -1: return 11;
+    case -2: return 15;
+    case -3: return 16;
+    case -4: return 10;
+    }
+    return -1;
 }
 
 void BuildFloor()

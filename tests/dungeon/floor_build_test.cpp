@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dungeon/dungeon.h"
+#include "shell/shell.h"
 #include "state/state.h"
 #include "support/game_fixture.h"
 
@@ -155,4 +156,32 @@ TEST_F(FloorBuild, TheShareIsTruncatedFromDoubleArithmetic)
         Build(5, 3);
         EXPECT_EQ(gExplorePercent, c.percent) << c.visited << " of " << c.tiled;
     }
+}
+
+TEST_F(FloorBuild, TileFramesAndTheCompletedFloor)
+{
+    // (tile, completed, frame)
+    const int cases[][3] = {{8, 0, 8},    {110, 0, 110}, {199, 1, 199}, {-1, 0, -1}, {-2, 0, -1}, {-4, 0, -1},
+                            {-1, 1, 11},  {-2, 1, 15},   {-3, 1, 16},   {-4, 1, 10}, {-5, 1, -1}};
+    for (const auto& c : cases) EXPECT_EQ(GetTileFrame(c[0], c[1]), c[2]) << c[0] << " " << c[1];
+    // The damage floors' tile steps through 80..89 every 6 frames.
+    for (auto [frameCount, frame] : {std::pair{0, 80}, {5, 80}, {6, 81}, {59, 89}, {60, 80}, {125, 80}}) {
+        gFrameCount = frameCount;
+        EXPECT_EQ(GetTileFrame(80, 0), frame) << frameCount;
+    }
+    // Completed: cleared, explored to the end, and its timer at 10.
+    gDungeonNo = 3;
+    gFloorNo = 2;
+    CurrentSaveSlot().floorCleared[8 * 3 + 2] = 1;
+    gExplorePercent = 100;
+    gMapCompleteTimer = 10;
+    EXPECT_EQ(IsFloorCompleted(), 1);
+    gMapCompleteTimer = 9;
+    EXPECT_EQ(IsFloorCompleted(), 0);
+    gMapCompleteTimer = 9999;
+    gExplorePercent = 99;
+    EXPECT_EQ(IsFloorCompleted(), 0);
+    gExplorePercent = 100;
+    CurrentSaveSlot().floorCleared[8 * 3 + 2] = 0;
+    EXPECT_EQ(IsFloorCompleted(), 0);
 }
