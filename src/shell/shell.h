@@ -178,6 +178,7 @@ namespace UiImage {
 enum : int {
     NUMBER = 53,   // rows of digit glyphs
     PARTS = 54,    // arrows, marks and footer pieces
+    TEXT_COMMON = 57,   // texts of every scene: answers, questions, labels
     SYSTEM = 60,
 };
 }
@@ -307,6 +308,29 @@ extern int gMenuTop;            // first visible row of a scrolling list
 void DrawFooterIcons(int side);   // side 0 grows from the left, 1 from the right
 void DrawSyegaGain();
 int ResetMenuCursors();
+
+// ---------------------------------------------------------------------------------------------
+// List screens and questions
+
+extern int gMenuCount;   // rows of the list on screen; each list screen sets it
+
+// One step of the cursor of a list of `count` rows, `visible` of them shown from *top (top may be
+// null when the whole list shows): a press moves and wraps at the ends, a held button repeats
+// and stops there (RepeatDown, RepeatUp). A move plays `sound`, zeroes gCursorTimer and keeps the
+// cursor among the shown rows. Answers 1 when the cursor moved.
+int ListCursorDown(int* cursor, int* top, int count, int visible, int sound = 3);
+int ListCursorUp(int* cursor, int* top, int count, int visible, int sound = 3);
+// A page of `step` rows with RIGHT (down the list) or LEFT (up), stopping at the first and the
+// last row, where the key does nothing; the shown rows move with the cursor.
+int ListPageDown(int* cursor, int* top, int count, int visible, int step, int sound = 3);
+int ListPageUp(int* cursor, int* top, int step, int sound = 3);
+
+// The two answers of a yes/no question (choice 0 yes, 1 no), the common texts centred 50 pixels
+// left and right of cx on y, with the side arrows around the chosen one.
+void DrawYesNoAnswers(int cx, int y, int choice);
+// LEFT pressed on "no" chooses "yes", RIGHT pressed on "yes" chooses "no" (sound 3). Answers 1
+// when the choice changed.
+int UpdateYesNoChoice(int* choice);
 
 // ---------------------------------------------------------------------------------------------
 // Actors

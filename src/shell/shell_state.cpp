@@ -68,4 +68,5 @@ void ResetShellGlobals()
     Zero(gMenuStates);
     gTownScreenFrame = 0;
     gMenuTop = 0;
+    gMenuCount = 0;
 }

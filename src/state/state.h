@@ -408,6 +408,28 @@ void SetCombatantAnimation(int combatant, int animation, int alternative);
 void ApplyStatModifier(int combatant, int down, int status, int amount);
 
 // ---------------------------------------------------------------------------------------------
+// Floor materials and requests. Each floor's material points yield from a fixed weighted list.
+
+struct FloorMaterial {
+    int material;    // material id, -1 none
+    int threshold;   // the lowest roll 0..99 that picks it; the list ascends from 0
+};
+
+constexpr int kFloorMaterialEntries = 8;
+extern FloorMaterial gFloorMaterials[kFloorMaterialEntries];   // the list of the current floor
+extern int gFloorMaterialCount;   // its length (entries past it are never picked)
+extern int gFoundMaterials[kFloorMaterialEntries + 1];   // the last gathering, ended by -1
+
+// Loads the list of (gDungeonNo, gFloorNo) and draws one gathering of 2..4 picks (dungeon 5: 1..4
+// picks of any material). A floor without a list yields nothing.
+void BuildFloorMaterialTable();
+// Renews the four requests of the record being played, each for a material of a random floor
+// (a cleared one when the dungeon has one); leaves gDungeonNo, gFloorNo and the floor tables as
+// the last request's draw left them.
+void MakeRequests();
+int GetRequestUnitPrice(int material);   // gold a piece
+
+// ---------------------------------------------------------------------------------------------
 // Title flow and ending
 
 // The title flow's screens. Scoped, because GameMode has a TITLE too.
@@ -426,14 +448,63 @@ enum class TitleState : int32_t {
 };
 
 extern TitleState gTitleState;
-extern int gTitleMenuCursor[8];
-extern int gTitleSubState[8];
-extern int gSceneFrame;
+extern int gTitleMenuCursor[8];   // the cursors of the title screens by menu depth
+extern int gTitleSubState[8];     // their sub-states; entry 7 is gDataSelectMode
+extern int gSceneFrame;           // frames since the current screen began
+extern int gPendingSyegaSpend;    // syega just spent, still shown in the balance while it rolls
 extern int gEndingStep;
 
+// One frame of the title flow: the screen of gTitleState (none for other values), then the
+// roll-down of gPendingSyegaSpend.
 void UpdateTitleFlow();
+void ResetTitleMenuState();   // title cursors, sub-states and gSceneFrame to 0
+void DrawMenuBackground();    // the scrolling tiles behind the menu screens
+
 void RunBootScreen();
+void RunOpening();
+void RunTitleScreen();
+void RunMainMenu();
+void RunManual();
+void RunOptionsScreen();
+void RunDataSelect();
+void RunSlotSelect();
+void RunAwardList();
+void RunShopScreen();
+void RunCarryInScreen();
 void RunEnding();
+
+// What the slot list is for: the row chosen on data select, or the second step of a carry-over.
+namespace DataSelectMode {
+enum : int {
+    NEW_GAME = 0,
+    CONTINUE = 1,
+    CARRY_SOURCE = 2,   // choose the cleared game to carry from
+    CARRY_TARGET = 4,   // choose the slot of the carry-over game
+};
+}
+extern int& gDataSelectMode;   // entry 7 of gTitleSubState
+
+// The carry-over start: the source slot, the choices of the carry-in list, and its screen.
+extern int gCarrySource;
+extern int gCarrySourceTop;        // the slot list's first row when the source was chosen
+extern int gCarryChoices[ShopItem::COUNT];   // 1 = bring the item into the new game
+extern int gCarryInOpen;           // 0 until the carry-in list set itself up
+extern int gCarryInHeadingFrame;   // frames the carry-in screen was shown since start-up
+// Copies the chosen categories of the source game (record 7) into the record being played.
+void CarryOverFromSnapshot();
+void DrawCarryInList(int& cursor);
+void UpdateCarryInList(int& cursor);
+
+// The syega shop: 29 of the 30 items, each bought once for every slot.
+constexpr int kShopItemsOnSale = 29;
+constexpr int kShopNotSold = 99999;   // the price of item 11 and of any other index
+extern int gShopList[ShopItem::COUNT];   // items in sale order: 0..10, then 12..29
+extern int gShopOpen;          // 0 until the shop set itself up
+extern int gShopHeadingFrame;  // frames the shop was shown since start-up
+int GetShopPrice(int item);
+void BuildShopList();          // also gMenuCount = 29
+void DrawShop(int& subState, int& cursor, int& choice);
+void UpdateShop(int& cursor, int& subState, int& choice);
 
 // Start-of-run values of this subsystem's globals (the program starts with them; tests that boot
 // the game again in one process restore them first).
@@ -442,3 +513,5 @@ void ResetStaticTableGlobals();   // the static tables' part of it: all empty
 void ResetPartyRuleGlobals();     // the party rules' part of it
 void ResetSaveFileGlobals();      // the save files' part of it
 void ResetAwardGlobals();         // the awards' part of it
+void ResetTitleFlowGlobals();     // the title screens' part of it
+void ResetFloorMaterialGlobals(); // the floor materials' part of it

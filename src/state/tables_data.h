@@ -58,3 +58,29 @@ extern const int kLevelRows[kListedLevels][2];   // experience, base HP of level
 extern const ItemRow kItemRows[kItems];
 extern const MaterialRow kMaterialRows[kMaterials];
 extern const AccessoryRecipeRow kAccessoryRecipeRows[kAccessoryRecipes];
+
+// The material list of one floor. Entries not written stay -1; an entry may lie past the list's
+// length (copied with the list, never picked).
+struct FloorMaterialRow {
+    int material = -1;
+    int threshold = -1;
+};
+
+struct FloorMaterialList {
+    int dungeon;
+    int floor;    // dungeon 4's last row serves its floor 4 and every floor above
+    int length;
+    FloorMaterialRow entries[kFloorMaterialEntries];
+};
+
+struct RequestPriceRow {
+    int first, last;   // materials first..last
+    int price;         // gold a piece
+};
+
+constexpr int kFloorListCount = 21;
+constexpr int kRequestPriceRowCount = 18;
+constexpr int kRequestPriceOther = 30;
+
+extern const FloorMaterialList kFloorMaterialLists[kFloorListCount];
+extern const RequestPriceRow kRequestPriceRows[kRequestPriceRowCount];

@@ -1,61 +1,127 @@
-// The title flow and the ending. Of the title flow only the boot screen runs so far: it gives
-// every image slot its colour cells, shows the start-up logo, fills the static tables and hands
-// over to the opening.
+// The title flow: everything outside a running game, one screen a frame chosen by gTitleState,
+// and what its screens share (their registers, the scrolling background, the description band,
+// the overlays, and the balance that rolls down after a purchase).
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "dungeon/dungeon.h"
 #include "shell/shell.h"
 #include "state/state.h"
+#include "state/title_screens.h"
 
 TitleState gTitleState = TitleState::BOOT;
 int gTitleMenuCursor[8];
 int gTitleSubState[8];
+int& gDataSelectMode = gTitleSubState[7];
 int gSceneFrame;
-int gEndingStep;
+int gPendingSyegaSpend;
 
-static int gBootStarted;   // the boot screen's first-frame flag
+namespace {
 
-void RunBootScreen()
+constexpr int kTileSize = 128;
+constexpr int kBandFrom = 6;    // the band's line: top-left corner
+constexpr int kBandTop = 225;
+
+void RunTitleScreenOf(TitleState state)
 {
-    if (gBootStarted == 0) {
-        gBootStarted = 1;
-        gEventId = -1;
-        for (int slot = 0; slot < kImageSlots; ++slot) BlankImageSlot(slot);
-        LoadImage(10, 0, 0);
-    }
-    DrawFrameRotated(200, 120, 1.0f, 0, 10, 0, 0);
-    ++gSceneFrame;
-    UpdateActors();
-    switch (gSceneFrame) {
-    case 1:
-        InitStaticTables();
-        break;
-    case 3:
-        LoadAllSaveData();
-        break;
-    case 4:
-        gTitleState = TitleState::OPENING;
-        std::memset(gTitleMenuCursor, 0, sizeof gTitleMenuCursor);
-        std::memset(gTitleSubState, 0, sizeof gTitleSubState);
-        gSceneFrame = 0;
-        gBootStarted = 0;
-        BlankImageSlot(10);
-        break;
-    default:
-        break;
+    switch (state) {
+    case TitleState::BOOT: RunBootScreen(); break;
+    case TitleState::OPENING: RunOpening(); break;
+    case TitleState::TITLE: RunTitleScreen(); break;
+    case TitleState::MAIN_MENU: RunMainMenu(); break;
+    case TitleState::MANUAL: RunManual(); break;
+    case TitleState::OPTIONS: RunOptionsScreen(); break;
+    case TitleState::DATA_SELECT: RunDataSelect(); break;
+    case TitleState::SLOT_SELECT: RunSlotSelect(); break;
+    case TitleState::AWARD_LIST: RunAwardList(); break;
+    case TitleState::SHOP: RunShopScreen(); break;
+    case TitleState::CARRY_IN: RunCarryInScreen(); break;
     }
 }
+
+// The spent syega leaves the shown balance in steps of 200, 50, 10 and 1, ticking every other
+// frame, whatever screen is shown.
+void RollDownSyegaSpend()
+{
+    int& v = gPendingSyegaSpend;
+    if (v > 0 && gFrameCount % 2 == 0) PlaySe(3, -1.0f);
+    if (v > 1000)
+        v -= 200;
+    else if (v > 100)
+        v -= 50;
+    else if (v > 10)
+        v -= 10;
+    else if (v > 0)
+        v -= 1;
+}
+
+}  // namespace
 
 void UpdateTitleFlow()
 {
-    switch (gTitleState) {
-    case TitleState::BOOT: RunBootScreen(); break;
-    default: break;
-    }
+    RunTitleScreenOf(gTitleState);
+    RollDownSyegaSpend();
 }
 
-void RunEnding()
+void ResetTitleMenuState()
 {
+    std::memset(gTitleMenuCursor, 0, sizeof gTitleMenuCursor);
+    std::memset(gTitleSubState, 0, sizeof gTitleSubState);
+    gSceneFrame = 0;
+}
+
+void DrawMenuBackground()
+{
+    // One pixel right and down every 3 frames; the pattern repeats every 384 frames.
+    const int o = gFrameCount / 3 % kTileSize;
+    for (int cy = 0; cy <= 2 * kTileSize; cy += kTileSize)
+        for (int cx = 0; cx <= 4 * kTileSize; cx += kTileSize)
+            DrawFrame(cx + o - kTileSize, cy + o - kTileSize, TitleImage::TILE, 0, 0);
+}
+
+float WipeIn(int t)
+{
+    return std::min(1.0f, static_cast<float>(0.1 * t));
+}
+
+void DrawTitleBand(int frame, float reveal)
+{
+    DrawWindow(200, 240, 410, 44, 2, 1);
+    DrawFramePart(kBandFrom, kBandTop, 0.0f, 0.0f, reveal, 1.0f, TitleImage::UNDER_TEXT, frame);
+}
+
+void DrawTitleOverlays()
+{
+    DrawEvent();
+    DrawAwardBanner();
+    DrawSaveNotice();
+    DrawCaptionLower(0, 1, 2, -1, -1);
+    DrawSyegaGain();
+}
+
+void CountUp(int& counter)
+{
+    if (counter < INT_MAX) ++counter;
+}
+
+void ResetTitleFlowGlobals()
+{
+    gTitleState = TitleState::BOOT;
+    ResetTitleMenuState();
+    gPendingSyegaSpend = 0;
+    gBootStarted = 0;
+    gOpeningStarted = 0;
+    gTitleScreenStarted = 0;
+    gTitleKeyCounter = 0;
+    gCarrySource = 0;
+    gCarrySourceTop = 0;
+    std::memset(gCarryChoices, 0, sizeof gCarryChoices);
+    gCarryInOpen = 0;
+    gCarryInHeadingFrame = 0;
+    std::memset(gShopList, 0, sizeof gShopList);
+    gShopOpen = 0;
+    gShopHeadingFrame = 0;
 }
 
 void ResetStateGlobals()
@@ -64,12 +130,9 @@ void ResetStateGlobals()
     gCurrentSlot = 0;
     std::memset(&gCommonData, 0, sizeof gCommonData);
     std::memset(gPlayingLevel, 0, sizeof gPlayingLevel);
-    gTitleState = TitleState::BOOT;
-    std::memset(gTitleMenuCursor, 0, sizeof gTitleMenuCursor);
-    std::memset(gTitleSubState, 0, sizeof gTitleSubState);
-    gSceneFrame = 0;
     gEndingStep = 0;
-    gBootStarted = 0;
+    ResetTitleFlowGlobals();
+    ResetFloorMaterialGlobals();
     ResetStaticTableGlobals();
     ResetPartyRuleGlobals();
     ResetSaveFileGlobals();

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
+
 #include "archive/archive.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
@@ -9,7 +11,9 @@
 #include "shell/shell.h"
 #include "state/state.h"
 #include "support/headless_kit.h"
+#include "town/town.h"
 #include "support/picture_fixtures.h"
+#include "support/sound_fixtures.h"
 
 void ResetGameGlobals()
 {
@@ -18,6 +22,7 @@ void ResetGameGlobals()
     ResetDungeonGlobals();
     ResetBattleGlobals();
     ResetArchiveGlobals();
+    ResetTownGlobals();
 }
 
 std::string MakeTga(int w, int h, const std::vector<uint32_t>& argb)
@@ -145,4 +150,26 @@ bool GameFixture::Exists(const std::string& relative) const
 std::string GameFixture::ReadFile(const std::string& relative) const
 {
     return kit_->dir().Read(relative);
+}
+
+void GameFixture::WriteEffectSounds() const
+{
+    const std::vector<uint8_t> wav = MakeWav(WavSpec{}, MakeTone(32, 1, 22050, 440.0, 1000));
+    const std::string bytes(wav.begin(), wav.end());
+    char name[32];
+    for (int n = 0; n < kSeEffects; ++n) {
+        snprintf(name, sizeof name, "sound/se%02d.wav", n);
+        WriteFile(name, bytes);
+    }
+}
+
+std::vector<int> GameFixture::EffectsPlayed(const std::vector<KitCall>& calls)
+{
+    std::vector<int> sounds;
+    for (const KitCall& call : calls) {
+        if (call.op != "SndPlay" || call.handle <= 0) continue;
+        for (int n = 0; n < kSeEffects; ++n)
+            if (gSeHandles[n] == call.handle) sounds.push_back(n);
+    }
+    return sounds;
 }

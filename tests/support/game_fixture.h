@@ -64,6 +64,10 @@ protected:
     // Kit calls made while recording, in order.
     void StartRecording();
     std::vector<KitCall> StopRecording();
+    // A short tone under every sound-effect file name, so that each effect number gets a handle
+    // of its own; and the numbers of the effects played among recorded kit calls, in order.
+    void WriteEffectSounds() const;
+    static std::vector<int> EffectsPlayed(const std::vector<KitCall>& calls);
 
     // Files below the game's start-up folder.
     std::string Folder() const;

@@ -1,0 +1,49 @@
+// What the title screens share among themselves (private to the game state): the pictures they
+// draw by id, the common look, and the first-frame flags the title flow's reset clears.
+#pragma once
+
+#include "state/state.h"
+
+// Image ids of the title screens.
+namespace TitleImage {
+enum : int {
+    GRADATION = 0,      // "img/Gradation.tga"
+    TEXT_PLAIN = 6,     // "img/%02d/TextNotAlpha.tga"
+    LOGO = 10,          // the start-up logo
+    TITLE_PICTURE = 11,
+    TILE = 19,          // "img/TitleCommon.tga": the menu background's tile
+    BAR = 23,           // colour cells: highlight bars and bands
+    LINE = 56,          // colour cells: thumbs, strike lines, the dimming
+    BOX = 59,           // colour cells: the box over an unchosen item
+    SLOT_LIST = 64,     // "img/DataSelect.tga"
+    UNDER_TEXT = 70,    // the description band's lines
+    TITLE_TEXT = 77,    // headings and menu rows
+    SHOP_TEXT = 103,    // the shop's item names and descriptions
+};
+}
+
+constexpr int kArrowFrame = 22;        // the hand of UiImage::PARTS, drawn mirrored
+constexpr int kScrollArrowFrame = 414; // of UiImage::NUMBER
+constexpr int kHalfTurn = 128;
+
+// The wiggles of pointers and arrows: 0..2 and 0..3, a step every 8 frames.
+inline int Wiggle3() { return gFrameCount / 8 % 3; }
+inline int Wiggle4() { return gFrameCount / 8 % 4; }
+
+// The description band along the bottom of the upper view: a window with line `frame` of the
+// under-text sheet, shown from the left up to the fraction `reveal` (0..1, more shows it whole).
+void DrawTitleBand(int frame, float reveal);
+// The reveal of a band or description wiped in over 10 frames of timer t.
+float WipeIn(int t);
+// Drawn after each title screen's own picture: the story event, the award banner, the saved
+// notice, the key captions of the lower view and the syega panel.
+void DrawTitleOverlays();
+
+// Counts a frame counter up, stopping at the largest int.
+void CountUp(int& counter);
+
+// First-frame flags of the screens (0: the screen sets itself up on its next frame).
+extern int gBootStarted;
+extern int gOpeningStarted;
+extern int gTitleScreenStarted;
+extern int gTitleKeyCounter;   // frames since the title screen took its key, 0 while waiting
