@@ -14,8 +14,7 @@ float Roll::Draw() const
 
 Combatant* CombatantAt(int index)
 {
-    if (index < 0 || index >= kCombatants) return nullptr;
-    return &gCombatants[index];
+    return IsCombatantIndex(index) ? &gCombatants[index] : nullptr;
 }
 
 void TraceScript(int slot, int op, int a, int b, int c, int child)

@@ -156,6 +156,50 @@ TEST_F(CommonEffects, EachKindFollowsItsTimeline)
     }
 }
 
+TEST_F(CommonEffects, EachPieceStartsWithItsFrame)
+{
+    struct Case {
+        int kind, variant, param;
+        std::vector<int> frames;   // the first frame shown: one of these; {} none
+    };
+    const Case cases[] = {
+        {0, 1, 0, {1}},      {0, 2, 0, {504}},    {0, 3, 9, {0}},      {4, 0, 0, {528}},
+        {5, 1, 0, {515}},    {6, 1, 0, {595}},    {6, 2, 0, {519}},    {7, 1, 0, {324}},
+        {14, 0, 0, {15}},    {14, 1, 0, {15}},    {14, 2, 0, {514}},   {17, 0, 1, {514}},
+        {17, 1, 1, {}},      {17, 2, 1, {521}},   {17, 3, 1, {562}},   {17, 4, 1, {522}},
+        {17, 5, 1, {506}},   {17, 6, 1, {555}},   {17, 7, 1, {546}},   {17, 8, 1, {554}},
+        {17, 9, 1, {}},      {18, 0, 0, {2}},     {18, 4, 0, {6}},     {19, 1, 0, {546}},
+        {19, 2, 0, {15}},    {20, 1, 0, {506}},   {20, 2, 0, {586}},   {21, 2, 0, {606}},
+        {22, 1, 0, {607}},   {22, 2, 0, {562}},   {24, 1, 0, {3}},
+        {24, 2, 0, {392, 393, 394, 395}},         {24, 3, 0, {521}},   {25, 1, 0, {19}},
+        {25, 2, 0, {607}},   {26, 0, 0, {7}},     {26, 1, 0, {574}},   {27, 1, 0, {526}},
+        {27, 2, 0, {259}},   {28, 1, 0, {514, 555}},                   {28, 2, 0, {23}},
+        {29, 1, 0, {288}},   {31, 1, 0, {376}},   {32, 0, 0, {551}},   {33, 0, 0, {207}},
+        {34, 1, 0, {516}},   {35, 0, 3, {392}},   {36, 0, 0, {514}},   {36, 0, 1, {505}},
+        {38, 1, 0, {555}},   {39, 0, 0, {522}},   {40, 0, 0, {514}},   {41, 0, 0, {525}},
+        {42, 0, 0, {548}},   {45, 1, 0, {209}},   {45, 3, 0, {211}},   {46, 1, 0, {577}},
+        {46, 2, 0, {603}},   {47, 0, 0, {14}},    {48, 0, 0, {562}},   {11, 0, 0, {}},
+        {12, 0, 0, {}},      {44, 0, 0, {}},      {52, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        ClearAllActors();
+        trace.clear();
+        int slot = Spawn(c.kind, c.variant, c.param);
+        RunFrame();
+        std::vector<int> shown;
+        for (const ScriptEvent& ev : trace)
+            if (ev.slot == slot && ev.op == ScriptOp::FRAME) shown.push_back(ev.a);
+        std::string what = std::to_string(c.kind) + "/" + std::to_string(c.variant);
+        if (c.frames.empty()) {
+            EXPECT_TRUE(shown.empty()) << what;
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1u) << what;
+        EXPECT_NE(std::find(c.frames.begin(), c.frames.end(), shown[0]), c.frames.end())
+            << what << " shows " << shown[0];
+    }
+}
+
 TEST_F(CommonEffects, EveryEffectThatEndsLeavesNothingBehind)
 {
     // Each kind that ends (by itself or by leaving the view), run until the table is quiet.
