@@ -267,6 +267,9 @@ void RunMemberActions(int slot, int character);
 // Ends the battle as won once no enemy place in use has a turn timer other than -1; the slot is
 // the enemy that fell or left last.
 void CheckEnemiesDefeated(int fallenSlot);
+// Hands a won or escaped battle back to the dungeon: a guardian's floor is cleared, the phase is
+// EXPLORE again with the dungeon's music and the leader on the field.
+void EndBattle();
 
 // Start-of-run values of this subsystem's globals: every test that resets them starts from a
 // clean battle.

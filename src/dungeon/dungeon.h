@@ -23,8 +23,124 @@ enum : int {
 };
 }
 
+// What the dungeon scene is doing (gDungeonPhase). 10 is not used.
+namespace DungeonPhase {
+enum : int {
+    EXPLORE = 0,           // walking; the menu, manual and map keys
+    EVENT = 1,             // a cell event runs (gDungeonEvent)
+    BATTLE = 2,
+    MATERIAL_LIST = 3,     // the materials found at a material point
+    MATERIAL_CLOSE = 4,    // 10 frames each: the banner of the event closes
+    TREASURE_RESULT = 5,   // the content of a treasure
+    TREASURE_CLOSE = 6,
+    SWITCH_CLOSE = 7,
+    GO_DOWN = 8,           // 75-frame curtains to the floor below or above
+    GO_UP = 9,
+    MENU = 11,
+    MANUAL = 12,
+};
+}
+
+// Pages of the dungeon menu (gDungeonMenuState). 7..10 are not used.
+namespace DungeonMenuState {
+enum : int {
+    TOP = 0,
+    ITEMS = 1,
+    EQUIPMENT = 2,        // the town's equipment page, run in place of the scene's frame
+    MATERIAL_HINTS = 3,   // the material hints page, likewise
+    OPTIONS = 4,
+    ITEM_SWITCHES = 5,
+    QUIT = 6,
+    ESCAPE_QUESTION = 11,   // 11..18: the steps of using a dungeon item
+    JUMP_QUESTION = 12,
+    JUMP_REFUSED = 13,
+    MOVE_USED = 14,
+    RESET_USED = 15,
+    CHOOSE_MEMBER = 16,
+    PARTY_PAGE = 17,
+    NOT_USABLE = 18,
+};
+}
+
+// The visit. None of it is saved: what lasts is in the slot's record (switches, treasures,
+// cleared and reached floors, the auto-map).
+constexpr int kVisitFloors = 8;   // rows of the per-visit tables: floors 0..7
+constexpr int kVisitEntries = 32;
+extern int gTileSize;             // 48
+extern int gDungeonPhase;         // DungeonPhase
+extern int gDungeonEventTimer;    // frames of the running cell event; counts while it runs
+extern int gDungeonEventRunning;  // 1 from a stairs, material, treasure or switch event's start to
+                                  // the end of its last phase
+extern int gSpeedBoostTimer;      // non-zero once a Move item was used in this visit
+extern int gWalkSpeed;            // pixels of this frame's step: 3, 4 or 5
+extern int gPlayerFacing;         // last horizontal direction walked: 0 left, 1 right
+extern int gMoveBannerTimer;      // frames since a Move item was used at the entry
+extern int gTreasureId;           // the accessory the open treasure held
+extern int gMonsterAlive[kVisitFloors][kVisitEntries];          // by floor and monster index
+extern int gBossPresent[kVisitFloors][kVisitEntries];           // entry 0 of a floor: its guardian
+extern int gMaterialPointPresent[kVisitFloors][kVisitEntries];  // by floor and point index
+
+// The dungeon menu's registers (also the cursor of the scene's stairs questions and manual page:
+// entry 0 of the cursors). Entry 6 of the states is the menu's page.
+extern int gDungeonMenuCursors[8];
+extern int gDungeonMenuStates[8];
+extern int& gDungeonMenuState;
+
 // One frame of the dungeon, battles included.
 void UpdateDungeonScene();
+
+// The walk of one frame (in EXPLORE with the map closed and no story event): the speed, the
+// steps with their collision, the damage of a damage floor, the leader's pose and the footsteps.
+void WalkPlayer();
+// Rebuilds the floor, draws the cells around the player and fires the event of the cell the
+// player stands on.
+void RunFieldView();
+// Marks the 3 x 3 cells around (x, y) visited; new ones grow in, old ones show whole.
+void SetCellsVisited(int x, int y);
+// Whether the player may step on cell (x, y) of the current floor: walkable and no closed door.
+int IsCellEnterable(int x, int y);
+// The slot's flags of the current floor by a cell's event value (value % 10 is the number).
+int IsTreasureTaken(int value);
+void SetTreasureTaken(int value);
+int IsSwitchOn(int number);
+void SetSwitchOn(int number);
+// The last floor of the current dungeon: its guardian is the last, its down-stairs the exit.
+int IsLastFloor();
+// The content of treasure `index` (n + 2 x floor + 16 x dungeon; dungeon 5 draws from a list),
+// added to the slot's stock; answers the accessory.
+int PickTreasure(int index);
+// Takes `amount` HP from every member of the party, leaving at least 1.
+void ApplyDamageFloor(int amount);
+
+// A dungeon visit: its start on floor 0, the arrival on a floor by one of its ends (0 from above
+// or the town, 1 from below), and its end in the town with the party healed and the game saved.
+void EnterDungeon(int d);
+void PlacePlayerOnFloor(int end, int floor);
+void LeaveDungeon();
+// The arrival cell of (dungeon, floor, end); false when the floor has none.
+bool GetArrivalCell(int dungeon, int floor, int end, int* x, int* y);
+
+// The auto-map over the field (the mini-map, or the whole floor while gMapViewOpen is 1).
+void DrawAutoMap();
+
+// The dungeon menu: its page over the field, its keys, and its registers back to the start.
+void DrawDungeonMenu();
+void UpdateDungeonMenu();
+void ResetDungeonMenuCursors();
+
+// What the scene draws over the field and in the lower view: the encounter effect and the cell
+// banners of a running event, the result pages, the map-complete and Move banners, dungeon 3's
+// lightning, the curtains of a floor change, and the lower view (caption bar, manual page
+// numbers, status panel).
+void DrawEncounterEffect();
+void DrawMaterialPointBanner();
+void DrawTreasureBanner();
+void DrawSwitchBanner();
+void DrawDungeonResultPage();
+void DrawMoveBanner();
+void DrawDungeonLightning();
+void DrawFloorCurtain();
+void DrawDungeonLowerView();
 // Starts story event n (0..14) unless the current record has seen it.
 void StartEvent(int n);
 // Stops any story event: none is running afterwards.
@@ -142,6 +258,9 @@ extern int gMapViewOpen;         // 1 while the full auto-map is shown
 int FloorLayoutCount(int dungeon);
 // The layout of (dungeon, floor), or nullptr when it has none.
 const FloorLayout* FindFloorLayout(int dungeon, int floor);
+// Tests put a floor of their own in place of the layout of (dungeon 0..5, floor 0..7); nullptr
+// gives the floor back its own. ResetFloorGlobals drops every such floor.
+void SetFloorLayoutForTests(int dungeon, int floor, const FloorLayout* layout);
 // The category of an event value: 0 and 1 themselves, then value / 10 for 10..89 (3 and 4 give
 // MATERIAL_POINT, 5 and 6 MONSTER), 90 and 95 themselves, and NONE for everything else.
 int GetEventCategory(int value);

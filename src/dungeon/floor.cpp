@@ -53,8 +53,19 @@ const FloorEntry* FindFloorEntry(int dungeon, int floor)
     return kFloorTables[dungeon][floor];
 }
 
+namespace {
+const FloorLayout* gTestFloors[kDungeons][8];
+}
+
+void SetFloorLayoutForTests(int dungeon, int floor, const FloorLayout* layout)
+{
+    if (dungeon >= 0 && dungeon < kDungeons && floor >= 0 && floor < 8) gTestFloors[dungeon][floor] = layout;
+}
+
 const FloorLayout* FindFloorLayout(int dungeon, int floor)
 {
+    if (dungeon >= 0 && dungeon < kDungeons && floor >= 0 && floor < 8 && gTestFloors[dungeon][floor] != nullptr)
+        return gTestFloors[dungeon][floor];
     const FloorEntry* e = FindFloorEntry(dungeon, floor);
     if (e == nullptr || !e->present || e->error.message != nullptr) return nullptr;
     return &e->layout;
@@ -151,4 +162,6 @@ void ResetFloorGlobals()
     gPlayerX = 0;
     gPlayerY = 0;
     gMapViewOpen = 0;
+    for (auto& floors : gTestFloors)
+        for (const FloorLayout*& layout : floors) layout = nullptr;
 }

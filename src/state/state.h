@@ -459,6 +459,10 @@ extern int gEndingStep;
 void UpdateTitleFlow();
 void ResetTitleMenuState();   // title cursors, sub-states and gSceneFrame to 0
 void DrawMenuBackground();    // the scrolling tiles behind the menu screens
+// The material hints page, in the workshop and as a page of the dungeon menu (while
+// gDungeonMenuState is MATERIAL_HINTS the dungeon runs it in place of its own frame; leaving it
+// sets the state back to TOP).
+void DrawMaterialHints();
 
 void RunBootScreen();
 void RunOpening();

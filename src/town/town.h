@@ -21,5 +21,9 @@ extern int gReturnedFromDungeon;   // 1 from leaving a dungeon until the hub's r
 // town frame (skill lists, the screen's frame counter, every character's HP at its maximum).
 void RunTownScene();
 
+// The equipment page, in the town and as a page of the dungeon menu (while gDungeonMenuState is
+// EQUIPMENT the dungeon runs it in place of its own frame; leaving it sets the state back to TOP).
+void RunAccessoryScreen();
+
 // Start-of-run values of this subsystem's globals.
 void ResetTownGlobals();

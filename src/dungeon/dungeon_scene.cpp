@@ -1,0 +1,471 @@
+// The dungeon scene: one frame of the dungeon mode. It draws everything first (the field, the
+// overlays, the lower view), then moves its counters and actors, and reads the keys of its phase
+// last, so a change the keys make is drawn from the next frame on.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "enemies/enemies.h"
+#include "platform/kit.h"
+#include "shell/shell.h"
+#include "state/state.h"
+#include "town/town.h"
+
+namespace {
+
+constexpr int kBackground = 2;     // the dungeon's background picture
+constexpr int kSymbols = 22;
+constexpr int kCommonText = 57;
+constexpr int kMapView = 81;       // shares its slot with the background
+constexpr int kMapViewFloor = 82;
+constexpr int kManualPage = 100;
+constexpr int kManualPages = 15;
+constexpr int kPassiveAccessory = 10;
+
+// Debug keys (DirectInput codes).
+constexpr int kKeyW = 17;
+constexpr int kKeyO = 24;
+constexpr int kKeyP = 25;
+constexpr int kKeyNumpad0 = 82;
+
+// Frame counts that count up for a whole visit wrap instead of overflowing.
+void Advance(int& counter)
+{
+    counter = static_cast<int>(static_cast<uint32_t>(counter) + 1u);
+}
+
+bool Pressed(int button)
+{
+    return gButtonHold[button] == 1;
+}
+
+void Sound(int n)
+{
+    PlaySe(n, -1.0f);
+}
+
+SaveSlot& Slot()
+{
+    return CurrentSaveSlot();
+}
+
+// The floor's cleared flag in the slot's record (8 floors a dungeon).
+int ClearedIndex()
+{
+    const int i = 8 * gDungeonNo + gFloorNo;
+    return i >= 0 && i < 128 ? i : -1;
+}
+
+// The seen flag of the first-defeat event is set before the leaving saves, so it is stored with
+// that save.
+void LeaveByTheStairs()
+{
+    Sound(2);
+    Slot().eventSeen[StoryEvent::FIRST_DEFEAT] = 1;
+    LeaveDungeon();
+}
+
+// Ends a stairs event: the cell event is over whatever the answer was.
+void EndStairsEvent(bool resetCursors)
+{
+    if (resetCursors) ResetDungeonMenuCursors();
+    gDungeonEventRunning = 0;
+    gDungeonEventTimer = 0;
+}
+
+void DrawStairsQuestion()
+{
+    DrawGrowingWindow(200, 120, 320, 80, 2, 1, gDungeonEventTimer);
+    if (gDungeonEventTimer < 6) return;
+    const bool down = gDungeonEvent == DungeonEvent::STAIRS_DOWN;
+    if (down && IsFloorCleared(gDungeonNo, gFloorNo) == 0) {
+        DrawFrameRotated(200, 120, 1.0f, 0, kCommonText, 157, 0);
+        return;
+    }
+    int question;
+    if (down)
+        question = IsLastFloor() ? 154 : 155;
+    else
+        question = gFloorNo == 0 ? 154 : 156;
+    DrawFrameRotated(200, 106, 1.0f, 0, kCommonText, question, 0);
+    DrawYesNoAnswers(200, 134, gDungeonMenuCursors[0]);
+}
+
+void UpdateStairsDown()
+{
+    if (gDungeonEventTimer < 7) return;
+    if (IsFloorCleared(gDungeonNo, gFloorNo) == 0) {
+        // No way down yet: the message only, and back beside the stairs.
+        if (!Pressed(Button::CONFIRM) && !Pressed(Button::CANCEL)) return;
+        Sound(Pressed(Button::CONFIRM) ? 7 : 1);
+        gDungeonPhase = DungeonPhase::EXPLORE;
+        PlacePlayerOnFloor(1, gFloorNo);
+        EndStairsEvent(false);
+        return;
+    }
+    UpdateYesNoChoice(&gDungeonMenuCursors[0]);
+    if (Pressed(Button::CONFIRM)) {
+        if (gDungeonMenuCursors[0] == 0) {
+            if (IsLastFloor()) {
+                LeaveByTheStairs();
+            } else {
+                gDungeonPhase = DungeonPhase::GO_DOWN;
+                gTransitionTimer = 0;
+                Sound(83);
+            }
+        } else {
+            gDungeonPhase = DungeonPhase::EXPLORE;
+            PlacePlayerOnFloor(1, gFloorNo);
+            Sound(7);
+        }
+        EndStairsEvent(true);
+    } else if (Pressed(Button::CANCEL)) {
+        Sound(1);
+        gDungeonPhase = DungeonPhase::EXPLORE;
+        PlacePlayerOnFloor(1, gFloorNo);
+        EndStairsEvent(true);
+    }
+}
+
+void UpdateStairsUp()
+{
+    if (gDungeonEventTimer < 7) return;
+    UpdateYesNoChoice(&gDungeonMenuCursors[0]);
+    if (Pressed(Button::CONFIRM)) {
+        gDungeonPhase = DungeonPhase::EXPLORE;
+        StopAllSe();
+        if (gDungeonMenuCursors[0] == 0) {
+            if (gFloorNo == 0) {
+                LeaveByTheStairs();
+            } else {
+                gDungeonPhase = DungeonPhase::GO_UP;
+                gTransitionTimer = 0;
+                Sound(83);
+            }
+        } else {
+            Sound(7);
+            PlacePlayerOnFloor(0, gFloorNo);
+        }
+        EndStairsEvent(true);
+    } else if (Pressed(Button::CANCEL)) {
+        Sound(1);
+        gDungeonPhase = DungeonPhase::EXPLORE;
+        PlacePlayerOnFloor(0, gFloorNo);
+        EndStairsEvent(true);
+    }
+}
+
+void UpdateEventPhase()
+{
+    switch (gDungeonEvent) {
+    case DungeonEvent::MONSTER:
+    case DungeonEvent::BOSS:
+        if (gTransitionTimer == (gBattleKind == BattleKind::SPECIAL ? 250 : 54)) {
+            gDungeonPhase = DungeonPhase::BATTLE;
+            StartBattle();
+        }
+        break;
+    case DungeonEvent::MATERIAL_POINT:
+        if (gDungeonEventTimer == 25) {
+            gDungeonPhase = DungeonPhase::MATERIAL_LIST;
+            BuildFloorMaterialTable();
+            gStateTimer = 0;
+        }
+        break;
+    case DungeonEvent::TREASURE:
+        if (gDungeonEventTimer == 40) {
+            gDungeonPhase = DungeonPhase::TREASURE_RESULT;
+            gStateTimer = 0;
+            Sound(14);
+        }
+        break;
+    case DungeonEvent::SWITCH:
+        if (gDungeonEventTimer == 1) Sound(13);
+        if (gDungeonEventTimer > 24 && Pressed(Button::CONFIRM)) {
+            gDungeonPhase = DungeonPhase::SWITCH_CLOSE;
+            gDungeonEventTimer = 0;
+            const int v = gEventGrid[gPlayerX / kCellPixels][gPlayerY / kCellPixels];
+            SetSwitchOn(v % 10);
+        }
+        break;
+    case DungeonEvent::STAIRS_DOWN: UpdateStairsDown(); break;
+    case DungeonEvent::STAIRS_UP: UpdateStairsUp(); break;
+    }
+}
+
+void ToggleMapView()
+{
+    if (gMapViewOpen == 0) {
+        gMapViewOpen = 1;
+        Sound(56);
+        LoadImage(kMapView, gDungeonNo, 0);
+        LoadImage(kMapViewFloor, gDungeonNo, gFloorNo);
+    } else {
+        gMapViewOpen = 0;
+        Sound(57);
+        LoadImage(kBackground, gDungeonNo, 0);
+        BlankImageSlot(kMapViewFloor);
+    }
+}
+
+// The first cell holding an event value, scanning the columns from the left and each column from
+// the top; false when there is none.
+bool FindEventCell(int value, int* cx, int* cy)
+{
+    for (int x = 0; x < kFloorSide; ++x)
+        for (int y = 0; y < kFloorSide; ++y)
+            if (gEventGrid[x][y] == value) {
+                *cx = x;
+                *cy = y;
+                return true;
+            }
+    return false;
+}
+
+void PlacePlayerOnCell(int x, int y)
+{
+    gPlayerX = kCellPixels * x + kCellPixels / 2;
+    gPlayerY = kCellPixels * y + kCellPixels / 2;
+}
+
+void UpdateDebugKeys()
+{
+    int x, y;
+    if (gKeyHold[kKeyW] == 1 && FindEventCell(EventCategory::BOSS, &x, &y)) PlacePlayerOnCell(x, y);
+    if (gKeyHold[kKeyO] == 1 && gDungeonNo >= 0 && gDungeonNo < 6 && gFloorNo >= 0 && gFloorNo < 6) {
+        auto& automap = Slot().automap[gDungeonNo][gFloorNo];
+        for (x = 0; x < kFloorSide; ++x)
+            for (y = 0; y < kFloorSide; ++y)
+                if (gTileGrid[x][y] >= 0) {
+                    automap[x][y] = 1;
+                    gRevealGrid[x][y] = 1;
+                }
+    }
+    if (gKeyHold[kKeyP] == 1 && FindEventCell(EventCategory::STAIRS_DOWN, &x, &y)) PlacePlayerOnCell(x, y);
+    const int cleared = ClearedIndex();
+    if (gKeyHold[kKeyNumpad0] == 1 && cleared >= 0) Slot().floorCleared[cleared] ^= 1;
+}
+
+void UpdateExplore()
+{
+    if (gMapViewOpen == 0) {
+        WalkPlayer();
+        if (Pressed(Button::V)) {
+            Sound(6);
+            gDungeonPhase = DungeonPhase::MENU;
+            gDungeonMenuCursors[2] = 0;
+            gDungeonMenuStates[0] = 0;
+            gStateTimer = 0;
+        } else if (Pressed(Button::SPACE)) {
+            Sound(6);
+            gDungeonPhase = DungeonPhase::MANUAL;
+            ResetDungeonMenuCursors();
+            LoadImage(kManualPage, 0, 0);
+        }
+    }
+    if (Pressed(Button::C))
+        ToggleMapView();
+    else if (Pressed(Button::CANCEL) && gMapViewOpen == 1)
+        ToggleMapView();
+    if (gDebugMode != 0) UpdateDebugKeys();
+}
+
+void UpdateManual()
+{
+    int& page = gDungeonMenuCursors[0];
+    int turned = 0;
+    if (RepeatLeft(page)) {
+        page = (page + kManualPages - 1) % kManualPages;
+        turned = 1;
+    } else if (RepeatRight(page, kManualPages)) {
+        page = (page + 1) % kManualPages;
+        turned = 1;
+    }
+    if (turned != 0) {
+        Sound(3);
+        LoadImage(kManualPage, page, 0);
+    }
+    if (Pressed(Button::CANCEL)) {
+        Sound(1);
+        ResetDungeonMenuCursors();
+        BlankImageSlot(kManualPage);
+        gDungeonPhase = DungeonPhase::EXPLORE;
+    }
+}
+
+// The last floor of the dungeon, for the debug jump down (dungeon 5 has none: its floor 2).
+int DebugLastFloor()
+{
+    if (gDungeonNo == 4) return 5;
+    if (gDungeonNo == 5) return 2;
+    return 3;
+}
+
+void FinishFloorChange()
+{
+    gDungeonPhase = DungeonPhase::EXPLORE;
+    gMapCompleteTimer = 0;
+    ResetDungeonMenuCursors();
+    gDungeonEventTimer = 0;
+    gDungeonEventRunning = 0;
+}
+
+void UpdatePhase()
+{
+    switch (gDungeonPhase) {
+    case DungeonPhase::EXPLORE: UpdateExplore(); break;
+    case DungeonPhase::EVENT: UpdateEventPhase(); break;
+    case DungeonPhase::BATTLE: UpdateBattle(); break;
+    case DungeonPhase::MATERIAL_LIST:
+        if (gStateTimer >= 31 && Pressed(Button::CONFIRM)) {
+            Sound(7);
+            SaveSlot& slot = Slot();
+            for (int k = 0; k < kFloorMaterialEntries && gFoundMaterials[k] != -1; ++k) {
+                const int m = gFoundMaterials[k];
+                if (m < 0 || m >= 128) continue;
+                ++slot.materialStock[m];
+                ++slot.materialFound[m];
+            }
+            gDungeonPhase = DungeonPhase::MATERIAL_CLOSE;
+            gDungeonEventTimer = 0;
+        }
+        break;
+    case DungeonPhase::TREASURE_RESULT:
+        if (gStateTimer >= 31 && Pressed(Button::CONFIRM)) {
+            Sound(7);
+            gDungeonPhase = DungeonPhase::TREASURE_CLOSE;
+            gDungeonEventTimer = 0;
+        }
+        break;
+    case DungeonPhase::MATERIAL_CLOSE:
+    case DungeonPhase::TREASURE_CLOSE:
+    case DungeonPhase::SWITCH_CLOSE:
+        if (gDungeonEventTimer == 10) {
+            gDungeonPhase = DungeonPhase::EXPLORE;
+            gDungeonEventRunning = 0;
+            gDungeonEventTimer = 0;
+        }
+        break;
+    case DungeonPhase::GO_DOWN:
+        if (gTransitionTimer >= 75) {
+            gFloorNo = gDebugMode != 0 && gButtonHold[Button::A] != 0 ? DebugLastFloor() : gFloorNo + 1;
+            FinishFloorChange();
+            PlacePlayerOnFloor(0, gFloorNo);
+            if (gDungeonNo == 4 && gFloorNo == 1) StartEvent(StoryEvent::ARRIVAL_D4F1);
+        }
+        break;
+    case DungeonPhase::GO_UP:
+        if (gTransitionTimer >= 75) {
+            gFloorNo = gFloorNo - 1;
+            FinishFloorChange();
+            PlacePlayerOnFloor(1, gFloorNo);
+        }
+        break;
+    case DungeonPhase::MENU: UpdateDungeonMenu(); break;
+    case DungeonPhase::MANUAL: UpdateManual(); break;
+    }
+}
+
+// Steps 3 to 11 of the frame: everything the scene shows.
+void DrawScene()
+{
+    const int phase = gDungeonPhase;
+    if (phase != DungeonPhase::BATTLE && phase != DungeonPhase::MANUAL) {
+        RunFieldView();
+        if (gMapViewOpen == 0) {
+            gActors[0].alpha = PartyHasAccessory(kPassiveAccessory) != 0 ? 64 : 255;
+            DrawActors(-1);
+        }
+        DrawUpperLayer();
+        if (IsFloorCleared(gDungeonNo, gFloorNo) != 0)
+            DrawFrame(356, -4, kSymbols, 70 + (gFrameCount / 6) % 10, 0);
+        DrawAutoMap();
+    }
+    // The field view may just have started a cell event.
+    if (gDungeonPhase == DungeonPhase::EVENT) {
+        switch (gDungeonEvent) {
+        case DungeonEvent::MONSTER:
+        case DungeonEvent::BOSS: DrawEncounterEffect(); break;
+        case DungeonEvent::MATERIAL_POINT: DrawMaterialPointBanner(); break;
+        case DungeonEvent::TREASURE: DrawTreasureBanner(); break;
+        case DungeonEvent::SWITCH: DrawSwitchBanner(); break;
+        case DungeonEvent::STAIRS_DOWN:
+        case DungeonEvent::STAIRS_UP: DrawStairsQuestion(); break;
+        }
+    }
+    if (gDungeonPhase == DungeonPhase::MENU) DrawDungeonMenu();
+    if (gDungeonPhase == DungeonPhase::BATTLE) DrawBattle();
+    DrawDungeonResultPage();
+    DrawMoveBanner();
+    if (gDungeonNo == 3 && gDungeonPhase != DungeonPhase::BATTLE && gDungeonPhase != DungeonPhase::MENU)
+        DrawDungeonLightning();
+    DrawFloorCurtain();
+    if (gDungeonPhase == DungeonPhase::MANUAL) DrawFrame(0, 0, kManualPage, 0, 0);
+    DrawEvent();
+    DrawAwardBanner();
+    DrawSaveNotice();
+    DrawDungeonLowerView();
+    DrawSyegaGain();
+}
+
+// Dungeon 3's rain: a drop from the top edge and a splash anywhere, every other frame.
+void SpawnRain()
+{
+    if (gFrameCount % 2 == 0) {
+        const int dropX = 20 + SysGetRand(400);
+        SpawnEffectActor(static_cast<float>(dropX), -4.0f, EffectKind::EFFECT_RAIN_DROP, 0, 0, 0);
+        const int splashX = SysGetRand(400);
+        const int splashY = SysGetRand(240);
+        SpawnEffectActor(static_cast<float>(splashX), static_cast<float>(splashY),
+                         EffectKind::EFFECT_RAIN_SPLASH, 0, 0, 0);
+    }
+    if (gFrameCount % 30 == 0) Sound(51);
+}
+
+}  // namespace
+
+void UpdateDungeonScene()
+{
+    // Pages of the menu that take the whole frame.
+    if (gDungeonMenuState == DungeonMenuState::EQUIPMENT) {
+        RunAccessoryScreen();
+        return;
+    }
+    if (gDungeonMenuState == DungeonMenuState::MATERIAL_HINTS) {
+        DrawMaterialHints();
+        return;
+    }
+    gOnDamageFloor = 0;
+    DrawScene();
+
+    Advance(gMoveBannerTimer);
+    Advance(gTransitionTimer);
+    Advance(gBattlePhaseTimer);
+    if (gDungeonPhase == DungeonPhase::EXPLORE && gMapCompleteTimer > 0 && gExplorePercent >= 100)
+        Advance(gMapCompleteTimer);
+    UpdateActors();
+    if (gDungeonPhase == DungeonPhase::BATTLE)
+        TickBattle();
+    else if (gDungeonPhase != DungeonPhase::EXPLORE || gEventId >= 0)
+        gActors[0].frameTime = 0;   // the leader's walking animation holds
+    if (gDungeonEventRunning == 1) Advance(gDungeonEventTimer);
+    for (int x = 0; x < kFloorSide; ++x)
+        for (int y = 0; y < kFloorSide; ++y)
+            if (gRevealGrid[x][y] >= 0 && gRevealGrid[x][y] < INT_MAX) ++gRevealGrid[x][y];
+    if (gDungeonNo == 3 && gDungeonPhase != DungeonPhase::BATTLE) SpawnRain();
+
+    if (gEventId >= 0)
+        UpdateEvent();
+    else
+        UpdatePhase();
+
+    if (Pressed(Button::A)) {
+        gPanelPage = (gPanelPage + 2) % 3;
+        Sound(27);
+    } else if (Pressed(Button::S)) {
+        gPanelPage = (gPanelPage + 1) % 3;
+        Sound(27);
+    }
+}
