@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -19,39 +18,10 @@
 #include "support/asset_set.h"
 #include "support/game_fixture.h"
 #include "support/run_program.h"
+#include "support/stand_in_set.h"
 #include "support/temp_dir.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-// The set, made once for the whole run: loose files in one folder, archives in another.
-struct GeneratedSet {
-    std::string root;
-    std::vector<AssetFile> files;
-
-    GeneratedSet() : root(MakeTempFolder("ravelkeep-assets"))
-    {
-        files = MakeAssetFiles();
-        std::string error;
-        if (!WriteAssetFiles(files, Loose(), false, &error) ||
-            !WriteAssetFiles(files, Packed(), true, &error))
-            ADD_FAILURE() << error;
-    }
-    ~GeneratedSet()
-    {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    std::string Loose() const { return root + "/loose"; }
-    std::string Packed() const { return root + "/packed"; }
-};
-
-const GeneratedSet& Set()
-{
-    static GeneratedSet set;
-    return set;
-}
 
 // The painted pictures by file name.
 const std::map<std::string, AssetPicture>& Pictures()
@@ -63,13 +33,6 @@ const std::map<std::string, AssetPicture>& Pictures()
         return painted;
     }();
     return pictures;
-}
-
-// Links every entry of the set's folder into a test's folder.
-void LinkSet(const std::string& from, const std::string& to)
-{
-    for (const fs::directory_entry& e : fs::directory_iterator(from))
-        fs::create_directory_symlink(e.path(), fs::path(to) / e.path().filename());
 }
 
 bool IsKey(uint32_t argb)
@@ -137,7 +100,7 @@ class AssetSetLoad : public GameFixture, public ::testing::WithParamInterface<bo
 protected:
     int BootOnSet()
     {
-        LinkSet(GetParam() ? Set().Packed() : Set().Loose(), Folder());
+        LinkStandInSet(Folder(), GetParam());
         return Boot();
     }
 };
@@ -224,7 +187,7 @@ TEST_P(AssetSetLoad, EveryTrackAndEffectTheGameNamesLoadsAndTheTracksRunPastThei
 
     std::set<std::vector<uint8_t>> distinct;
     int tracks = 0;
-    for (const AssetFile& f : Set().files) {
+    for (const AssetFile& f : StandInSetFiles()) {
         if (f.path.rfind("sound/", 0) != 0) continue;
         distinct.insert(f.bytes);
         if (f.path.rfind("sound/ogg/bgm", 0) != 0) continue;
@@ -242,7 +205,7 @@ TEST_P(AssetSetLoad, EveryTrackAndEffectTheGameNamesLoadsAndTheTracksRunPastThei
 TEST(AssetSet, TheProgramRunsHeadlessOnTheSetAndShowsItsLogo)
 {
     TempDir dir;
-    LinkSet(Set().Loose(), dir.path());
+    LinkStandInSet(dir.path());
     dir.MakeDir("shots");
     ASSERT_EQ(RunProgram({"RAVELKEEP_HEADLESS=1", "RAVELKEEP_FRAMES=300", "RAVELKEEP_SHOTS=shots:2"}), 0);
     std::vector<uint32_t> shot;
