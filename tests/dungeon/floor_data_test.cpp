@@ -93,7 +93,10 @@ struct FloorSums {
 
 // Dungeons 0 to 2.
 const FloorSums kSumsD0ToD2[] = {
-    {0, 0, 0x6888c42e, 0x3383a72c, 0x27c720e6, 0x280a6ff5},
+    {0, 0, 0x6888c42e, 0xee53f750, 0x1c406ced, 0x280a6ff5},
+    {0, 1, 0xff385606, 0x4b3c5de0, 0xe1deddc1, 0x280a6ff5},
+    {0, 2, 0x3197e554, 0x487f2116, 0xa98d0de7, 0x280a6ff5},
+    {0, 3, 0x3bef5188, 0xddbdd36b, 0x375a8a14, 0x280a6ff5},
 };
 
 // Dungeons 3 to 5.
@@ -104,8 +107,11 @@ const FloorSums kSumsD3ToD5[] = {
 TEST(FloorData, EveryFloorIsPinnedByItsChecksums)
 {
     std::map<std::pair<int, int>, FloorSums> pinned;
-    for (const auto* table : {&kSumsD0ToD2, &kSumsD3ToD5})
-        for (const FloorSums& s : *table) pinned[{s.dungeon, s.floor}] = s;
+    const auto pin = [&](const auto& table) {
+        for (const FloorSums& s : table) pinned[{s.dungeon, s.floor}] = s;
+    };
+    pin(kSumsD0ToD2);
+    pin(kSumsD3ToD5);
     const bool print = std::getenv("RAVELKEEP_PRINT_FLOOR_SUMS") != nullptr;
     for (int d = 0; d < 6; ++d)
         for (int f = 0; f < FloorLayoutCount(d); ++f) {
