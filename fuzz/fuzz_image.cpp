@@ -1,16 +1,10 @@
-// Fuzz target: the picture decoders on arbitrary bytes. Both decoders run on every input (not
-// only the one the first bytes choose), so each sees the other's seeds too.
-#include <cstddef>
-#include <cstdint>
-#include <string>
+// libFuzzer target over the picture decoders.
+#include <cstdlib>
 
-#include "platform/image_codec.h"
+#include "image_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    PixelBuffer out;
-    std::string error;
-    if (DecodeTga(data, size, &out, &error) && out.argb.size() != size_t(out.w) * size_t(out.h)) __builtin_trap();
-    if (DecodeJpeg(data, size, &out, &error) && out.argb.size() != size_t(out.w) * size_t(out.h)) __builtin_trap();
+    if (!FuzzImageOne(data, size)) abort();
     return 0;
 }

@@ -109,6 +109,7 @@ size_t MemRead(void* ptr, size_t elementSize, size_t count, void* source)
     const size_t left = s->size - s->pos;
     size_t n = left / elementSize;
     if (n > count) n = count;
+    if (n == 0) return 0;   // also for no bytes at all, whose data pointer is null
     std::memcpy(ptr, s->data + s->pos, n * elementSize);
     s->pos += n * elementSize;
     return n;

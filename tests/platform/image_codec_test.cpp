@@ -4,13 +4,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "../../fuzz/image_fuzz.h"
 #include "platform/image_codec.h"
+#include "support/fuzz_corpus.h"
 #include "support/picture_fixtures.h"
 
 namespace {
@@ -365,28 +364,11 @@ TEST(ImageCodec, ExtraDataAfterAJpegsPictureIsAccepted)
     }
 }
 
-// Every seed of the decoder fuzz target: files named ok_* decode, files named bad_* fail, and
-// none may crash or read out of bounds.
+// Every seed of the decoder fuzz target, through the target's own body: files named ok_* decode,
+// files named bad_* fail, and none may crash or read out of bounds.
 TEST(ImageCodec, FuzzSeedsRegression)
 {
-    const std::filesystem::path dir = std::filesystem::path(RAVELKEEP_SOURCE_DIR) / "fuzz/corpus/fuzz_image";
-    ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        PixelBuffer out;
-        std::string error;
-        bool ok = DecodeImage(bytes.data(), bytes.size(), &out, &error);
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("ok_", 0) == 0) {
-            EXPECT_TRUE(ok) << entry.path() << ": " << error;
-        } else if (name.rfind("bad_", 0) == 0) {
-            EXPECT_FALSE(ok) << entry.path();
-        }
-        if (ok) {
-            EXPECT_EQ(out.argb.size(), size_t(out.w) * size_t(out.h));
-        }
-    }
+    RunFuzzCorpus("fuzz_image", FuzzImageOne, ImageLoads);
 }
 
 }  // namespace

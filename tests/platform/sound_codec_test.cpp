@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "../../fuzz/sound_fuzz.h"
 #include "platform/sound_codec.h"
+#include "support/fuzz_corpus.h"
 #include "support/sound_fixtures.h"
 
 namespace {
@@ -179,4 +181,11 @@ TEST(SoundCodec, DamagedOggFilesFailOrDecodeSafely)
     // Not a sound at all.
     Decode({'M', 'T', 'h', 'd', 0, 0}, &ok);
     EXPECT_FALSE(ok);
+}
+
+// Every seed of the sound fuzz target, through the target's own body (loading, streaming,
+// seeking and playing through the mixer): files named ok_* load, files named bad_* fail.
+TEST(SoundCodec, FuzzSeedsRegression)
+{
+    RunFuzzCorpus("fuzz_sound", FuzzSoundOne, SoundLoads);
 }
