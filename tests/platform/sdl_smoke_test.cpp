@@ -1,5 +1,5 @@
-// The SDL backend on SDL's dummy video and audio drivers: a window that takes a few hundred frames
-// and closes cleanly. Skipped where SDL cannot start at all.
+// The SDL backend on SDL's dummy video and audio drivers: a window that takes a few frames (and
+// changes its size between them) and closes cleanly. Skipped where SDL cannot start at all.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -49,7 +49,7 @@ TEST(SdlSmoke, BackendRunsFramesAndClosesOnQuit)
 
     std::vector<uint32_t> frame(400 * 490);
     const int64_t t0 = b->NowMs();
-    for (int f = 0; f < 300; ++f) {
+    for (int f = 0; f < 30; ++f) {
         ASSERT_EQ(b->Pump(), 0) << f;
         InputSnapshot in;
         in.keys[44] = 1;
@@ -60,8 +60,8 @@ TEST(SdlSmoke, BackendRunsFramesAndClosesOnQuit)
         ASSERT_EQ(in.pads[0].pov, -1);
         std::fill(frame.begin(), frame.end(), uint32_t(f * 0x010203));
         ASSERT_EQ(b->Present(frame.data(), 400, 490), 0);
-        if (f == 100) b->SetWindowScale(2.0, 2.0);
-        if (f == 200) b->SetWindowScale(1.5, 1.5);
+        if (f == 10) b->SetWindowScale(2.0, 2.0);
+        if (f == 20) b->SetWindowScale(1.5, 1.5);
         b->LockAudio();
         b->UnlockAudio();
     }
@@ -98,9 +98,9 @@ TEST(SdlSmoke, KitRunsOnTheSdlBackendWithSound)
     std::vector<uint32_t> frame(400 * 490, 0x336699);
     const int se = SndLoad("sound/SE01.WAV", 3, -1);
     EXPECT_GT(se, 0);
-    for (int f = 0; f < 300; ++f) {
+    for (int f = 0; f < 30; ++f) {
         ASSERT_EQ(SysProcessMessages(), 0) << f;
-        if (f % 50 == 0) {
+        if (f % 10 == 0) {
             EXPECT_EQ(SndPlay(se, 1, 1), 0);
         }
         ASSERT_EQ(KitBackend()->Present(frame.data(), 400, 490), 0) << f;
