@@ -214,9 +214,19 @@ extern int gItemMessageShown;         // 1 while the random item's outcome messa
 extern int gRevengeCutInState;        // 0 none, 1 sliding in, 2 sliding out
 extern int gRevengeCutInChar;
 extern int gGuardReleases;            // waits a 600-frame guard ended because their action never did
+extern int gItemOutcome;              // the random item's outcome 0..5
+extern int gCommandEntryCount;        // entries of the command page shown (CommandEntryCount)
+
+// The item list of a member's turn, as BuildBattleItemList leaves it.
+constexpr int kBattleItemSlots = 64;
+extern int gBattleItemStock[kBattleItemSlots];   // by item: -1 none owned, else usable this visit
+extern int gBattleItemRows[kBattleItemSlots];    // the item of each list row
 
 // The character of party position p in the record being played.
 int PartyMember(int position);
+// Party positions that take part in a battle: the party size, at most 3 (a fourth position has
+// no actor and no turn).
+int BattlePartySize();
 
 // Cursor registers of the command menu back to 0.
 void ResetBattleMenuState();
@@ -270,6 +280,39 @@ void CheckEnemiesDefeated(int fallenSlot);
 // Hands a won or escaped battle back to the dungeon: a guardian's floor is cleared, the phase is
 // EXPLORE again with the dungeon's music and the leader on the field.
 void EndBattle();
+
+// ---------------------------------------------------------------------------------------------
+// The phase machine's choices, shared with the command window and the item list that show them
+
+// Entries of the acting member's command page: page 1 has escape, items and wait; page 0 the
+// learned skills, and the special as the last entry while the revenge gauge is 50 or more.
+int CommandEntryCount();
+// The skill-point cost factor of a character's cost-cutting accessories: 0.8 with accessory 36,
+// 0.6 with 37, 0.4 with 38, else 1. The menu and the affordability test take the first worn in
+// the order 36, 37, 38; the payment the first in the order 38, 37, 36.
+float SkillCostFactorShown(int ch);
+float SkillCostFactorPaid(int ch);
+// The item list: gBattleItemStock of items 4 and up, gBattleItemRows and gMenuCount (the rows:
+// every item owned, in item order, also one used up in this visit). Answers the number of rows.
+int BuildBattleItemList();
+// 1 when the item may be used with the target cursor on the party position.
+int ItemTargetAccepted(int item, int position);
+// Moves gTargetCursor over the party positions by the arrow keys.
+void MoveChoiceCursor();
+// 1 when the acting enemy's HP is at most percent of its type's HP (not scaled by difficulty).
+int EnemyHpBelow(int percent);
+// The acting enemy's action, its power and the name banner, by its type's rule.
+void ChooseEnemyAction();
+// The revenge cut-in of the acting member's special, which hands it the SPECIAL action.
+void StartRevengeCutIn();
+
+// ---------------------------------------------------------------------------------------------
+// Victory, rewards, experience and defeat
+
+void ComputeRewards();   // money, the experience pool, drops, kills, score and boss awards
+void DistributeExp();    // one step of the experience pool into the living members
+void EndBattle();        // a won or escaped battle back to exploring (or on to the ending)
+void LoseBattle();       // a wiped-out party back to the town
 
 // Start-of-run values of this subsystem's globals: every test that resets them starts from a
 // clean battle.

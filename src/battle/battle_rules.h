@@ -9,9 +9,6 @@ int BattleDifficulty();
 constexpr float kEnemyHpFactors[4] = {0.5f, 0.7f, 1.0f, 3.0f};
 // The type record of the enemy in a combatant's place (4..7); nobody else's has values.
 const EnemyType& PlaceType(int combatant);
-// Party positions that take part in a battle: the party size, at most 3 (a fourth position has
-// no actor and no turn).
-int BattlePartySize();
 // Gives the actor an action and restarts its timeline (its age reads 0 after its next update).
 void RestartAction(int slot, int action);
 // Spawns an effect of that kind at the centre of an actor (owner 0).

@@ -63,6 +63,10 @@ int gItemMessageShown;
 int gRevengeCutInState;
 int gRevengeCutInChar;
 int gGuardReleases;
+int gItemOutcome;
+int gCommandEntryCount;
+int gBattleItemStock[kBattleItemSlots];
+int gBattleItemRows[kBattleItemSlots];
 
 int PartyMember(int position)
 {
@@ -167,4 +171,8 @@ void ResetBattleGlobals()
     gRevengeCutInState = 0;
     gRevengeCutInChar = 0;
     gGuardReleases = 0;
+    gItemOutcome = 0;
+    gCommandEntryCount = 0;
+    std::memset(gBattleItemStock, 0, sizeof gBattleItemStock);
+    std::memset(gBattleItemRows, 0, sizeof gBattleItemRows);
 }
