@@ -311,7 +311,6 @@ void StartRevengeCutIn();
 
 void ComputeRewards();   // money, the experience pool, drops, kills, score and boss awards
 void DistributeExp();    // one step of the experience pool into the living members
-void EndBattle();        // a won or escaped battle back to exploring (or on to the ending)
 void LoseBattle();       // a wiped-out party back to the town
 
 // Start-of-run values of this subsystem's globals: every test that resets them starts from a

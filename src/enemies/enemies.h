@@ -115,6 +115,7 @@ enum : int {
     EFFECT_REVIVE_AURA = 52,      // the ring around a member with automatic revivals
     EFFECT_BOSS_PIECE = 115,      // the parts of the guardian of enemy type 107
     EFFECT_BOSS_PART = 123,       // parts and shots of the guardian of enemy type 115; never culled
+    EFFECT_GUARD_SPARKLE = 168,   // the sparkle over a strengthened member
 };
 }
 constexpr int kEffectKinds = 183;

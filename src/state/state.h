@@ -408,6 +408,13 @@ void SetCombatantAnimation(int combatant, int animation, int alternative);
 void ApplyStatModifier(int combatant, int down, int status, int amount);
 
 // ---------------------------------------------------------------------------------------------
+// Item effects in battle
+
+// One frame, at age t of the member's item action, of the effect of gBattleItem on
+// gTargetCombatant: its sounds, effect actors, heals, revivals and outcomes at fixed ages.
+void RunItemEffect(int t);
+
+// ---------------------------------------------------------------------------------------------
 // Floor materials and requests. Each floor's material points yield from a fixed weighted list.
 
 struct FloorMaterial {

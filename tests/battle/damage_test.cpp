@@ -247,6 +247,7 @@ TEST_F(Damage, HitEnemyHurtsAndFells)
     EXPECT_EQ(gVictoryState, 0);
 
     e.up[StatUp::UP_SPEED] = 9;
+    rand.Policy([](int) { return 0; });   // the victory's drop rolls
     HitEnemy(4, 1, 1);
     EXPECT_EQ(TakeSounds(), (std::vector<int>{10, 18}));
     EXPECT_EQ(e.hp, 0);

@@ -232,6 +232,7 @@ TEST_F(TurnOrder, EnemyRegenerationAndPoison)
     gCombatants[4].down[StatDown::DOWN_POISON] = 50;
     gCombatants[4].hp = 2;
     NextIs(4);
+    rand.Policy([](int) { return 0; });   // the victory's drop rolls
     StartSounds();
     StartNextTurn();
     EXPECT_EQ(TakeSounds(), std::vector<int>{18});

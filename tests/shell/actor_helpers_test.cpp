@@ -84,6 +84,7 @@ TEST_F(ActorHelpers, EnemyBoxAroundAPointOrTheSpawnPoint)
 
 TEST_F(ActorHelpers, FleeingEnemyVanishesOnItsTimeline)
 {
+    gBgmEnabled = 0;   // the victory the last flight brings plays no fanfare here
     gActionExtraWait = 40;
     gEnemyCount = 2;
     gTurnTimers[5] = -1;   // the other enemy is already gone
