@@ -80,6 +80,9 @@ void RunIntro()
     if (gBattlePhaseTimer == kIntroFrames) {
         ResetBattleMenuState();
         StartNextTurn();
+        // The first turn's poison can end the battle at once; then the party keeps the victory
+        // (or the guardian its dying) that began.
+        if (gVictoryState != 0 || gBattlePhase != BattlePhase::TURN) return;
         GiveLivingMembers(PartyAction::IDLE);
         gBattlePhaseTimer = 0;
         gBattlePhase = BattlePhase::TURN;

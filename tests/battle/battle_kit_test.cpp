@@ -74,3 +74,25 @@ TEST_F(BattleKit, SoundsByNumber)
     PlaySe(21, -1.0f);
     EXPECT_EQ(TakeSounds(), (std::vector<int>{21, 4, 21}));
 }
+
+TEST_F(BattleKit, StandInScriptsSeeTheScriptsAges)
+{
+    StartQuietBattle();
+    UseStandInScripts();
+    std::vector<int> ages;
+    memberScript = [&](int slot, int age) {
+        if (slot != 1) return;
+        ages.push_back(age);
+        if (age == 2) {
+            gActors[1].action = PartyAction::HIT;
+            gActors[1].actionTime = -1;
+        }
+    };
+    gBattlePhaseTimer = 10;       // past the opening's first frame, which gives actions
+    gActors[1].action = PartyAction::IDLE;
+    gActors[1].actionTime = -1;   // given an action, as the battle gives one
+    for (int f = 0; f < 5; ++f) RunBattleFrame();
+    EXPECT_EQ(ages, (std::vector<int>{-1, 0, 1, 2, 0}));
+    EXPECT_EQ(gActors[1].kind, 99) << "no script of a character answers";
+    EXPECT_EQ(gActors[4].kind, 999) << "no script of an enemy type answers";
+}

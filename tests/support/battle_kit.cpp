@@ -143,7 +143,13 @@ void BattleFixture::RunBattleFrame()
     DrawBattle();
     ++gTransitionTimer;
     ++gBattlePhaseTimer;
+    if (standIns_) {
+        // Kinds no script answers to: a character outside 0..4, an enemy type outside the table.
+        for (int slot = 0; slot < 8; ++slot)
+            if (gActors[slot].active > 0) gActors[slot].kind = slot < 4 ? 99 : 999;
+    }
     UpdateActors();
+    if (standIns_) RunStandInScripts();
     TickBattle();
     if (gEventId >= 0)
         UpdateEvent();   // a running story event takes the frame's keys instead
@@ -171,6 +177,62 @@ void BattleFixture::StartQuietBattle()
     rand.Policy([](int) { return 0; });
     StartBattle();
     rand.Script({});
+}
+
+void BattleFixture::UseStandInScripts()
+{
+    standIns_ = true;
+}
+
+void BattleFixture::RunStandInScripts()
+{
+    for (int slot = 0; slot < 8; ++slot) {
+        Actor& a = gActors[slot];
+        const auto& script = slot < 4 ? memberScript : enemyScript;
+        if (a.active <= 0 || !script) continue;
+        // The update has already counted this frame into the age.
+        script(slot, a.actionTime - 1);
+        if (a.actionTime == -1) a.actionTime = 0;
+    }
+}
+
+std::function<void(int, int)> BattleFixture::StandInMember(int damage)
+{
+    return [damage](int slot, int age) {
+        Actor& a = gActors[slot];
+        const bool skill = a.action >= PartyAction::SKILL_0 && a.action <= PartyAction::SPECIAL;
+        if (skill && age == 5 && gTargetCombatant >= kFirstEnemy) {
+            gCombatants[gTargetCombatant].hits[0] = damage;
+            HitEnemy(gTargetCombatant, 0, 1);
+        }
+        if (skill && age == 20) {
+            a.action = PartyAction::IDLE;
+            a.actionTime = -1;
+            gEffectRunning = 0;
+        }
+        if (a.action == PartyAction::USE_ITEM) {
+            RunItemEffect(age);
+            if (age == (gBattleItem == 20 ? 210 : 120) + gActionExtraWait) {
+                a.action = PartyAction::IDLE;
+                a.actionTime = -1;
+                gEffectRunning = 0;
+            }
+        }
+    };
+}
+
+std::function<void(int, int)> BattleFixture::StandInEnemy()
+{
+    return [](int slot, int age) {
+        Actor& a = gActors[slot];
+        if (a.action != EnemyAction::ATTACK) return;
+        if (age == 20) HitMember(0, -1);
+        if (age == gActionExtraWait + 30) {
+            a.action = EnemyAction::IDLE;
+            a.actionTime = -1;
+            gEnemyActionRunning = 0;
+        }
+    };
 }
 
 std::vector<const Actor*> BattleFixture::Effects(int kind, int variant)

@@ -105,6 +105,28 @@ protected:
     void StartSounds();
     std::vector<int> TakeSounds();
 
+    // Stand-ins for the party's and the enemies' action scripts, for tests of the battle around
+    // them. From UseStandInScripts on, the party and enemy actors (records 0..7) carry kinds that
+    // no action script answers to, and every battle frame, right after the actor update, runs
+    // memberScript(slot, age) for each active party actor and enemyScript(slot, age) for each
+    // active enemy actor (either may be empty). The age is the one the actor's own script would
+    // see in that frame: -1 on the first update after an action was given, then 0, 1, ...; a
+    // stand-in that gives an action (age -1) sees age 0 on the next frame, as a script would.
+    void UseStandInScripts();
+    std::function<void(int slot, int age)> memberScript;
+    std::function<void(int slot, int age)> enemyScript;
+    // Stand-ins that play the common actions the simple way. A member's skill or special strikes
+    // its target enemy for `damage` (entry 0 of the enemy's hit list) at age 5 and ends at age 20;
+    // an item runs RunItemEffect on every frame and ends at age 120 + 40 (210 + 40 for item 20),
+    // as the members' item action does.
+    static std::function<void(int slot, int age)> StandInMember(int damage);
+    // An enemy's ATTACK hits its target member with entry 0 of the member's hit list at age 20 and
+    // ends at age 70, as the enemies' common model does; other actions do nothing.
+    static std::function<void(int slot, int age)> StandInEnemy();
+
 private:
+    void RunStandInScripts();
+
     int held_[Button::COUNT] = {};
+    bool standIns_ = false;
 };

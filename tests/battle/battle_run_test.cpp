@@ -1,0 +1,265 @@
+// Whole battles from the start to their end, with stand-in action scripts for the party and the
+// enemies: a random battle won, lost and escaped, and a floor guardian beaten in its two ways.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "enemies/enemies.h"
+#include "shell/shell.h"
+#include "state/state.h"
+#include "support/battle_kit.h"
+#include "town/town.h"
+
+namespace {
+
+class BattleRun : public BattleFixture {
+protected:
+    void SetUp() override
+    {
+        BattleFixture::SetUp();
+        BuildSkillLists();
+        UseStandInScripts();
+        memberScript = StandInMember(999);
+        enemyScript = StandInEnemy();
+    }
+
+    // A battle as the dungeon starts it, every draw answered 0 (the first enemy type of the
+    // floor, the party's first turns at 70 and the enemies' at 90, every hit and no drop).
+    void Start()
+    {
+        gDungeonPhase = DungeonPhase::BATTLE;
+        rand.Policy([](int) { return 0; });
+        StartBattle();
+    }
+
+    bool MemberToChoose() const
+    {
+        return gBattlePhase == BattlePhase::TURN && gActingCombatant >= 0 && gActingCombatant < 4 &&
+               gVictoryState == 0 && gEscapeState == 0 && gDefeatState == 0;
+    }
+
+    // A button pressed for one frame (after a frame with it up, when it was down).
+    void Press(int button)
+    {
+        if (gButtonHold[button] != 0) RunBattleFrame();
+        HoldButton(button);
+        RunBattleFrame();
+    }
+
+    static bool Exploring() { return gDungeonPhase == DungeonPhase::EXPLORE; }
+};
+
+}  // namespace
+
+TEST_F(BattleRun, RandomBattleWon)
+{
+    SaveSlot& slot = CurrentSaveSlot();
+    Start();
+    EXPECT_EQ(slot.battleCount, 1);
+    ASSERT_GT(RunUntil([&] { return MemberToChoose(); }, 200), 0);
+    EXPECT_EQ(gActingCombatant, 0) << "the party's timers of 70 come before the enemy's 90";
+    Press(Button::CONFIRM);   // skill 0
+    EXPECT_EQ(gBattlePhase, BattlePhase::SKILL_TARGET);
+    Press(Button::CONFIRM);   // enemy place 0
+    EXPECT_EQ(gBattlePhase, BattlePhase::SKILL_RUNNING);
+    EXPECT_EQ(gTargetCombatant, 4);
+    ASSERT_GE(RunUntil([] { return gVictoryState != 0; }, 30), 0);
+    for (int p = 0; p < 3; ++p) EXPECT_EQ(gActors[p].action, PartyAction::VICTORY);
+
+    // The type-0 enemy's reward of 56: all of it in money; the experience rounded up to 58 to
+    // share among three, 19 each.
+    EXPECT_EQ(slot.money, 56);
+    EXPECT_EQ(slot.moneyEarned, 56);
+    EXPECT_EQ(slot.enemyKills[0], 1);
+    ASSERT_GE(RunUntil([] { return gExpPool == 0 && gVictoryTimer > 120; }, 200), 0);
+    for (int ch = 0; ch < 3; ++ch) EXPECT_EQ(slot.exp[ch], 19);
+
+    Press(Button::CONFIRM);
+    EXPECT_EQ(gVictoryState, 2);
+    EXPECT_EQ(RunUntil(Exploring, 100), 41) << "the battle closes on the 41st frame after the confirm";
+    EXPECT_EQ(gCurrentBgm, gDungeonNo + 4);
+    EXPECT_EQ(gActors[0].active, 1);
+    EXPECT_EQ(gActors[0].type, ActorType::PARTY);
+    EXPECT_EQ(gActors[0].centerX, 200);
+    EXPECT_EQ(gActors[0].centerY, 104);
+    EXPECT_EQ(gActors[4].active, 0);
+    EXPECT_EQ(gCombatants[0].skillPoints, 0) << "the combatants are reset";
+    EXPECT_EQ(slot.floorCleared[0], 0) << "a random battle clears no floor";
+    EXPECT_EQ(gGuardReleases, 0);
+}
+
+TEST_F(BattleRun, PartyWipedOutGoesBackToTown)
+{
+    SaveSlot& slot = MakeBattleSlot({0});
+    BuildSkillLists();
+    for (int round = 1; round <= 2; ++round) {
+        gMode = GameMode::DUNGEON;
+        gTownScene = TownScene::HUB;
+        slot.hp[0] = 1;
+        Start();
+        // The member waits (C) whenever it is its turn; the enemy's attack fells it.
+        const int frames = RunUntil(
+            [&] {
+                if (MemberToChoose() && gButtonHold[Button::C] == 0) HoldButton(Button::C);
+                return gDefeatState != 0;
+            },
+            1000);
+        ASSERT_GE(frames, 0);
+        EXPECT_EQ(slot.hp[0], 0);
+        EXPECT_EQ(gTurnTimers[0], -1);
+        EXPECT_EQ(gCurrentBgm, 20);
+        ASSERT_EQ(Effects(EffectKind::EFFECT_DEFEAT_BANNER).size(), 1u);
+        EXPECT_EQ(Effects(EffectKind::EFFECT_DEFEAT_BANNER)[0]->centerX, 200);
+        EXPECT_EQ(Effects(EffectKind::EFFECT_DEFEAT_BANNER)[0]->centerY, 50);
+
+        // CONFIRM counts only after 120 frames of the defeat, and only when pressed.
+        HoldButton(Button::CONFIRM, 200);
+        RunUntil([] { return gDefeatTimer > 120; }, 200);
+        EXPECT_EQ(gDefeatState, 1);
+        HoldButton(Button::CONFIRM, 0);
+        Press(Button::CONFIRM);
+        EXPECT_EQ(gDefeatState, 2);
+        EXPECT_EQ(RunUntil([] { return gMode == GameMode::TOWN; }, 100), 41);
+
+        EXPECT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
+        EXPECT_EQ(slot.hp[0], GetMaxHp(0)) << "the town heals the party";
+        EXPECT_EQ(slot.defeatCount, round);
+        EXPECT_EQ(slot.eventSeen[StoryEvent::FIRST_DEFEAT], 1);
+        EXPECT_EQ(gHpHidden, 0);
+        if (round == 1) {
+            EXPECT_EQ(gEventId, StoryEvent::FIRST_DEFEAT);
+            EXPECT_EQ(gTownScene, TownScene::GUILD);
+            ResetEvent();
+        } else {
+            EXPECT_EQ(gEventId, -1) << "the first defeat's scene plays once";
+            EXPECT_EQ(gTownScene, TownScene::HUB);
+        }
+        // Leaving the dungeon saved the game with the defeat in it.
+        SaveSlot saved;
+        const std::string file = ReadFile("SaveData/SaveData00.dat");
+        ASSERT_EQ(file.size(), sizeof saved);
+        std::copy(file.begin(), file.end(), reinterpret_cast<char*>(&saved));
+        EXPECT_EQ(saved.defeatCount, round);
+        EXPECT_EQ(saved.eventSeen[StoryEvent::FIRST_DEFEAT], 1);
+    }
+    EXPECT_EQ(gGuardReleases, 0);
+}
+
+TEST_F(BattleRun, Escape)
+{
+    SaveSlot& slot = CurrentSaveSlot();
+
+    // Not on a floor whose guardian still stands.
+    gExplorePercent = 100;
+    Start();
+    ASSERT_GE(RunUntil([&] { return MemberToChoose(); }, 200), 0);
+    Press(Button::RIGHT);
+    EXPECT_EQ(gBattleMenuPage, 1);
+    StartSounds();
+    Press(Button::CONFIRM);
+    EXPECT_EQ(TakeSounds(), std::vector<int>{12});
+    EXPECT_EQ(gEscapeState, 0);
+
+    slot.floorCleared[0] = 1;
+    Press(Button::CONFIRM);
+    EXPECT_EQ(gEscapeState, 1);
+    EXPECT_EQ(Effects(EffectKind::EFFECT_BANNER).size(), 1u);
+    for (int p = 0; p < 3; ++p) EXPECT_EQ(gActors[p].action, PartyAction::ESCAPE);
+
+    std::vector<int> stepsAt;
+    StartSounds();
+    const int steps = RunUntil(
+        [&] {
+            for (int n : TakeSounds())
+                if (n == 50) stepsAt.push_back(gEscapeTimer);
+            StartSounds();
+            return gEscapeState == 2;
+        },
+        200);
+    TakeSounds();
+    EXPECT_EQ(steps, 81);
+    EXPECT_EQ(stepsAt, (std::vector<int>{1, 11, 21, 31}));
+    EXPECT_EQ(RunUntil(Exploring, 100), 41);
+    EXPECT_EQ(slot.money, 0);
+    EXPECT_EQ(slot.exp[0], 0);
+    EXPECT_EQ(slot.enemyKills[0], 0);
+    EXPECT_EQ(gGuardReleases, 0);
+}
+
+TEST_F(BattleRun, GuardianBeatenClearsItsFloor)
+{
+    // Dungeon 0 floor 1: two guardians of type 101.
+    SaveSlot& slot = CurrentSaveSlot();
+    gFloorNo = 1;
+    gDungeonEvent = DungeonEvent::BOSS;
+    gBattleKind = BattleKind::BOSS;
+    memberScript = StandInMember(9999999);
+    Start();
+    ASSERT_EQ(gEnemyCount, 2);
+    for (int place : {0, 1}) {
+        ASSERT_GE(RunUntil([&] { return MemberToChoose(); }, 300), 0);
+        Press(Button::CONFIRM);
+        gTargetCursor = place;
+        Press(Button::CONFIRM);
+        if (place == 0) {
+            ASSERT_GE(RunUntil([] { return gCombatants[4].hp == 0; }, 30), 0);
+        }
+    }
+    StartSounds();
+    ASSERT_GE(RunUntil([] { return gBattlePhase == BattlePhase::GUARDIAN_DEFEATED; }, 30), 0);
+    EXPECT_EQ(gCurrentBgm, -1) << "the music stops";
+    EXPECT_EQ(gLastFallenEnemy, 5);
+    EXPECT_EQ(gActors[5].action, EnemyAction::DEFEATED);
+    EXPECT_EQ(gActors[5].alpha, 255);
+    EXPECT_EQ(Effects(EffectKind::EFFECT_EXPLOSION).size(), 1u);
+
+    // The dying beeps at phase frames 0, 16, .. 112, then the victory at 150.
+    ASSERT_GE(RunUntil([] { return gVictoryState != 0; }, 200), 0);
+    EXPECT_EQ(gBattlePhaseTimer, 150);
+    const std::vector<int> sounds = TakeSounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 18), 1 + 8) << "the fall, then 8 beeps";
+    EXPECT_EQ(gActors[4].alpha, 0);
+    EXPECT_EQ(gActors[5].alpha, 0);
+    for (int p = 0; p < 3; ++p) EXPECT_EQ(gActors[p].action, PartyAction::VICTORY);
+    EXPECT_EQ(gRewardSum, 3300) << "2 x 1500 x 1.1";
+    EXPECT_EQ(slot.money, 3300);
+    EXPECT_EQ(slot.clearScore, 4 * 1.5 * 20);
+
+    // The clear orb thrown at the victory's frame 20 marks the floor where it lands; closing the
+    // battle marks it as well.
+    ASSERT_GE(RunUntil([] { return gVictoryTimer == 21; }, 30), 0);
+    EXPECT_EQ(Effects(EffectKind::EFFECT_CLEAR_ORB).size(), 1u);
+    EXPECT_EQ(slot.floorCleared[1], 0);
+    ASSERT_GE(RunUntil([] { return gVictoryTimer == 90; }, 100), 0);
+    EXPECT_EQ(slot.floorCleared[1], 1);
+    ASSERT_GE(RunUntil([] { return gExpPool == 0 && gVictoryTimer > 120; }, 300), 0);
+    Press(Button::CONFIRM);
+    ASSERT_GE(RunUntil(Exploring, 100), 0);
+    EXPECT_EQ(slot.floorCleared[1], 1);
+    EXPECT_EQ(gGuardReleases, 0);
+}
+
+TEST_F(BattleRun, GuardianFallenToPoisonAtItsTurn)
+{
+    // Dungeon 0 floor 2: one guardian of type 102, poisoned and nearly beaten, takes the first
+    // turn of the battle.
+    gFloorNo = 2;
+    gDungeonEvent = DungeonEvent::BOSS;
+    gBattleKind = BattleKind::BOSS;
+    Start();
+    gCombatants[4].hp = 3;
+    gCombatants[4].down[StatDown::DOWN_POISON] = 500;
+    for (int p = 0; p < 3; ++p) gTurnTimers[p] = 500;   // the guardian's turn comes first
+    ASSERT_GE(RunUntil([] { return gBattlePhase == BattlePhase::GUARDIAN_DEFEATED; }, 200), 0);
+    EXPECT_EQ(gBattlePhaseTimer, 0);
+    EXPECT_EQ(gActingCombatant, 4);
+    EXPECT_EQ(gVictoryState, 0);
+    // The fallen guardian's turn does not move the battle on: it dies for 150 frames.
+    EXPECT_EQ(RunUntil([] { return gVictoryState != 0; }, 200), 150);
+    EXPECT_EQ(gBattlePhase, BattlePhase::GUARDIAN_DEFEATED);
+    EXPECT_EQ(gRewardSum, 1725);
+    EXPECT_EQ(CurrentSaveSlot().enemyKills[102], 1);
+}
