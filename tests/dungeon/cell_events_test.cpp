@@ -1,0 +1,534 @@
+// What the cells do when the player stands on them, and the phases that follow: switches and
+// doors, treasures, material points, monsters and guardians, story cells, stairs. Most cases run
+// on dungeon 0's entrance floor as the game has it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "battle/battle.h"
+#include "dungeon/dungeon_host.h"
+#include "enemies/enemies.h"
+#include "shell/shell.h"
+#include "support/battle_kit.h"
+
+namespace {
+
+class CellEvents : public DungeonHost {
+protected:
+    void SetUp() override
+    {
+        DungeonHost::SetUp();
+        Enter(0);
+    }
+
+    // Puts the player on a cell that was seen long ago, so it acts at once.
+    static void StandOn(int x, int y)
+    {
+        PutPlayer(x, y);
+        Reveal(x, y);
+    }
+
+    static std::vector<const Actor*> Effects(int kind, int variant)
+    {
+        std::vector<const Actor*> found;
+        for (const Actor& a : gActors)
+            if (a.active > 0 && a.type == ActorType::EFFECT && a.kind == kind && a.variant == variant)
+                found.push_back(&a);
+        return found;
+    }
+
+    static bool Has(const std::vector<int>& v, int n) { return std::find(v.begin(), v.end(), n) != v.end(); }
+
+    // Frames until the phase is `phase` (at most `limit`); answers how many ran.
+    int FramesUntilPhase(int phase, int limit, std::initializer_list<int> held = {})
+    {
+        for (int n = 1; n <= limit; ++n) {
+            Frame(held);
+            if (gDungeonPhase == phase) return n;
+        }
+        return -1;
+    }
+
+    // Plays the running story event to its end, pressing CONFIRM on its wait steps.
+    void FinishStoryEvent()
+    {
+        for (int i = 0; i < 3000 && gEventId != -1; ++i) {
+            if (i % 2 == 0)
+                Frame({Button::CONFIRM});
+            else
+                Frame();
+        }
+        ASSERT_EQ(gEventId, -1);
+    }
+};
+
+}  // namespace
+
+TEST_F(CellEvents, ASwitchRunsItsEventOnceShownAndIsSetOnConfirm)
+{
+    // A cell first seen in this frame does not act until its reveal counter reaches 5.
+    PutPlayer(11, 25);
+    Frames(5);
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
+    const DungeonFrame contact = Frame();
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EVENT);
+    EXPECT_EQ(gDungeonEvent, DungeonEvent::SWITCH);
+    EXPECT_EQ(gDungeonEventRunning, 1);
+    EXPECT_EQ(contact.effects, std::vector<int>{13});
+    const auto particles = Effects(EffectKind::EFFECT_PARTICLE, 4);
+    ASSERT_EQ(particles.size(), 8u);
+    // The cell's top-left is 24 pixels up and left of where the player's pixel lands (201, 116).
+    EXPECT_EQ(particles[0]->anchorX, 201.0f);
+    EXPECT_EQ(particles[0]->anchorY, 116.0f);
+
+    // CONFIRM counts once the event has run 25 frames: not at 10.
+    Frames(8);
+    Frame({Button::CONFIRM});
+    EXPECT_EQ(gDungeonEventTimer, 10);
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EVENT);
+    Frames(14);
+    Frame({Button::CONFIRM});
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::SWITCH_CLOSE);
+    EXPECT_EQ(Slot().switchOn[0], 1);
+    EXPECT_EQ(FramesUntilPhase(DungeonPhase::EXPLORE, 20), 10);
+    EXPECT_EQ(gDungeonEventRunning, 0);
+
+    // The switch is on: standing on it again starts nothing, and the door beside it lets the
+    // player through.
+    Frame();
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
+    Frames(16, {Button::RIGHT});
+    EXPECT_EQ(CellX(), 12);
+}
+
+TEST_F(CellEvents, ATreasureGivesItsAccessoryOnceAndShowsItAfterFortyFrames)
+{
+    const int stock = Slot().accessoryStock[30];
+    StandOn(26, 26);
+    const DungeonFrame contact = Frame();
+    EXPECT_EQ(contact.effects, std::vector<int>{82});
+    EXPECT_EQ(Slot().treasureTaken[1], 1);
+    EXPECT_EQ(gTreasureId, 30) << "dungeon 0, floor 0, treasure 1";
+    EXPECT_EQ(Slot().accessoryStock[30], stock + 1);
+    EXPECT_EQ(Slot().accessoryFound[30], 1);
+    EXPECT_EQ(gDungeonEvent, DungeonEvent::TREASURE);
+
+    EXPECT_EQ(FramesUntilPhase(DungeonPhase::TREASURE_RESULT, 60), 39);
+    // CONFIRM is taken from the page's 31st frame on.
+    Frames(29);
+    Frame({Button::CONFIRM});
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::TREASURE_RESULT);
+    Frame();
+    EXPECT_EQ(Frame({Button::CONFIRM}).effects, std::vector<int>{7});
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::TREASURE_CLOSE);
+    EXPECT_EQ(FramesUntilPhase(DungeonPhase::EXPLORE, 20), 10);
+
+    // Stepping off and back on gives nothing more.
+    PutPlayer(26, 25);
+    Frame();
+    PutPlayer(26, 26);
+    Frames(3);
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
+    EXPECT_EQ(Slot().accessoryStock[30], stock + 1);
+}
+
+TEST_F(CellEvents, ATreasureIsNotTakenWhileAnotherCellEventRuns)
+{
+    gDungeonEventRunning = 1;
+    StandOn(26, 26);
+    Frame();
+    EXPECT_EQ(Slot().treasureTaken[1], 0);
+    EXPECT_EQ(Slot().accessoryStock[30], 0);
+}
+
+TEST_F(CellEvents, TreasureContentsByDungeonFloorAndNumber)
+{
+    // (dungeon, floor, treasure, accessory)
+    const int cases[][4] = {{0, 0, 0, 15}, {0, 1, 0, 0}, {0, 3, 1, 33}, {1, 2, 0, 36},
+                            {2, 3, 1, 4},  {3, 1, 1, 1}, {4, 4, 1, 7},  {4, 5, 1, 33}};
+    for (const auto& c : cases) {
+        gDungeonNo = c[0];
+        gFloorNo = c[1];
+        const int before = Slot().accessoryStock[c[3]];
+        EXPECT_EQ(PickTreasure(c[2] + 2 * c[1] + 16 * c[0]), c[3]) << c[0] << " " << c[1] << " " << c[2];
+        EXPECT_EQ(Slot().accessoryStock[c[3]], before + 1);
+    }
+    // Dungeon 5 draws one of 25.
+    TestRand rand;
+    rand.Script({{24, 0}, {24, 24}, {24, 9}});
+    gDungeonNo = 5;
+    gFloorNo = 1;
+    EXPECT_EQ(PickTreasure(0), 0);
+    EXPECT_EQ(PickTreasure(0), 39);
+    EXPECT_EQ(PickTreasure(0), 14);
+}
+
+TEST_F(CellEvents, AMaterialPointListsItsFindsAndAddsThemOnConfirm)
+{
+    StandOn(26, 28);
+    EXPECT_EQ(Frame().effects, std::vector<int>{14});
+    EXPECT_EQ(gMaterialPointPresent[0][2], 0);
+    EXPECT_EQ(gDungeonEvent, DungeonEvent::MATERIAL_POINT);
+    EXPECT_EQ(FramesUntilPhase(DungeonPhase::MATERIAL_LIST, 40), 24);
+
+    std::vector<int> found;
+    for (int k = 0; k < 8 && gFoundMaterials[k] != -1; ++k) found.push_back(gFoundMaterials[k]);
+    ASSERT_GE(found.size(), 1u);
+    std::vector<int> before(128);
+    for (int m = 0; m < 128; ++m) before[size_t(m)] = Slot().materialStock[m];
+    Frames(31);
+    Frame({Button::CONFIRM});
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::MATERIAL_CLOSE);
+    for (int m : found) ++before[size_t(m)];
+    for (int m = 0; m < 128; ++m) EXPECT_EQ(Slot().materialStock[m], before[size_t(m)]) << m;
+    EXPECT_EQ(FramesUntilPhase(DungeonPhase::EXPLORE, 20), 10);
+
+    // The point is gathered for the rest of the visit.
+    Frames(3);
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
+}
+
+TEST_F(CellEvents, AMonsterLeadsToABattleFiftyThreeFramesAfterTheContact)
+{
+    // With F held the symbol is crossed and stays.
+    StandOn(16, 25);
+    Frames(3, {Button::F});
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
+    EXPECT_EQ(gMonsterAlive[0][0], 1);
+
+    const int battles = Slot().battleCount;
+    const DungeonFrame contact = Frame();
+    EXPECT_EQ(gMonsterAlive[0][0], 0);
+    EXPECT_EQ(gDungeonEvent, DungeonEvent::MONSTER);
+    EXPECT_EQ(contact.effects, std::vector<int>{87});
+    EXPECT_EQ(contact.musicStops, 1);
+    Frames(52);
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EVENT);
+    EXPECT_EQ(Slot().battleCount, battles);
+    Frame();
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::BATTLE);
+    EXPECT_EQ(Slot().battleCount, battles + 1);
+    EXPECT_EQ(gBattleKind, BattleKind::RANDOM);
+
+    // Once the battle hands the floor back (a victory ends in EndBattle), the dead symbol starts
+    // nothing.
+    EndBattle();
+    Frame();
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
+    EXPECT_EQ(gActors[0].type, ActorType::PARTY);
+    Frames(60);
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
+    EXPECT_EQ(Slot().battleCount, battles + 1);
+}
+
+TEST_F(CellEvents, AMonsterAfterAGuardianBringsTheFloorsMonstersBack)
+{
+    gBattleKind = BattleKind::BOSS;
+    StandOn(16, 25);
+    const DungeonFrame contact = Frame();
+    EXPECT_TRUE(contact.Loaded("img/Enemy00.tga"));
+    EXPECT_EQ(gBattleKind, BattleKind::RANDOM);
+}
+
+TEST_F(CellEvents, MonstersAreHarmlessOnACompletedFloorToTheWearerOfAccessory10)
+{
+    Slot().accessorySlots[0] = 10;
+    Slot().floorCleared[0] = 1;
+    for (int x = 0; x < 30; ++x)
+        for (int y = 0; y < 30; ++y) Slot().automap[0][0][x][y] = 1;
+    StandOn(16, 25);
+    const DungeonFrame f = Frames(3);
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
+    EXPECT_EQ(gMonsterAlive[0][0], 1);
+    bool passive = false;
+    for (const FrameDrawCall& d : f.Of(22)) passive = passive || (d.frame == 6 && d.args[0] == 177 && d.args[1] == 92);
+    EXPECT_TRUE(passive) << "the symbol under the player shows frame 6";
+    EXPECT_EQ(gActors[0].alpha, 64);
+}
+
+TEST_F(CellEvents, TheStoryCellPlaysItsEventOnce)
+{
+    StandOn(25, 10);
+    Frame();
+    EXPECT_EQ(gEventId, StoryEvent::FIRST_FLOOR_CELL);
+    FinishStoryEvent();
+    EXPECT_EQ(Slot().eventSeen[StoryEvent::FIRST_FLOOR_CELL], 1);
+    Frames(5);
+    EXPECT_EQ(gEventId, -1);
+}
+
+TEST_F(CellEvents, TheGuardianOfAnInnerFloorIsABossBattle)
+{
+    StandOn(26, 10);
+    const DungeonFrame contact = Frame();
+    EXPECT_EQ(gBattleKind, BattleKind::BOSS);
+    EXPECT_EQ(gBossPresent[0][0], 0);
+    EXPECT_EQ(contact.effects, std::vector<int>{87});
+    EXPECT_EQ(contact.musicStops, 1);
+    EXPECT_TRUE(contact.Loaded("img/Boss00.tga"));
+    Frames(53);
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::BATTLE);
+    EXPECT_EQ(gBattleEnemyTypes[0], 100) << "the floor's guardian";
+}
+
+TEST_F(CellEvents, TheLastGuardianPlaysItsStoryFirstThenASpecialBattle)
+{
+    UseFloor(0, 3, FloorMap({"############", "##. . B0##"}));
+    gFloorNo = 3;
+    StandOn(3, 1);
+    Frame();
+    EXPECT_EQ(gEventId, StoryEvent::LAST_GUARDIAN);
+    EXPECT_EQ(gBattleKind, BattleKind::SPECIAL);
+    EXPECT_EQ(gBossPresent[3][0], 1);
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
+    FinishStoryEvent();
+
+    // Still on the cell when the story ends: the battle follows at once.
+    const DungeonFrame contact = Frame();
+    EXPECT_EQ(gBossPresent[3][0], 0);
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EVENT);
+    EXPECT_EQ(contact.music, std::vector<int>{12});
+    EXPECT_TRUE(contact.effects.empty());
+    EXPECT_TRUE(contact.Loaded("img/Boss03.tga"));
+    Frames(248);
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EVENT);
+    Frame();
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::BATTLE);
+}
+
+TEST_F(CellEvents, UnclearedDownStairsBarTheWayAndPutThePlayerBack)
+{
+    StandOn(3, 27);
+    Frame();
+    EXPECT_EQ(gEventId, StoryEvent::EXIT_BARRED);
+    FinishStoryEvent();
+
+    // Then the message: keys in its first 6 frames are lost.
+    Frame();
+    EXPECT_EQ(gDungeonEvent, DungeonEvent::STAIRS_DOWN);
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EVENT);
+    Frames(4);
+    Frame({Button::CONFIRM});
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EVENT);
+    Frame();
+    EXPECT_EQ(Frame({Button::CONFIRM}).effects, std::vector<int>{7});
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
+    EXPECT_EQ(gPlayerX, 4 * 48 + 24);
+    EXPECT_EQ(gPlayerY, 27 * 48 + 24);
+    EXPECT_EQ(gDungeonEventRunning, 0);
+
+    // The story does not play again; CANCEL answers the same way.
+    StandOn(3, 27);
+    Frames(7);
+    EXPECT_EQ(gEventId, -1);
+    EXPECT_EQ(Frame({Button::CANCEL}).effects, std::vector<int>{1});
+    EXPECT_EQ(CellX(), 4);
+}
+
+TEST_F(CellEvents, ClearedDownStairsAskAndGoDownAfterSeventyFiveFrames)
+{
+    UseFloor(0, 1, FloorMap({"##########", "##. . . ##"}));
+    Slot().floorCleared[0] = 1;
+    StandOn(3, 27);
+    Frames(7);
+    // "No" puts the player beside the stairs; "yes" goes down.
+    Frame({Button::RIGHT});
+    EXPECT_EQ(gDungeonMenuCursors[0], 1);
+    EXPECT_EQ(Frame({Button::CONFIRM}).effects, std::vector<int>{7});
+    EXPECT_EQ(CellX(), 4);
+    EXPECT_EQ(gDungeonMenuCursors[0], 0);
+
+    StandOn(3, 27);
+    Frames(7);
+    EXPECT_EQ(Frame({Button::CONFIRM}).effects, std::vector<int>{83});
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::GO_DOWN);
+    // It ends in the frame in which the transition timer reaches 75.
+    EXPECT_EQ(FramesUntilPhase(DungeonPhase::EXPLORE, 100), 75);
+    EXPECT_EQ(gFloorNo, 1);
+    EXPECT_EQ(gPlayerX, 4 * 48 + 24);
+    EXPECT_EQ(gPlayerY, 27 * 48 + 24);
+    EXPECT_EQ(Slot().floorReached[1], 1);
+    EXPECT_EQ(gMapCompleteTimer, 0);
+    Frame();
+    EXPECT_EQ(gMapCompleteTimer, 1) << "counted afresh on the new floor";
+}
+
+TEST_F(CellEvents, TheExitOfTheLastFloorLeavesWithTheFirstDefeatSeenInTheSave)
+{
+    UseFloor(0, 3, FloorMap({"##########", "##. . >>##"}));
+    gFloorNo = 3;
+    Slot().floorCleared[3] = 1;
+    StandOn(3, 1);
+    Frames(7);
+    EXPECT_EQ(Frame({Button::CONFIRM}).effects.front(), 2);
+    EXPECT_EQ(gMode, GameMode::TOWN);
+    EXPECT_EQ(gDungeonNo, 0);
+    EXPECT_EQ(gFloorNo, 0);
+    EXPECT_EQ(Slot().eventSeen[StoryEvent::FIRST_DEFEAT], 1);
+    const std::string saved = ReadFile("SaveData/SaveData00.dat");
+    ASSERT_EQ(saved.size(), sizeof(SaveSlot));
+    const SaveSlot* onDisk = reinterpret_cast<const SaveSlot*>(saved.data());
+    EXPECT_EQ(onDisk->eventSeen[StoryEvent::FIRST_DEFEAT], 1);
+}
+
+TEST_F(CellEvents, TheEntranceAsksWhetherToLeaveAndTheUpStairsGoUp)
+{
+    // The entrance: "no" (and CANCEL) put the player at the arrival cell; "yes" leaves.
+    StandOn(13, 29);
+    Frames(7);
+    EXPECT_EQ(gDungeonEvent, DungeonEvent::STAIRS_UP);
+    Frame({Button::RIGHT});
+    const DungeonFrame no = Frame({Button::CONFIRM});
+    EXPECT_EQ(no.effectStops, 1);
+    EXPECT_EQ(no.effects, std::vector<int>{7});
+    EXPECT_EQ(CellY(), 28);
+    StandOn(13, 29);
+    Frames(7);
+    Frame({Button::CONFIRM});
+    EXPECT_EQ(gMode, GameMode::TOWN);
+
+    // Floor 1's up-stairs go up to floor 0's down-stairs.
+    Enter(0);
+    UseFloor(0, 1, FloorMap({"##########", "##<<. . ##"}));
+    gFloorNo = 1;
+    StandOn(1, 1);
+    Frames(7);
+    EXPECT_EQ(Frame({Button::CONFIRM}).effects, std::vector<int>{83});
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::GO_UP);
+    EXPECT_EQ(FramesUntilPhase(DungeonPhase::EXPLORE, 100), 75);
+    EXPECT_EQ(gFloorNo, 0);
+    EXPECT_EQ(CellX(), 4);
+    EXPECT_EQ(CellY(), 27);
+}
+
+TEST_F(CellEvents, ArrivingOnDungeon4Floor1PlaysItsStory)
+{
+    UseFloor(4, 0, FloorMap({"##########", "##. . >>##"}));
+    UseFloor(4, 1, FloorMap({"##########", "##. . . ##"}));
+    Enter(4);
+    Slot().floorCleared[32] = 1;
+    StandOn(3, 1);
+    Frames(7);
+    Frame({Button::CONFIRM});
+    FramesUntilPhase(DungeonPhase::EXPLORE, 100);
+    EXPECT_EQ(gFloorNo, 1);
+    EXPECT_EQ(gEventId, StoryEvent::ARRIVAL_D4F1);
+}
+
+TEST_F(CellEvents, WhileAStoryEventRunsNoPhaseMovesOnKeysButTheTimersCount)
+{
+    StandOn(11, 25);
+    Frames(26);
+    ASSERT_EQ(gDungeonEvent, DungeonEvent::SWITCH);
+    StartEvent(StoryEvent::FIRST_ENTRY);
+    const int timer = gDungeonEventTimer;
+    const int transition = gTransitionTimer;
+    Frame({Button::CONFIRM});
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EVENT);
+    EXPECT_EQ(Slot().switchOn[0], 0);
+    EXPECT_EQ(gDungeonEventTimer, timer + 1);
+    EXPECT_EQ(gTransitionTimer, transition + 1);
+}
+
+TEST_F(CellEvents, ThePanelPageKeysWorkInEveryPhase)
+{
+    StandOn(16, 25);
+    Frame();
+    ASSERT_EQ(gDungeonPhase, DungeonPhase::EVENT);
+    gPanelPage = 0;
+    EXPECT_EQ(Frame({Button::A}).effects, std::vector<int>{27});
+    EXPECT_EQ(gPanelPage, 2);
+    StartEvent(StoryEvent::FIRST_ENTRY);
+    Frame({Button::S});
+    EXPECT_EQ(gPanelPage, 0);
+    ResetEvent();
+    ASSERT_GT(FramesUntilPhase(DungeonPhase::BATTLE, 60), 0);
+    Frame({Button::S});
+    EXPECT_EQ(gPanelPage, 1);
+}
+
+TEST_F(CellEvents, TheFullMapStopsTheWalkTheMenuAndEveryCellEvent)
+{
+    StandOn(13, 28);
+    EXPECT_EQ(Frame({Button::C}).effects, std::vector<int>{56});
+    EXPECT_EQ(gMapViewOpen, 1);
+    const int y = gPlayerY;
+    Frames(5, {Button::UP});
+    EXPECT_EQ(gPlayerY, y);
+    Frame({Button::V});
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
+    // Standing on a treasure with the map open takes nothing.
+    StandOn(26, 26);
+    Frames(3);
+    EXPECT_EQ(Slot().treasureTaken[1], 0);
+    EXPECT_EQ(Frame({Button::CANCEL}).effects, std::vector<int>{57});
+    EXPECT_EQ(gMapViewOpen, 0);
+    Frame();
+    EXPECT_EQ(Slot().treasureTaken[1], 1);
+}
+
+TEST_F(CellEvents, TheManualWrapsOnAPressAndStopsAtTheEndsWhenHeld)
+{
+    StandOn(13, 28);
+    Frame({Button::SPACE});
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::MANUAL);
+    const DungeonFrame turned = Frame({Button::LEFT});
+    EXPECT_EQ(gDungeonMenuCursors[0], 14);
+    EXPECT_EQ(turned.effects, std::vector<int>{3});
+    EXPECT_TRUE(turned.Loaded("img/00/Manual14.jpg"));
+    Frame();
+    // Held: pages turn at hold counts 18, 21, 24, ... and stop at page 0.
+    Frames(60, {Button::LEFT});
+    EXPECT_EQ(gDungeonMenuCursors[0], 0);
+    Frame();
+    Frames(17, {Button::RIGHT});
+    EXPECT_EQ(gDungeonMenuCursors[0], 1);
+    Frame({Button::RIGHT});
+    EXPECT_EQ(gDungeonMenuCursors[0], 2);
+    Frame();
+    EXPECT_EQ(Frame({Button::CANCEL}).effects, std::vector<int>{1});
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
+    EXPECT_EQ(gDungeonMenuCursors[0], 0);
+}
+
+TEST_F(CellEvents, TheMenuOpensWithVAndItsWholeFramePagesReplaceTheScene)
+{
+    StandOn(13, 28);
+    EXPECT_EQ(Frame({Button::V}).effects, std::vector<int>{6});
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::MENU);
+    gDungeonMenuState = DungeonMenuState::EQUIPMENT;
+    const int timer = gTransitionTimer;
+    EXPECT_TRUE(Frame().draws.empty());
+    EXPECT_EQ(gTransitionTimer, timer) << "the equipment page runs instead of the scene";
+    Frame({Button::CANCEL});
+    EXPECT_EQ(gDungeonMenuState, DungeonMenuState::TOP);
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::MENU);
+    Frame();
+    Frame({Button::CANCEL});
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
+}
+
+TEST_F(CellEvents, DebugKeysPlaceClearAndExploreOnlyInDebugMode)
+{
+    StandOn(13, 28);
+    auto key = [&](int code) {
+        gKeyHold[code] = 1;
+        Frame();
+        gKeyHold[code] = 0;
+    };
+    key(82);   // numeric keypad 0
+    EXPECT_EQ(Slot().floorCleared[0], 0) << "not outside debug mode";
+    gDebugMode = 1;
+    key(82);
+    EXPECT_EQ(Slot().floorCleared[0], 1);
+    key(24);   // O: every tiled cell visited
+    Frame();
+    EXPECT_EQ(gExplorePercent, 100);
+    gBossPresent[0][0] = 0;
+    key(17);   // W: to the guardian
+    EXPECT_EQ(CellX(), 26);
+    EXPECT_EQ(CellY(), 10);
+    key(25);   // P: to the down-stairs
+    EXPECT_EQ(CellX(), 3);
+    EXPECT_EQ(CellY(), 27);
+}

@@ -1,0 +1,226 @@
+// A walk through dungeon 0's entrance floor on the stand-in set: the program's main loop runs the
+// dungeon from the arrival cell, driven by the input script tests/e2e/dungeon_walk.txt, to a
+// closed door, over monster symbols, to a treasure, two switches and through their doors, and to
+// the barred down-stairs. The state is checked where the script puts the player, and the screenshots show
+// the cells around the player at those places.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "platform/headless.h"
+#include "shell/shell.h"
+#include "state/state.h"
+#include "support/asset_set.h"
+#include "support/game_fixture.h"
+#include "support/run_program.h"
+
+namespace {
+
+constexpr int kBlockSheet = 21;
+constexpr int kSymbols = 22;
+
+// The stand-in set, made once for the run.
+const std::vector<AssetFile>& StandInFiles()
+{
+    static const std::vector<AssetFile> files = MakeAssetFiles();
+    return files;
+}
+
+// Where the player stands after a number of dungeon frames.
+struct Checkpoint {
+    int frame;   // dungeon frames run
+    int x, y;    // the player's floor pixel
+    int phase;
+    const char* what;
+};
+
+constexpr Checkpoint kCheckpoints[] = {
+    {60, 648, 1368, DungeonPhase::EXPLORE, "the entry story holds the player"},
+    {280, 648, 1368, DungeonPhase::EXPLORE, "the arrival cell, the story over"},
+    {328, 648, 1224, DungeonPhase::EXPLORE, "below the closed door"},
+    {338, 636, 1224, DungeonPhase::EXPLORE, "stopped by the closed door"},
+    {406, 840, 1224, DungeonPhase::EXPLORE, "past monster 0"},
+    {655, 1272, 1248, DungeonPhase::EVENT, "on treasure 1"},
+    {694, 1272, 1248, DungeonPhase::TREASURE_RESULT, "the treasure shown"},
+    {1190, 648, 960, DungeonPhase::EVENT, "on switch 1"},
+    {1232, 648, 960, DungeonPhase::EXPLORE, "switch 1 set"},
+    {1248, 696, 960, DungeonPhase::EXPLORE, "in the doorway of switch 1"},
+    {1409, 552, 1200, DungeonPhase::EVENT, "on switch 0"},
+    {1467, 600, 1200, DungeonPhase::EXPLORE, "in the doorway of switch 0"},
+    {1667, 216, 1320, DungeonPhase::EXPLORE, "beside the down-stairs"},
+    {1936, 189, 1320, DungeonPhase::EVENT, "the barred stairs' message"},
+    {1942, 216, 1320, DungeonPhase::EXPLORE, "put back beside the barred stairs"},
+};
+
+class DungeonJourney : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        for (const AssetFile& f : StandInFiles()) WriteFile(f.path, std::string(f.bytes.begin(), f.bytes.end()));
+    }
+
+    // Runs the program's main loop until `frame` dungeon frames have run.
+    void RunTo(int frame)
+    {
+        const int passes = base_ + frame - HeadlessFrameNumber();
+        ASSERT_GE(passes, 0);
+        ASSERT_EQ(RunPasses(passes), passes);
+    }
+
+    // The script with its frames moved to where the dungeon's first frame is.
+    std::string ShiftedScript() const
+    {
+        std::ifstream in(std::string(RAVELKEEP_SOURCE_DIR) + "/tests/e2e/dungeon_walk.txt");
+        std::string line, out;
+        while (std::getline(in, line)) {
+            const std::string body = line.substr(0, line.find('#'));
+            std::istringstream fields(body);
+            int frame, held;
+            std::string key;
+            if (fields >> frame >> key >> held)
+                out += std::to_string(frame + base_) + " " + key + " " + std::to_string(held) + "\n";
+        }
+        return out;
+    }
+
+    // The fill colour of a frame of a stand-in picture.
+    static uint32_t Fill(const std::string& path, int frame)
+    {
+        static std::map<std::string, AssetPicture> painted;
+        if (!painted.count(path))
+            for (const AssetPictureName& name : AssetPictureNames())
+                if (name.path == path) painted[path] = PaintAssetPicture(name);
+        const AssetPicture& p = painted.at(path);
+        for (const AssetFrame& f : p.frames)
+            if (f.frame == frame) return p.rects[size_t(f.rect)].fill & 0xFFFFFF;
+        ADD_FAILURE() << path << " has no frame " << frame;
+        return 0;
+    }
+
+    // The screenshot after `frame` dungeon frames.
+    std::vector<uint32_t> Shot(int frame) const
+    {
+        std::vector<uint32_t> rgb;
+        EXPECT_TRUE(ReadProgramShot(Folder() + "/shots", base_ + frame - 1, &rgb)) << frame;
+        rgb.resize(400 * 490);
+        return rgb;
+    }
+
+    // The colour inside the cell (dx, dy) away from the player's, with the player at (x, y): 10
+    // pixels in from the cell's lower right corner, clear of the edge strips along its top and
+    // left, of the leader's sprite (but in the cell above, where the point is 8 pixels in from its
+    // top right corner) and of the view's centre piece.
+    static uint32_t CellColour(const std::vector<uint32_t>& shot, int x, int y, int dx, int dy)
+    {
+        const int left = 201 - x % 48 + 48 * dx;
+        const int top = 116 - y % 48 + 48 * dy;
+        const int py = dy < 0 ? top + 8 : top + 38;
+        return shot[size_t(py) * 400 + size_t(left + 38)];
+    }
+
+    int base_ = 0;
+};
+
+}  // namespace
+
+TEST_F(DungeonJourney, WalksTheEntranceFloorToASwitchADoorATreasureAndTheStairs)
+{
+    ASSERT_EQ(BootToTitle(), 0);
+    // A new game, handed to dungeon 0 as the town's entry hands it: the visit, the dungeon's
+    // pictures and music, and the entry story.
+    gCurrentSlot = 0;
+    InitSaveSlot(0);
+    SaveSlot& slot = CurrentSaveSlot();
+    slot.inUse = 1;
+    LoadPartyImages();
+    gMode = GameMode::DUNGEON;
+    gDungeonPhase = DungeonPhase::EXPLORE;
+    EnterDungeon(0);
+    LoadDungeonImages();
+    PlayBgm(4, -1.0f);
+    StartEvent(StoryEvent::FIRST_ENTRY);
+
+    base_ = HeadlessFrameNumber();
+    ASSERT_EQ(HeadlessLoadInputScript(ShiftedScript()), 0);
+    const int shots[] = {280, 338, 694, 1248, 1467, 1942};
+    std::string form = Folder() + "/shots:";
+    for (int s : shots) form += std::to_string(base_ + s - 1) + ",";
+    form.pop_back();
+    ASSERT_EQ(HeadlessSetShots(form), 0);
+
+    // The first frame sees the 3 x 3 cells round the arrival cell: 9 of the floor's 471 tiled
+    // cells.
+    RunTo(1);
+    for (int x = 12; x <= 14; ++x)
+        for (int y = 27; y <= 29; ++y) EXPECT_EQ(slot.automap[0][0][x][y], 1) << x << "," << y;
+    RunTo(2);
+    EXPECT_EQ(gExplorePercent, 1);
+
+    const int battles = slot.battleCount;
+    for (const Checkpoint& c : kCheckpoints) {
+        RunTo(c.frame);
+        EXPECT_EQ(gPlayerX, c.x) << c.what;
+        EXPECT_EQ(gPlayerY, c.y) << c.what;
+        EXPECT_EQ(gDungeonPhase, c.phase) << c.what;
+        EXPECT_EQ(gMode, GameMode::DUNGEON) << c.what;
+        switch (c.frame) {
+        case 280:
+            EXPECT_EQ(gEventId, -1);
+            EXPECT_EQ(slot.eventSeen[StoryEvent::FIRST_ENTRY], 1);
+            break;
+        case 406: EXPECT_EQ(gMonsterAlive[0][0], 1); break;
+        case 694:
+            EXPECT_EQ(slot.treasureTaken[1], 1);
+            EXPECT_EQ(slot.accessoryStock[30], 1);
+            EXPECT_EQ(gMonsterAlive[0][2], 1) << "monster 2 was crossed with F held";
+            break;
+        case 1232: EXPECT_EQ(slot.switchOn[1], 1); break;
+        case 1467: EXPECT_EQ(slot.switchOn[0], 1); break;
+        case 1936: EXPECT_EQ(gDungeonEvent, DungeonEvent::STAIRS_DOWN); break;
+        case 1942: EXPECT_EQ(slot.eventSeen[StoryEvent::EXIT_BARRED], 1); break;
+        }
+    }
+    EXPECT_EQ(slot.battleCount, battles) << "every monster was crossed";
+    for (int m : {0, 2, 3, 4, 7}) EXPECT_EQ(gMonsterAlive[0][m], 1) << m;
+
+    const std::string blocks = "img/Block00.tga";
+    const std::string symbols = "img/BlockIcon.tga";
+    // The arrival cell: floor above, the entrance below.
+    std::vector<uint32_t> shot = Shot(280);
+    EXPECT_EQ(CellColour(shot, 648, 1368, 0, -1), Fill(blocks, 8));
+    EXPECT_EQ(CellColour(shot, 648, 1368, 0, 1), Fill(blocks, 9));
+    // Against the closed door: the door on the left.
+    shot = Shot(338);
+    EXPECT_EQ(CellColour(shot, 636, 1224, -1, 0), Fill(blocks, 120));
+    EXPECT_EQ(CellColour(shot, 636, 1224, 1, 0), Fill(blocks, 8));
+    // On the open treasure, its lid up, between walls.
+    shot = Shot(694);
+    const FloorLayout* floor = FindFloorLayout(0, 0);
+    ASSERT_NE(floor, nullptr);
+    EXPECT_EQ(CellColour(shot, 1272, 1248, 0, 0), Fill(symbols, 95));
+    EXPECT_EQ(CellColour(shot, 1272, 1248, -1, 0), Fill(blocks, floor->tile[25][26]));
+    EXPECT_EQ(CellColour(shot, 1272, 1248, 1, 0), Fill(blocks, floor->tile[27][26]));
+    // In the open doorways: the switch, now on, on the left, the floor on the right.
+    const uint32_t switchOn[] = {Fill(blocks, 114), Fill(blocks, 115), Fill(blocks, 116), Fill(blocks, 117)};
+    for (auto [frame, x, y] : {std::tuple{1248, 696, 960}, std::tuple{1467, 600, 1200}}) {
+        shot = Shot(frame);
+        const uint32_t left = CellColour(shot, x, y, -1, 0);
+        EXPECT_NE(std::find(std::begin(switchOn), std::end(switchOn), left), std::end(switchOn)) << frame;
+        EXPECT_EQ(CellColour(shot, x, y, 1, 0), Fill(blocks, 8)) << frame;
+    }
+    // Put back beside the down-stairs, still barred.
+    shot = Shot(1942);
+    std::vector<uint32_t> barred;
+    for (int f = 40; f < 60; ++f) barred.push_back(Fill(symbols, f));
+    EXPECT_NE(std::find(barred.begin(), barred.end(), CellColour(shot, 216, 1320, -1, 0)), barred.end());
+    EXPECT_EQ(CellColour(shot, 216, 1320, 1, 0), Fill(blocks, 8));
+}
