@@ -1,0 +1,344 @@
+// Victory and defeat without the frames around them: the rewards of a victory (sum, money,
+// experience pool, drops, kills, score, boss awards), the experience counted in, and the two
+// ways back (to exploring or the ending, and to the town).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "enemies/enemies.h"
+#include "shell/shell.h"
+#include "state/state.h"
+#include "support/battle_kit.h"
+#include "town/town.h"
+
+namespace {
+
+class Victory : public BattleFixture {
+protected:
+    void SetUp() override
+    {
+        BattleFixture::SetUp();
+        StartQuietBattle();
+    }
+
+    // The battle's enemies, places 0.. in order, all beaten.
+    static void Beaten(const std::vector<int>& types)
+    {
+        gEnemyCount = 0;
+        for (int type : types) {
+            const int c = kFirstEnemy + gEnemyCount;
+            gBattleEnemyTypes[gEnemyCount++] = type;
+            gCombatants[c].hp = 0;
+            gCombatants[c].gone = 0;
+            gTurnTimers[c] = -1;
+        }
+    }
+
+    // A type of reward r and no drops, standing in for type 0.
+    static void RewardOfType0(int r)
+    {
+        gEnemyTypes[0].reward = r;
+        for (EnemyDrop& d : gEnemyTypes[0].materialDrops) d.id = -1;
+        for (EnemyDrop& d : gEnemyTypes[0].accessoryDrops) d.id = -1;
+    }
+
+    static void Living(int n)
+    {
+        for (int p = 0; p < 3; ++p) CurrentSaveSlot().hp[PartyMember(p)] = p < n ? 10 : 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(Victory, RewardSumAndExperiencePool)
+{
+    struct Case {
+        int enemies, reward, living;
+        int sum, pool;
+    };
+    const Case cases[] = {
+        {3, 10, 2, 36, 18},    // 30 x 1.2
+        {3, 45, 2, 162, 81},   // three of dungeon 1 floor 1's types
+        {2, 50, 3, 112, 37},   // 110, rounded up to share among three
+        {1, 100, 3, 101, 33},
+        {4, 10, 1, 40, 40},    // four places are not scaled
+        {3, 10, 0, 36, 36},    // nobody standing: one share
+    };
+    for (const Case& c : cases) {
+        RewardOfType0(c.reward);
+        Beaten(std::vector<int>(c.enemies, 0));
+        Living(c.living);
+        CurrentSaveSlot().money = 0;
+        ComputeRewards();
+        EXPECT_EQ(gRewardSum, c.sum) << c.enemies << " x " << c.reward;
+        EXPECT_EQ(gExpPool, c.pool) << c.enemies << " x " << c.reward;
+    }
+}
+
+TEST_F(Victory, MoneyAndExperienceFactors)
+{
+    SaveSlot& slot = CurrentSaveSlot();
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+        int money, pool;
+    };
+    const Case cases[] = {
+        {"plain", [] {}, 100, 100},
+        {"difficulty 0", [&] { slot.options[GameOption::DIFFICULTY] = 0; }, 50, 50},
+        {"difficulty 1", [&] { slot.options[GameOption::DIFFICULTY] = 1; }, 75, 75},
+        {"difficulty 3", [&] { slot.options[GameOption::DIFFICULTY] = 3; }, 200, 200},
+        {"switch 14 pays nothing", [&] { slot.carrySwitches[14] = 1; }, 0, 0},
+        {"switch 15", [&] { slot.carrySwitches[15] = 1; }, 50, 50},
+        {"switches 16 and 17", [&] { slot.carrySwitches[16] = slot.carrySwitches[17] = 1; }, 600, 600},
+        {"accessory 12: money", [] { WearAccessories(2, {12}); }, 150, 100},
+        {"accessory 11: experience", [] { WearAccessories(1, {11}); }, 100, 150},
+        {"doubled", [] { gDoubleRewards = 1; }, 200, 200},
+    };
+    for (const Case& c : cases) {
+        MakeBattleSlot();
+        gDoubleRewards = 0;
+        RewardOfType0(100);
+        Beaten({0});
+        Living(1);
+        c.setUp();
+        rand.Policy([](int) { return 0; });
+        ComputeRewards();
+        EXPECT_EQ(slot.money, c.money) << c.what;
+        EXPECT_EQ(slot.moneyEarned, c.money) << c.what;
+        EXPECT_EQ(gMoneyGained, c.money) << c.what;
+        EXPECT_EQ(gExpPool, c.pool) << c.what;
+        EXPECT_EQ(slot.enemyKills[0], 1) << c.what << ": the kill counts all the same";
+        EXPECT_GT(slot.clearScore, 0) << c.what;
+    }
+}
+
+TEST_F(Victory, WhatEachPlaceCountsFor)
+{
+    SaveSlot& slot = CurrentSaveSlot();
+    rand.Policy([](int) { return 100; });   // every drop falls
+    // Place 0 beaten; place 1's enemy vanished; place 2 was taken over by a newcomer (type 17)
+    // after its first enemy (type 16) fell.
+    Beaten({0, 1, 17});
+    gCombatants[5].gone = 1;
+    gReplacedEnemyTypes[2] = 16;
+    ComputeRewards();
+    EXPECT_EQ(gRewardSum, 136) << "types 0 and 16: 112 x 1.2, rounded up to share among three";
+    EXPECT_EQ(slot.enemyKills[0], 1);
+    EXPECT_EQ(slot.enemyKills[1], 0) << "a vanished enemy is no kill";
+    EXPECT_EQ(slot.enemyKills[16], 1);
+    EXPECT_EQ(slot.enemyKills[17], 0);
+    EXPECT_EQ(gBattleEnemyTypes[2], 17) << "the results still show the place's last occupant";
+    // Type 0 drops materials 46 and 1, type 16 materials 55 and 2 and accessory 8.
+    const int materials[8] = {46, 1, 55, 2, -1, -1, -1, -1};
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(gDropMaterials[k], materials[k]) << k;
+    EXPECT_EQ(gDropAccessories[0], 8);
+    EXPECT_EQ(gDropAccessories[1], -1);
+    EXPECT_EQ(slot.accessoryStock[8], 1);
+    EXPECT_EQ(slot.accessoryFound[8], 1);
+}
+
+TEST_F(Victory, DropRolls)
+{
+    // Type 0's first drop is material 46 at 50 %, its second material 1 at 20 %; type 4 has
+    // accessory 21 at 2 % as its second accessory drop. A drop falls when the roll 0..100 is
+    // above 100 - the chance scaled by difficulty - the carry switch's bonus.
+    SaveSlot& slot = CurrentSaveSlot();
+    struct Case {
+        int difficulty, switch18, switch19;
+        int type, roll;
+        int material, accessory;
+    };
+    const Case cases[] = {
+        {2, 0, 0, 0, 50, -1, -1},   {2, 0, 0, 0, 51, 46, -1},
+        {0, 0, 0, 0, 75, -1, -1},   {0, 0, 0, 0, 76, 46, -1},   // 50 x 0.5
+        {3, 0, 0, 0, 25, -1, -1},   {3, 0, 0, 0, 26, 46, -1},   // 50 x 1.5
+        {2, 0, 1, 0, 49, 46, -1},   // switch 19: materials 2 points likelier
+        {2, 1, 0, 0, 49, -1, -1},   // switch 18 does not touch materials
+        {2, 0, 0, 4, 98, -1, -1},   {2, 0, 0, 4, 99, -1, 21},
+        {2, 1, 0, 4, 89, -1, 21},   // switch 18: accessories 10 points likelier
+        {2, 0, 1, 4, 89, -1, -1},
+    };
+    for (const Case& c : cases) {
+        MakeBattleSlot();
+        slot.options[GameOption::DIFFICULTY] = c.difficulty;
+        slot.carrySwitches[18] = c.switch18;
+        slot.carrySwitches[19] = c.switch19;
+        Beaten({c.type});
+        // The rolls in order: material 0, accessory 0 (when there is one), material 1,
+        // accessory 1. Only the one under test may fall.
+        const int tested = c.type == 0 ? 0 : 2;
+        int draw = 0;
+        rand.Policy([&](int max) {
+            EXPECT_EQ(max, 100);
+            return draw++ == tested ? c.roll : 0;
+        });
+        ComputeRewards();
+        EXPECT_EQ(gDropMaterials[0], c.material) << "type " << c.type << " roll " << c.roll;
+        EXPECT_EQ(gDropAccessories[0], c.accessory) << "type " << c.type << " roll " << c.roll;
+    }
+}
+
+TEST_F(Victory, OnlyFourDropsOfAKindAreKept)
+{
+    SaveSlot& slot = CurrentSaveSlot();
+    rand.Policy([](int) { return 100; });
+    Beaten({0, 0, 0, 0});   // eight material drops: 46, 1, 46, 1, ...
+    ComputeRewards();
+    EXPECT_EQ(gDropMaterials[7], 1);
+    EXPECT_EQ(slot.materialStock[46], 2);
+    EXPECT_EQ(slot.materialStock[1], 2);
+    EXPECT_EQ(slot.materialFound[46], 2);
+}
+
+TEST_F(Victory, ScoreAndBossAwards)
+{
+    SaveSlot& slot = CurrentSaveSlot();
+    rand.Policy([](int) { return 0; });
+    struct Case {
+        int difficulty, floor, type;
+        int score;
+    };
+    const Case cases[] = {
+        {2, 0, 0, 4},   {0, 0, 0, 1},   {3, 0, 0, 8},
+        {2, 3, 0, 18},    // 4 x 3 x 1.5
+        {2, 0, 103, 80},  // a guardian: x 20
+        {1, 2, 110, 120},
+    };
+    for (const Case& c : cases) {
+        MakeBattleSlot();
+        slot.options[GameOption::DIFFICULTY] = c.difficulty;
+        gFloorNo = c.floor;
+        Beaten({c.type});
+        ComputeRewards();
+        EXPECT_EQ(slot.clearScore, c.score) << c.difficulty << " " << c.floor << " " << c.type;
+    }
+    gFloorNo = 0;
+
+    // Boss awards need the game cleared once, and all but the hard one a battle without a fall.
+    Beaten({103});
+    ComputeRewards();
+    EXPECT_EQ(gPlayingLevel[Award::BOSS_103], 0) << "not before the first clear";
+    gPlayingLevel[Award::CLEAR] = 1;
+    gMembersFallen = 1;
+    ComputeRewards();
+    EXPECT_EQ(gPlayingLevel[Award::BOSS_103], 0);
+    gMembersFallen = 0;
+    ComputeRewards();
+    EXPECT_EQ(gPlayingLevel[Award::BOSS_103], 1);
+    EXPECT_EQ(gAwardNew[Award::BOSS_103], 1);
+
+    Beaten({123});
+    slot.options[GameOption::DIFFICULTY] = 3;
+    gMembersFallen = 2;
+    ComputeRewards();
+    EXPECT_EQ(gPlayingLevel[Award::BOSS_123], 0);
+    EXPECT_EQ(gPlayingLevel[Award::BOSS_123_HARD], 1);
+}
+
+TEST_F(Victory, ExperienceIsCountedIn)
+{
+    // Members: 0 standing from 0 experience, 1 at the cap of 100, 2 fallen.
+    SaveSlot& slot = CurrentSaveSlot();
+    slot.exp[1] = gLevelExp[100];
+    slot.hp[2] = 0;
+    gExpPool = 2345;
+    std::vector<int> marks;   // the frames whose step showed a level-up mark
+    int frames = 0;
+    while (gExpPool > 0 && frames < 100) {
+        const size_t before = Effects(EffectKind::EFFECT_LEVEL_UP).size();
+        DistributeExp();
+        ++frames;
+        if (Effects(EffectKind::EFFECT_LEVEL_UP).size() > before) marks.push_back(frames);
+    }
+    EXPECT_EQ(frames, 14) << "1000, 1000, 100 x 3, 10 x 4, 1 x 5";
+    EXPECT_EQ(slot.exp[0], 2345);
+    EXPECT_EQ(slot.exp[1], gLevelExp[100]);
+    EXPECT_EQ(slot.exp[2], 0);
+    // Levels 2 (136) on the first step, 6 (1288) on the second and 8 (2340) on the step to 2340:
+    // one mark a step, however many levels it passes.
+    EXPECT_EQ(marks, (std::vector<int>{1, 2, 9}));
+    const Actor& mark = *Effects(EffectKind::EFFECT_LEVEL_UP)[0];
+    EXPECT_EQ(mark.centerX, gActors[0].centerX);
+    EXPECT_EQ(mark.centerY, gActors[0].centerY - 30);
+
+    // The carry switch of the level cap lets a member grow past 100.
+    slot.carrySwitches[ShopItem::LEVEL_CAP] = 1;
+    slot.carryItems[ShopItem::LEVEL_CAP] = 1;
+    gExpPool = 1;
+    DistributeExp();
+    EXPECT_EQ(slot.exp[1], gLevelExp[100] + 1);
+}
+
+TEST_F(Victory, EndBattle)
+{
+    SaveSlot& slot = CurrentSaveSlot();
+    gDungeonNo = 1;
+    gFloorNo = 3;
+    gDungeonEvent = DungeonEvent::BOSS;
+    gDungeonPhase = DungeonPhase::BATTLE;
+    gHpHidden = 1;
+    gFinalBossForm = 2;
+    gCombatants[2].revenge = 80;
+    Beaten({107});
+    EndBattle();
+    EXPECT_EQ(slot.floorCleared[8 + 3], 1);
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
+    EXPECT_EQ(gMode, GameMode::DUNGEON);
+    EXPECT_EQ(gHpHidden, 0);
+    EXPECT_EQ(gFinalBossForm, 0);
+    EXPECT_EQ(gCombatants[2].revenge, 0);
+    EXPECT_EQ(gCurrentBgm, 5);
+    EXPECT_EQ(gActors[0].kind, 0);
+    EXPECT_EQ(gActors[0].centerX, 200);
+    EXPECT_EQ(gActors[4].active, 0);
+
+    // The last boss's second form: on to the ending.
+    Beaten({122});
+    EndBattle();
+    EXPECT_EQ(gMode, GameMode::ENDING);
+    EXPECT_EQ(gEndingStep, 1);
+    EXPECT_EQ(gActors[0].active, 0);
+}
+
+TEST_F(Victory, EndBattleGrantsTheLevelAwardsAndCapsTheLevel)
+{
+    SaveSlot& slot = CurrentSaveSlot();
+    gPlayingLevel[Award::CLEAR] = 1;
+    slot.exp[0] = gLevelExp[200];
+    slot.exp[3] = gLevelExp[150];
+    EndBattle();
+    EXPECT_EQ(slot.exp[0], gLevelExp[101]) << "without the level-cap item";
+    EXPECT_EQ(slot.exp[3], gLevelExp[101]);
+    EXPECT_EQ(gPlayingLevel[Award::LEVEL_200_C0], 0);
+
+    slot.carryItems[ShopItem::LEVEL_CAP] = 1;
+    slot.exp[0] = gLevelExp[200];
+    slot.exp[3] = gLevelExp[150];
+    EndBattle();
+    EXPECT_EQ(slot.exp[0], gLevelExp[200]);
+    EXPECT_EQ(gPlayingLevel[Award::LEVEL_200_C0], 1);
+    EXPECT_EQ(gPlayingLevel[Award::LEVEL_200_C0 + 3], 0);
+}
+
+TEST_F(Victory, CheckEnemiesDefeatedWinsOnce)
+{
+    rand.Policy([](int) { return 0; });
+    RewardOfType0(30);
+    Beaten({0});
+    gEnemyCount = 2;
+    gTurnTimers[5] = 40;   // place 1 still fights
+    CheckEnemiesDefeated(4);
+    EXPECT_EQ(gVictoryState, 0);
+    gTurnTimers[5] = -1;
+    CheckEnemiesDefeated(5);
+    EXPECT_EQ(gVictoryState, 1);
+    const int money = CurrentSaveSlot().money;
+    EXPECT_GT(money, 0);
+    // An enemy leaving later (a vanish ending after the last fall) finds the battle won.
+    CheckEnemiesDefeated(4);
+    EXPECT_EQ(CurrentSaveSlot().money, money);
+}
