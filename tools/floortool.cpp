@@ -2,7 +2,8 @@
 //
 //   floortool status                  which floors have a layout, and how many problems each has
 //   floortool check [D [F]]           every problem of the floors with a layout (all of them, one
-//                                     dungeon's, or one); exit status 1 when there is any
+//                                     dungeon's, or one), and without F what a dungeon's floors
+//                                     use together; exit status 1 when there is any
 //   floortool text D F [LAYER]        a layer as text: events (default, in the data files' own
 //                                     format), tiles, decor or upper
 //   floortool png D F OUT.png [--marks] [--complete] [--data DIR]
@@ -82,6 +83,14 @@ int Check(int dungeon, int floor)
                 ++problems;
             }
         }
+    // What a dungeon's floors use together, once all of them have a layout.
+    for (int d = 0; d < 6; ++d) {
+        if ((dungeon >= 0 && d != dungeon) || floor >= 0) continue;
+        for (const std::string& p : CheckDungeonDecorations(d)) {
+            printf("%s\n", p.c_str());
+            ++problems;
+        }
+    }
     printf("%d problems on %d floors with a layout\n", problems, floors);
     return problems == 0 ? 0 : 1;
 }

@@ -25,6 +25,30 @@ TEST(FloorChecker, EveryFloorWithALayoutHolds)
     EXPECT_TRUE(HasFloorLayoutSource(4, 0));
 }
 
+TEST(FloorChecker, EachFinishedDungeonUsesAllItsDecorations)
+{
+    // The dungeons whose floors are all laid out.
+    for (int d : {4}) {
+        for (int f = 0; f < FloorLayoutCount(d); ++f) EXPECT_TRUE(HasFloorLayoutSource(d, f)) << d << " " << f;
+        for (const std::string& problem : CheckDungeonDecorations(d)) ADD_FAILURE() << problem;
+    }
+
+    // Dungeon 4 with its wall pieces 203 turned into 201; then two of its floors judged by dungeon
+    // 3's lists, which want strips and wall marks that dungeon 4 never draws.
+    std::vector<FloorLayout> copies;
+    for (int f = 0; f < FloorLayoutCount(4); ++f) copies.push_back(*FindFloorLayout(4, f));
+    for (FloorLayout& l : copies)
+        for (auto& column : l.decor)
+            for (int& v : column)
+                if (v == 203) v = 201;
+    std::vector<const FloorLayout*> floors;
+    for (const FloorLayout& l : copies) floors.push_back(&l);
+    EXPECT_EQ(CheckDecorationsTogether(4, floors), std::vector<std::string>({"d4 decor: no floor of the dungeon uses the wall decorations 203"}));
+    EXPECT_EQ(CheckDecorationsTogether(3, {floors[1], floors[2]}),
+              std::vector<std::string>({"d3 decor: no floor of the dungeon uses the floor-edge strips 10 11 13 14 15 16",
+                                        "d3 decor: no floor of the dungeon uses the wall decorations 20 21 53 100 203"}));
+}
+
 TEST(FloorChecker, TheFloorFactsAgreeWithThemselves)
 {
     // Counts of material points and monsters as the summaries give them, against the index sets.

@@ -101,7 +101,12 @@ const FloorSums kSumsD0ToD2[] = {
 
 // Dungeons 3 to 5.
 const FloorSums kSumsD3ToD5[] = {
-    {4, 0, 0xf193fd0f, 0x5921030e, 0x280a6ff5, 0x280a6ff5},
+    {4, 0, 0xf193fd0f, 0x5921030e, 0xc6465053, 0x280a6ff5},
+    {4, 1, 0x29120d49, 0x81f7bc06, 0xb9993ef2, 0x280a6ff5},
+    {4, 2, 0x870766cc, 0x0ad32e15, 0x1332815a, 0x280a6ff5},
+    {4, 3, 0xdae5b934, 0xac0c139d, 0xb1c60a50, 0x280a6ff5},
+    {4, 4, 0x0ea3c5b9, 0xf4b19078, 0x1b3edf50, 0x280a6ff5},
+    {4, 5, 0x70ae8e50, 0x1e1b7e4d, 0x5468c9e6, 0x280a6ff5},
 };
 
 TEST(FloorData, EveryFloorIsPinnedByItsChecksums)

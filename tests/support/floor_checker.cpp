@@ -449,6 +449,54 @@ bool HasFloorLayoutSource(int dungeon, int floor)
     return e != nullptr && e->present;
 }
 
+std::vector<std::string> CheckDungeonDecorations(int dungeon)
+{
+    std::vector<const FloorLayout*> floors;
+    for (int f = 0; f < FloorLayoutCount(dungeon); ++f) {
+        const FloorLayout* l = FindFloorLayout(dungeon, f);
+        if (l == nullptr) return {};
+        floors.push_back(l);
+    }
+    return CheckDecorationsTogether(dungeon, floors);
+}
+
+std::vector<std::string> CheckDecorationsTogether(int dungeon, const std::vector<const FloorLayout*>& floors)
+{
+    const DungeonFacts& lists = GetDungeonFacts(dungeon);
+    std::vector<int> floorUsed, wallUsed;
+    for (int f = 0; f < int(floors.size()); ++f) {
+        const FloorLayout* l = floors[size_t(f)];
+        const FloorFacts* facts = FindFloorFacts(dungeon, f);
+        if (l == nullptr || facts == nullptr) return {};
+        auto passage = [&](int x, int y) {
+            return std::find(facts->passages.begin(), facts->passages.end(), FloorCell{x, y}) != facts->passages.end();
+        };
+        auto fixed = [&](int x, int y) {
+            for (const FixedCell& c : facts->fixed)
+                if (c.layer == FloorLayer::DECOR && c.x == x && c.y == y) return true;
+            return false;
+        };
+        for (int x = 0; x < kSide; ++x)
+            for (int y = 0; y < kSide; ++y) {
+                const int v = l->decor[x][y];
+                if (v == -1 || fixed(x, y)) continue;
+                std::vector<int>& used = l->event[x][y] >= 0 && !passage(x, y) ? floorUsed : wallUsed;
+                if (!Contains(used, v)) used.push_back(v);
+            }
+    }
+    std::vector<std::string> problems;
+    auto missing = [&](const std::vector<int>& listed, const std::vector<int>& used, const char* what) {
+        std::string values;
+        for (int v : listed)
+            if (!Contains(used, v)) values += (values.empty() ? "" : " ") + std::to_string(v);
+        if (!values.empty())
+            problems.push_back("d" + std::to_string(dungeon) + " decor: no floor of the dungeon uses the " + what + " " + values);
+    };
+    missing(lists.floorDecor, floorUsed, "floor-edge strips");
+    missing(lists.wallDecor, wallUsed, "wall decorations");
+    return problems;
+}
+
 std::string FloorReadErrorText(int dungeon, int floor, const FloorReadError& error)
 {
     std::istringstream lines(error.text);

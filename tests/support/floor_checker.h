@@ -81,6 +81,14 @@ std::vector<std::string> CheckFloor(const FloorLayout& layout, const FloorFacts&
 std::vector<std::string> CheckAuthoredFloor(int dungeon, int floor);
 bool HasFloorLayoutSource(int dungeon, int floor);
 
+// What the floors of a dungeon use together against the dungeon's lists: every floor-edge strip
+// and every wall decoration of the lists appears on some floor. One line "dD decor: ..." each;
+// empty while a floor of the dungeon has no layout (the per-floor check reports values outside
+// the lists).
+std::vector<std::string> CheckDungeonDecorations(int dungeon);
+// The same over the given layouts of floors 0, 1, ... of the dungeon.
+std::vector<std::string> CheckDecorationsTogether(int dungeon, const std::vector<const FloorLayout*>& floors);
+
 struct FloorReadError;
 // A read error as "dD fF read: PART line L column C: WHAT", then the line and a mark under the
 // column.
