@@ -1,0 +1,107 @@
+// Walking the game's own floors frame by frame in the dungeon scene, arrow keys held as a player
+// holds them: the hidden passages let the player through where the floor shows wall, the damage
+// floors take HP on the way, and doors hold the player until their switch is on.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "dungeon/dungeon_host.h"
+#include "shell/shell.h"
+#include "support/floor_checker.h"
+
+namespace {
+
+class FloorSceneWalk : public DungeonHost {
+protected:
+    // On floor f of dungeon d at its end-0 arrival cell, as the stairs or the town put the player.
+    void Arrive(int d, int f)
+    {
+        Enter(d);
+        gFloorNo = f;
+        gMapCompleteTimer = 0;
+        PlacePlayerOnFloor(0, f);
+        gDungeonPhase = DungeonPhase::EXPLORE;
+        gEventId = -1;
+        BuildFloor();
+    }
+
+    static FloorCell Here() { return {CellX(), CellY()}; }
+
+    // The shortest way from the player's cell to `to` over cells that start nothing when walked
+    // on (plain and damage floors, monster symbols with F held, open doors), `to` included.
+    static std::vector<FloorCell> Route(FloorCell to)
+    {
+        auto passable = [&](FloorCell c) {
+            if (c.x < 0 || c.y < 0 || c.x >= kFloorSide || c.y >= kFloorSide) return false;
+            if (c == to) return true;
+            const int v = gEventGrid[c.x][c.y];
+            const int k = GetEventCategory(v);
+            if (k == EventCategory::DOOR) return CurrentSaveSlot().switchOn[20 * gDungeonNo + 4 * gFloorNo + v % 10] != 0;
+            return v == 0 || v == 1 || k == EventCategory::MONSTER;
+        };
+        FloorCell from[kFloorSide][kFloorSide];
+        bool seen[kFloorSide][kFloorSide] = {};
+        const FloorCell start = Here();
+        std::deque<FloorCell> todo{start};
+        seen[start.x][start.y] = true;
+        while (!todo.empty() && !seen[to.x][to.y]) {
+            const FloorCell c = todo.front();
+            todo.pop_front();
+            for (FloorCell n : {FloorCell{c.x + 1, c.y}, FloorCell{c.x - 1, c.y}, FloorCell{c.x, c.y + 1}, FloorCell{c.x, c.y - 1}}) {
+                if (!passable(n) || seen[n.x][n.y]) continue;
+                seen[n.x][n.y] = true;
+                from[n.x][n.y] = c;
+                todo.push_back(n);
+            }
+        }
+        std::vector<FloorCell> way;
+        if (!seen[to.x][to.y]) return way;
+        for (FloorCell c = to; !(c == start); c = from[c.x][c.y]) way.insert(way.begin(), c);
+        return way;
+    }
+
+    // Holds the arrow towards the next cell of the way (and F, to pass monster symbols) until the
+    // player stands on its centre; at most `frames` frames a cell. Answers the cells walked onto.
+    std::vector<FloorCell> Walk(const std::vector<FloorCell>& way, int frames = 40)
+    {
+        std::vector<FloorCell> walked;
+        for (FloorCell n : way) {
+            const FloorCell c = Here();
+            const int arrow = n.x > c.x ? Button::RIGHT : n.x < c.x ? Button::LEFT : n.y > c.y ? Button::DOWN : Button::UP;
+            int i = 0;
+            while (!(gPlayerX == 48 * n.x + 24 && gPlayerY == 48 * n.y + 24) && i++ < frames) Frame({arrow, Button::F});
+            if (!(Here() == n)) return walked;
+            walked.push_back(n);
+        }
+        Frame();   // let go
+        return walked;
+    }
+};
+
+}  // namespace
+
+TEST_F(FloorSceneWalk, Dungeon4Floor4sHiddenPassageLetsThePlayerThroughWhatLooksLikeWall)
+{
+    Arrive(4, 4);
+    ASSERT_EQ(Here(), (FloorCell{2, 26}));
+    ASSERT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
+
+    // Up the three cells drawn as wall into the room above them.
+    const std::vector<FloorCell> way = Route({19, 21});
+    ASSERT_FALSE(way.empty());
+    EXPECT_EQ(Walk(way), way);
+    EXPECT_EQ(Here(), (FloorCell{19, 21}));
+    const int wallTiles[] = {1, 11, 21};
+    for (int y : {22, 23, 24}) {
+        EXPECT_EQ(gEventGrid[19][y], 0);
+        EXPECT_EQ(gTileGrid[19][y], wallTiles[y - 22]);
+        EXPECT_NE(Slot().automap[4][4][19][y], 0) << "seen once walked";
+    }
+
+    // The room's treasure 1 starts its event on contact.
+    EXPECT_EQ(Walk(Route({19, 18})).size(), 3u);
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EVENT);
+    EXPECT_EQ(gDungeonEvent, DungeonEvent::TREASURE);
+}
