@@ -93,68 +93,53 @@ void DrawStairsQuestion()
     DrawYesNoAnswers(200, 134, gDungeonMenuCursors[0]);
 }
 
-void UpdateStairsDown()
+// The answer to a stairs question: "yes" leaves the dungeon (at the entrance or the last floor's
+// exit) or starts the floor change; "no" and CANCEL put the player back beside the stairs, on the
+// arrival cell of the floor's end they belong to.
+void AnswerStairsQuestion(int end, bool leaves, int floorChange, bool stopsSounds)
 {
-    if (gDungeonEventTimer < 7) return;
-    if (IsFloorCleared(gDungeonNo, gFloorNo) == 0) {
-        // No way down yet: the message only, and back beside the stairs.
-        if (!Pressed(Button::CONFIRM) && !Pressed(Button::CANCEL)) return;
-        Sound(Pressed(Button::CONFIRM) ? 7 : 1);
-        gDungeonPhase = DungeonPhase::EXPLORE;
-        PlacePlayerOnFloor(1, gFloorNo);
-        EndStairsEvent(false);
-        return;
-    }
     UpdateYesNoChoice(&gDungeonMenuCursors[0]);
     if (Pressed(Button::CONFIRM)) {
+        gDungeonPhase = DungeonPhase::EXPLORE;
+        if (stopsSounds) StopAllSe();
         if (gDungeonMenuCursors[0] == 0) {
-            if (IsLastFloor()) {
+            if (leaves) {
                 LeaveByTheStairs();
             } else {
-                gDungeonPhase = DungeonPhase::GO_DOWN;
+                gDungeonPhase = floorChange;
                 gTransitionTimer = 0;
                 Sound(83);
             }
         } else {
-            gDungeonPhase = DungeonPhase::EXPLORE;
-            PlacePlayerOnFloor(1, gFloorNo);
             Sound(7);
+            PlacePlayerOnFloor(end, gFloorNo);
         }
         EndStairsEvent(true);
     } else if (Pressed(Button::CANCEL)) {
         Sound(1);
         gDungeonPhase = DungeonPhase::EXPLORE;
-        PlacePlayerOnFloor(1, gFloorNo);
+        PlacePlayerOnFloor(end, gFloorNo);
         EndStairsEvent(true);
     }
 }
 
-void UpdateStairsUp()
+void UpdateStairs()
 {
     if (gDungeonEventTimer < 7) return;
-    UpdateYesNoChoice(&gDungeonMenuCursors[0]);
-    if (Pressed(Button::CONFIRM)) {
-        gDungeonPhase = DungeonPhase::EXPLORE;
-        StopAllSe();
-        if (gDungeonMenuCursors[0] == 0) {
-            if (gFloorNo == 0) {
-                LeaveByTheStairs();
-            } else {
-                gDungeonPhase = DungeonPhase::GO_UP;
-                gTransitionTimer = 0;
-                Sound(83);
-            }
-        } else {
-            Sound(7);
-            PlacePlayerOnFloor(0, gFloorNo);
-        }
-        EndStairsEvent(true);
-    } else if (Pressed(Button::CANCEL)) {
-        Sound(1);
-        gDungeonPhase = DungeonPhase::EXPLORE;
-        PlacePlayerOnFloor(0, gFloorNo);
-        EndStairsEvent(true);
+    if (gDungeonEvent == DungeonEvent::STAIRS_UP) {
+        AnswerStairsQuestion(0, gFloorNo == 0, DungeonPhase::GO_UP, true);
+        return;
     }
+    if (IsFloorCleared(gDungeonNo, gFloorNo) != 0) {
+        AnswerStairsQuestion(1, IsLastFloor() != 0, DungeonPhase::GO_DOWN, false);
+        return;
+    }
+    // No way down yet: the message only, and back beside the stairs.
+    if (!Pressed(Button::CONFIRM) && !Pressed(Button::CANCEL)) return;
+    Sound(Pressed(Button::CONFIRM) ? 7 : 1);
+    gDungeonPhase = DungeonPhase::EXPLORE;
+    PlacePlayerOnFloor(1, gFloorNo);
+    EndStairsEvent(false);
 }
 
 void UpdateEventPhase()
@@ -190,8 +175,8 @@ void UpdateEventPhase()
             SetSwitchOn(v % 10);
         }
         break;
-    case DungeonEvent::STAIRS_DOWN: UpdateStairsDown(); break;
-    case DungeonEvent::STAIRS_UP: UpdateStairsUp(); break;
+    case DungeonEvent::STAIRS_DOWN:
+    case DungeonEvent::STAIRS_UP: UpdateStairs(); break;
     }
 }
 

@@ -1,6 +1,7 @@
 // The player's side of a floor: the walk with its collision, the field view around the player,
 // and what each kind of cell does when the player stands on it.
 #include <algorithm>
+#include <cstdint>
 
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
@@ -30,17 +31,21 @@ constexpr int kWalkRight = 29 * 48;
 // The walking poses of the leader.
 constexpr int kPoseIdle = 0;
 
-// The slot's flags of the current floor, read and written within the record.
-int SwitchIndex(int number)
+// A flag of the current floor in one of the slot's per-floor arrays; nullptr for an index past
+// the array.
+int32_t* FloorFlag(int32_t* flags, int index)
 {
-    const int i = 20 * gDungeonNo + 4 * gFloorNo + number;
-    return i >= 0 && i < 128 ? i : -1;
+    return index >= 0 && index < 128 ? &flags[index] : nullptr;
 }
 
-int TreasureIndex(int value)
+int32_t* SwitchFlag(int number)
 {
-    const int i = 16 * gDungeonNo + 2 * gFloorNo + value % 10;
-    return i >= 0 && i < 128 ? i : -1;
+    return FloorFlag(CurrentSaveSlot().switchOn, 20 * gDungeonNo + 4 * gFloorNo + number);
+}
+
+int32_t* TreasureFlag(int value)
+{
+    return FloorFlag(CurrentSaveSlot().treasureTaken, 16 * gDungeonNo + 2 * gFloorNo + value % 10);
 }
 
 // The row of the per-visit tables of the current floor; floors past the tables share the last.
@@ -229,7 +234,7 @@ void DrawTreasure(int v, bool here, int x, int y)
 void DrawDoor(int v, int i, int j, int decor, int x, int y)
 {
     const bool near = i >= 4 && i <= 6 && j >= 4 && j <= 6;
-    if (near && gDungeonPhase == DungeonPhase::EVENT && gDungeonEventRunning == 1) {
+    if (near && RunningEvent(DungeonEvent::SWITCH)) {
         const int t = gDungeonEventTimer;
         if (t < 30) {
             DrawCellDecoration(decor, x, y);
@@ -345,26 +350,24 @@ void DrawSymbolCell(int i, int j, int cx, int cy, int x, int y)
 
 int IsTreasureTaken(int value)
 {
-    const int i = TreasureIndex(value);
-    return i >= 0 && CurrentSaveSlot().treasureTaken[i] != 0 ? 1 : 0;
+    const int32_t* flag = TreasureFlag(value);
+    return flag != nullptr && *flag != 0 ? 1 : 0;
 }
 
 void SetTreasureTaken(int value)
 {
-    const int i = TreasureIndex(value);
-    if (i >= 0) CurrentSaveSlot().treasureTaken[i] = 1;
+    if (int32_t* flag = TreasureFlag(value)) *flag = 1;
 }
 
 int IsSwitchOn(int number)
 {
-    const int i = SwitchIndex(number);
-    return i >= 0 && CurrentSaveSlot().switchOn[i] != 0 ? 1 : 0;
+    const int32_t* flag = SwitchFlag(number);
+    return flag != nullptr && *flag != 0 ? 1 : 0;
 }
 
 void SetSwitchOn(int number)
 {
-    const int i = SwitchIndex(number);
-    if (i >= 0) CurrentSaveSlot().switchOn[i] = 1;
+    if (int32_t* flag = SwitchFlag(number)) *flag = 1;
 }
 
 int IsLastFloor()

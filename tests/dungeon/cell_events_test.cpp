@@ -81,13 +81,24 @@ TEST_F(CellEvents, ASwitchRunsItsEventOnceShownAndIsSetOnConfirm)
     EXPECT_EQ(particles[0]->anchorX, 201.0f);
     EXPECT_EQ(particles[0]->anchorY, 116.0f);
 
+    // The door beside the switch (12, 25) opens in the view: frames 120..125 of the block sheet,
+    // one every 5 frames of the event, drawn last on its cell.
+    auto doorFrame = [](const DungeonFrame& f) {
+        int frame = -1;
+        for (const FrameDrawCall& d : f.Of(21))
+            if (d.args[0] == 225 && d.args[1] == 92) frame = d.frame;
+        return frame;
+    };
+    Frames(7);
+    EXPECT_EQ(gDungeonEventTimer, 8);
+    EXPECT_EQ(doorFrame(Frame()), 121);
+
     // CONFIRM counts once the event has run 25 frames: not at 10.
-    Frames(8);
     Frame({Button::CONFIRM});
     EXPECT_EQ(gDungeonEventTimer, 10);
     EXPECT_EQ(gDungeonPhase, DungeonPhase::EVENT);
     Frames(14);
-    Frame({Button::CONFIRM});
+    EXPECT_EQ(doorFrame(Frame({Button::CONFIRM})), 124);
     EXPECT_EQ(gDungeonPhase, DungeonPhase::SWITCH_CLOSE);
     EXPECT_EQ(Slot().switchOn[0], 1);
     EXPECT_EQ(FramesUntilPhase(DungeonPhase::EXPLORE, 20), 10);
