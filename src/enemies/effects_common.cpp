@@ -285,7 +285,7 @@ void RunEffect013(int slot)   // EFFECT_LEVEL_UP: bounces on the line it started
 namespace {
 
 constexpr Particle kExplosionPuff{
-    .frame = 15, .scale = {0.3f}, .start = [](Script& e) { e.Launch(e.a.param, 8.0f); },
+    .frame = 15, .scale = {0.3f}, .heading = Heading::PARAM, .speed = {8.0f},
     .damp = 0.95f, .grow = -0.01f, .freeBelowScale = 0.1f};
 constexpr Particle kExplosionSpark{
     .frame = 514, .heading = Heading::RANDOM, .speed = {4.0f, 8, 1.0f},
@@ -410,8 +410,5 @@ void RunEffect052(int slot)   // EFFECT_REVIVE_AURA: traces an ellipse of partic
 {
     Script e(slot);
     if (!e.Every(3)) return;
-    int angle = 4 * e.Age();
-    float x = static_cast<float>(static_cast<double>(CosOf(angle)) * 28 + e.a.centerX);
-    float y = static_cast<float>(static_cast<double>(SinOf(angle)) * 36 + e.a.centerY);
-    e.Spawn(EFFECT_PARTICLE, x, y, 3, 1);
+    e.SpawnOnEllipse(EFFECT_PARTICLE, 4 * e.Age(), 28.0f, 36.0f, 3, 1);
 }

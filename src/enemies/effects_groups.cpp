@@ -10,21 +10,10 @@ using namespace EffectKind;
 
 namespace {
 
-// A tick of a shrinking piece: freed once its scale is below 0.1.
-constexpr float kGone = 0.1f;
-
 // ---------------------------------------------------------------------------------------------
 // Group effects with a row of puffs (kinds 20, 21 and 25)
 
-// The puffs that rise (kinds 20, 21) or sink (kind 25) in a row, centre first.
-constexpr EmitRow kRisingPuffs[] = {
-    {.from = 50, .to = 50, .variant = 2, .at = {.dy = 12}},
-    {.from = 54, .to = 54, .variant = 2, .at = {.dx = 12, .dy = 12}},
-    {.from = 54, .to = 54, .variant = 2, .at = {.dx = -12, .dy = 12}},
-    {.from = 58, .to = 58, .variant = 2, .at = {.dx = 24, .dy = 12}},
-    {.from = 58, .to = 58, .variant = 2, .at = {.dx = -24, .dy = 12}},
-};
-
+// The puffs rise in a row (kRisingPuffs) in kinds 20 and 21, and sink in a row in kind 25.
 constexpr EmitRow kEruption[] = {
     {.from = 0, .to = 29, .every = 3, .variant = 1},
     {.from = 0, .to = 59, .every = 7, .kind = EFFECT_FLASH, .at = {.near = 30}, .sound = 77},
@@ -34,9 +23,6 @@ constexpr Particle kEruptionSpark{
     .frame = 506, .scale = {1.0f, 20, 0.01f}, .heading = Heading::RANDOM,
     .speed = {2.0f, 40, 0.1f}, .blink = Blink::THIRDS, .spin = 16, .damp = 0.9f,
     .grow = -0.02f, .freeBelowScale = kGone};
-constexpr Particle kRisingPuff{
-    .frame = 586, .vy = -4.0f, .damp = 0.9f, .grow = -0.1f, .growAfter = 14,
-    .freeBelowScale = kGone};
 constexpr Group kEruptionGroup{.rows = kEruption, .more = kRisingPuffs, .freeAt = 121,
                                 .children = {&kEruptionSpark, &kRisingPuff}};
 constexpr Particle kFlarePuff{
@@ -63,7 +49,7 @@ constexpr Group kCollapseGroup{.rows = kCollapse, .freeAt = 91,
 // Other group effects
 
 constexpr Particle kChargePiece{
-    .frame = 546, .start = [](Script& e) { e.Launch(e.a.param + 128, 3.0f); },
+    .frame = 546, .heading = Heading::PARAM, .headingAngle = 128, .speed = {3.0f},
     .grow = -0.05f, .freeBelowScale = kGone};
 constexpr Particle kChargeFlash{
     .frame = 15, .scale = {0.0f}, .fade = -32, .grow = 0.3f, .freeBelowAlpha = 10};
@@ -147,10 +133,6 @@ constexpr EmitRow kHealSparkleCloud[] = {
     {.from = 40, .to = 58, .every = 2, .variant = 2, .at = {.near = 30}},
 };
 constexpr Particle kHealCloudSparkle{.frame = 259, .grow = -0.1f, .freeBelowScale = kGone};
-
-constexpr Particle kSlashSpark{
-    .frame = 516, .scale = {1.0f, 10, 0.1f}, .heading = Heading::RANDOM, .speed = {6.0f, 20, 0.1f},
-    .damp = 0.8f, .grow = -0.05f, .freeBelowScale = kGone};
 
 // Kind 45: three waves of three sparks each; the parameter-0 actor also plays the sounds.
 constexpr EmitRow kRevengeWaves[] = {
@@ -256,26 +238,13 @@ void RunEffect020(int slot)   // EFFECT_ERUPTION
 void RunEffect021(int slot)   // EFFECT_FLARE_ERUPTION
 {
     Script e(slot);
-    Actor& a = e.a;
-    switch (a.variant) {
+    switch (e.a.variant) {
     case 0:
         if (e.At(1)) e.SpawnHere(EFFECT_FLARE_ERUPTION, 1);
         Emit(e, kRisingPuffs);
         if (e.At(60)) e.Free();
         return;
-    case 1:   // the flare: blinks as it grows, bursts at 30
-        if (e.First()) {
-            e.Frame(34);
-            a.scale = 0.0f;
-        }
-        e.GrowTo(0.1f, 1.0f);
-        e.Flicker();
-        if (e.At(30)) {
-            e.SpawnHere(EFFECT_EXPANDING_FLASH, 1);
-            for (int i = 0; i < 15; ++i) e.SpawnHere(EFFECT_PARTICLE, 4);
-        }
-        if (!e.Before(40)) e.Free();
-        return;
+    case 1: return RunFlare(e, 0, 0);
     case 2: return RunParticle(e, kFlarePuff);
     }
 }
@@ -424,22 +393,10 @@ void RunEffect033(int slot)   // EFFECT_RAIN_SPLASH: one frame that grows, never
 void RunEffect034(int slot)   // EFFECT_SLASH_FLASH: stretches, vanishes, ends a member's action
 {
     Script e(slot);
-    Actor& a = e.a;
-    switch (a.variant) {
+    switch (e.a.variant) {
     case 0:
-        if (e.First()) {
-            e.Frame(60);
-            a.angle = a.param;
-            for (int i = 0; i < 6; ++i) e.SpawnHere(EFFECT_SLASH_FLASH, 1);
-        }
-        if (a.alpha > 0) {
-            a.scaleX += 0.4f;
-            if (e.At(6)) {
-                a.alpha = 0;
-                a.actionTime = 0;
-            }
-        }
-        if (a.alpha == 0 && e.After(Script::W())) {
+        RunSlashFlash(e, e.a.param);
+        if (!e.Visible() && e.After(Script::W())) {
             e.EndEffectAction();
             e.Free();
         }

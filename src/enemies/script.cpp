@@ -3,12 +3,17 @@
 #include "enemies/script.h"
 
 #include "platform/kit.h"
+#include "state/state.h"
 
 std::vector<ScriptEvent>* gScriptTrace;
 
 float Roll::Draw() const
 {
-    int r = n > 0 ? SysGetRand(n) : 0;
+    return At(n > 0 ? SysGetRand(n) : 0);
+}
+
+float Roll::At(int r) const
+{
     return static_cast<float>(static_cast<double>(r) * step + base);
 }
 
@@ -114,9 +119,21 @@ int Script::SpawnNear(int kind, int radius, int variant, int param) const
 int Script::SpawnAlong(int kind, int angle, float distance, int variant, int param,
                        int owner) const
 {
-    float x = static_cast<float>(static_cast<double>(CosOf(angle)) * distance + a.centerX);
-    float y = static_cast<float>(static_cast<double>(SinOf(angle)) * distance + a.centerY);
+    return SpawnOnEllipse(kind, angle, distance, distance, variant, param, owner);
+}
+
+int Script::SpawnOnEllipse(int kind, int angle, float rx, float ry, int variant, int param,
+                           int owner) const
+{
+    float x = static_cast<float>(static_cast<double>(CosOf(angle)) * rx + a.centerX);
+    float y = static_cast<float>(static_cast<double>(SinOf(angle)) * ry + a.centerY);
     return Spawn(kind, x, y, variant, param, owner);
+}
+
+int Script::SpawnOn(int source, int kind, int variant, int param, int owner) const
+{
+    if (!IsActorSlot(source)) return -1;
+    return Spawn(kind, gActors[source].centerX, gActors[source].centerY, variant, param, owner);
 }
 
 int Script::SpawnAbove(int offset, int kind, float x, float y, int variant, int param,
@@ -131,6 +148,11 @@ void Script::Sound(int n) const
 {
     TraceScript(slot, ScriptOp::SOUND, n);
     PlaySe(n, -1.0f);
+}
+
+void Script::FlyToward(int target, float speed)
+{
+    if (IsActorSlot(target)) MoveToward(slot, target, speed);
 }
 
 bool Script::Touches(int target) const
@@ -160,6 +182,12 @@ void Script::SparkEnemy(int kind) const
 {
     TraceScript(slot, ScriptOp::SPARK_ENEMY, kind);
     SparkOnEnemy(kind);
+}
+
+void Script::StatDown(int combatant, int status, int amount) const
+{
+    TraceScript(slot, ScriptOp::STAT_DOWN, combatant, status, amount);
+    ApplyStatModifier(combatant, 1, status, amount);
 }
 
 void Script::Free()
@@ -211,6 +239,10 @@ void RunParticle(Script& e, const Particle& p)
         } else if (p.heading == Heading::ANGLE) {
             int angle = p.headingAngle + (p.headingRand > 0 ? SysGetRand(p.headingRand) : 0);
             e.Launch(angle, p.speed.Draw());
+        } else if (p.heading == Heading::PARAM) {
+            e.Launch(a.param + p.headingAngle, p.speed.Draw());
+        } else if (p.heading == Heading::OWNER) {
+            e.FlyToward(a.owner, p.speed.Draw());
         }
         if (p.vx != 0.0f) a.velX = p.vx;
         if (p.vy != 0.0f) a.velY = p.vy;

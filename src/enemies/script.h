@@ -29,6 +29,7 @@ struct Roll {
     int n = 0;
     float step = 0.0f;
     float Draw() const;
+    float At(int r) const;   // base + r x step
 };
 
 // The combatant an actor slot stands for, or nullptr past the 16 records (effects, a falling
@@ -55,6 +56,7 @@ enum : int {
     HIT_ENEMY,   // HitEnemy: a combatant, b entry, c wake
     SPARK_ENEMY, // SparkOnEnemy: a kind
     FOLLOW_UP,   // the member strikes again: a its slot
+    STAT_DOWN,   // ApplyStatModifier lowering: a combatant, b status, c amount
 };
 }
 
@@ -95,11 +97,13 @@ struct Script {
     int Counter(int entry, bool start);
 
     // Look
+    bool Visible() const { return a.alpha > 0; }
     void Frame(int frame);
     void Spin(int d) { a.angle += d; }
     void Grow(float d) { a.scale += d; }
     void GrowTo(float d, float limit);   // grows by d while below limit
     void Fade(int d) { a.alpha += d; }
+    void Stretch(float d) { if (Visible()) a.scaleX += d; }   // sideways, while shown
     void BlinkThirds();                  // hidden on ages that are multiples of 3
     void Flicker();                      // alpha toggles between 255 and 0
 
@@ -119,6 +123,11 @@ struct Script {
     // At the given distance along the angle.
     int SpawnAlong(int kind, int angle, float distance, int variant, int param = 0,
                    int owner = 0) const;
+    // On an ellipse: (cos a x rx, sin a x ry) from the centre.
+    int SpawnOnEllipse(int kind, int angle, float rx, float ry, int variant, int param = 0,
+                       int owner = 0) const;
+    // At the centre of the actor in slot `source` (none past the table).
+    int SpawnOn(int source, int kind, int variant = 0, int param = 0, int owner = 0) const;
     // From the record `offset` above this actor's slot on, so the child runs after it in the same
     // pass; from slot 10 when that passes the table.
     int SpawnAbove(int offset, int kind, float x, float y, int variant, int param = 0,
@@ -128,12 +137,14 @@ struct Script {
 
     // Hits. The member an enemy attack hits is gTargetCombatant (its hit list holds the damage
     // the enemy's turn rolled); a party shot names its enemy.
-    void FlyToward(int target, float speed) { MoveToward(slot, target, speed); }
+    // Velocity set once toward the centre of the actor in slot `target` (none past the table).
+    void FlyToward(int target, float speed);
     bool Touches(int target) const;                       // the boxes overlap, both active
     void Hit(int entry = 0, int sound = -1) const;        // HitMember
     void Spark(int kind = EffectKind::EFFECT_IMPACT) const;        // SparkOnMember
     void Strike(int combatant, int entry, int wake = 1) const;   // HitEnemy
     void SparkEnemy(int kind = EffectKind::EFFECT_STRIKE_SPARK) const;   // SparkOnEnemy
+    void StatDown(int combatant, int status, int amount) const;   // ApplyStatModifier, a down
 
     // Ends
     void Free();
@@ -152,8 +163,17 @@ enum : int { NONE, THIRDS, TOGGLE };
 }
 
 namespace Heading {
-enum : int { NONE, RANDOM, ANGLE };
+enum : int {
+    NONE,
+    RANDOM,   // a random direction
+    ANGLE,    // along headingAngle + rand(headingRand)
+    PARAM,    // along the param + headingAngle
+    OWNER,    // toward the owner's actor
+};
 }
+
+// A shrinking piece is gone once its scale is below this.
+constexpr float kGone = 0.1f;
 
 struct Particle {
     // First run, in this order
@@ -164,8 +184,9 @@ struct Particle {
     Roll scale = {-1.0f};    // a base below 0: left as spawned
     int alpha = -1;          // -1: left as spawned
     int layered = 0;
-    int heading = 0;         // Heading: none, a random direction, or along an angle:
-    int headingAngle = 0;    //   headingAngle + rand(headingRand)
+    int heading = 0;         // Heading, at `speed`
+    int headingAngle = 0;
+
     int headingRand = 0;
     Roll speed = {};
     float vx = 0.0f, vy = 0.0f;   // set when not 0
@@ -251,3 +272,41 @@ void VanishAfterHit(Script& e);
 // gActionsPerTurn) and the target lives, the member strikes again (its actor restarts SKILL_0);
 // otherwise the action ends. The effect goes either way.
 void FollowUp(Script& e);
+
+// ---------------------------------------------------------------------------------------------
+// Pieces and shapes that kinds in more than one file share
+
+// A trail image: its owner's angle, layered, fading by 16 and shrinking by 0.05 a frame.
+extern const Particle kAfterimage;
+
+// A spark child: a random angle and size, spinning and shrinking away.
+constexpr Particle SparkChild(int frame)
+{
+    return {.frame = frame, .randomAngle = 1, .scale = {0.75f, 10, 0.05f}, .spin = -32,
+            .grow = -0.05f, .freeBelowScale = kGone};
+}
+
+// A puff that rises and shrinks, and the row of them at ages 50, 54 and 58 (centre first).
+extern const Particle kRisingPuff;
+extern const EmitRow kRisingPuffs[5];
+
+// The sparks a slash flash throws (variant 1 of its kind).
+extern const Particle kSlashSpark;
+
+// A flash shown at `angle` that throws six sparks (variant 1) on its first run, stretches
+// sideways while shown, and at age 6 hides and restarts its clock. Its end is the caller's.
+void RunSlashFlash(Script& e, int angle);
+
+// A blinking flare that grows to full size, bursts at age 30 into an expanding flash and fifteen
+// particles (param paramBase + rand(paramRand)), and goes at age 40.
+void RunFlare(Script& e, int paramBase, int paramRand);
+
+// ---------------------------------------------------------------------------------------------
+// Enemy throws
+
+// How much an arced throw of `kind` lifts its flight, by the thrower's actor slot (with 3 more for
+// a larger thrower) and the target's party position; 0 (no lift) for any pair outside the table.
+float ArcLift(int kind, int thrower, int position);
+// An arced throw's first run: aimed at the target member at `speed`, lifted by ArcLift of its
+// param, and bent down by gravity 1.
+void ThrowInArc(Script& e, float speed);

@@ -17,13 +17,6 @@ using namespace EffectKind;
 
 class CommonEffects : public EffectFixture {};
 
-std::string Spawns(int kind, int variant, int param = 0)
-{
-    return "SPAWN " + std::to_string(kind) + "/" + std::to_string(variant) + " p" +
-           (param < 0 ? std::string("*") : std::to_string(param));
-}
-constexpr int kAnyParam = -1;
-
 struct TimelineCase {
     const char* what;
     int kind, variant, param;
@@ -216,9 +209,7 @@ TEST_F(CommonEffects, EveryEffectThatEndsLeavesNothingBehind)
         for (int s = 1; s < kActorSlots; ++s) ClearActor(s);
         Spawn(kind, 0, 0, 200, 120, 0);
         RunFrames(500);
-        int left = 0;
-        for (int s = 10; s < kActorSlots; ++s) left += gActors[s].active != 0;
-        EXPECT_EQ(left, 0) << "kind " << kind;
+        EXPECT_EQ(EffectsLeft(), 0) << "kind " << kind;
     }
 }
 

@@ -31,6 +31,12 @@ std::vector<Happening> Join(std::initializer_list<std::vector<Happening>> parts)
     return all;
 }
 
+std::string Spawns(int kind, int variant, int param)
+{
+    return "SPAWN " + std::to_string(kind) + "/" + std::to_string(variant) + " p" +
+           (param == kAnyParam ? std::string("*") : std::to_string(param));
+}
+
 void EffectFixture::SetUp()
 {
     ResetShellGlobals();
@@ -76,6 +82,18 @@ int EffectFixture::Spawn(int kind, int variant, int param, float x, float y, int
     return SpawnEffectActor(x, y, kind, variant, param, owner);
 }
 
+void EffectFixture::ClearEffects()
+{
+    for (int s = 10; s < kActorSlots; ++s) ClearActor(s);
+}
+
+int EffectFixture::EffectsLeft()
+{
+    int left = 0;
+    for (int s = 10; s < kActorSlots; ++s) left += gActors[s].active != 0;
+    return left;
+}
+
 std::vector<Happening> EffectFixture::Timeline(int slot, bool params) const
 {
     std::vector<Happening> list;
@@ -92,6 +110,19 @@ std::vector<Happening> EffectFixture::Timeline(int slot, bool params) const
         case ScriptOp::FREE: what = "FREE"; break;
         case ScriptOp::END_EFFECT: what = ev.a ? "END_EFFECT" : "END_EFFECT (stale)"; break;
         case ScriptOp::END_ENEMY: what = ev.a ? "END_ENEMY" : "END_ENEMY (stale)"; break;
+        case ScriptOp::HIT_MEMBER:
+            what = "HIT " + std::to_string(ev.c) + " entry " + std::to_string(ev.a);
+            break;
+        case ScriptOp::SPARK_MEMBER: what = "SPARK " + std::to_string(ev.a); break;
+        case ScriptOp::HIT_ENEMY:
+            what = "STRIKE " + std::to_string(ev.a) + " entry " + std::to_string(ev.b);
+            break;
+        case ScriptOp::SPARK_ENEMY: what = "SPARK_ENEMY " + std::to_string(ev.a); break;
+        case ScriptOp::FOLLOW_UP: what = "FOLLOW_UP " + std::to_string(ev.a); break;
+        case ScriptOp::STAT_DOWN:
+            what = "DOWN " + std::to_string(ev.a) + " status " + std::to_string(ev.b) + " by " +
+                   std::to_string(ev.c);
+            break;
         }
         list.push_back({ev.age, what});
         if (ev.op == ScriptOp::FREE) break;

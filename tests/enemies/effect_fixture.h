@@ -10,7 +10,9 @@
 #include "enemies/script.h"
 
 // One thing a script did at an age, as text: "FRAME 334", "SPAWN 5/1 p0" (kind/variant, param),
-// "SOUND 77", "FREE", "END_EFFECT", "END_ENEMY", "REFUSED 5/1 p0".
+// "SOUND 77", "FREE", "END_EFFECT", "END_ENEMY", "REFUSED 5/1 p0"; hits: "HIT 1 entry 0" (member,
+// hit-list entry), "SPARK 5", "STRIKE 4 entry 0", "SPARK_ENEMY 6", "FOLLOW_UP 0", and
+// "DOWN 1 status 3 by 400" (combatant, status, ticks).
 struct Happening {
     int age;
     std::string what;
@@ -23,6 +25,9 @@ std::ostream& operator<<(std::ostream& os, const Happening& h);
 std::vector<Happening> At(int age, const std::string& what, int times = 1);
 std::vector<Happening> Each(int from, int to, int every, int rem, const std::string& what);
 std::vector<Happening> Join(std::initializer_list<std::vector<Happening>> parts);
+// "SPAWN k/v pN"; a param of kAnyParam writes "p*" (any param, see ExpectTimeline).
+constexpr int kAnyParam = -1;
+std::string Spawns(int kind, int variant, int param = 0);
 
 class EffectFixture : public ::testing::Test {
 protected:
@@ -37,6 +42,9 @@ protected:
 
     static int Spawn(int kind, int variant = 0, int param = 0, float x = 200.0f, float y = 120.0f,
                      int owner = 0);
+    // The records effects may take (10..255): cleared, and how many are in use.
+    static void ClearEffects();
+    static int EffectsLeft();
 
     // What the script of the actor in `slot` did, from the start of the trace until it freed
     // itself, sorted by age (and, within an age, by text). Params are left out when `params` is
