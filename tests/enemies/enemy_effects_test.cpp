@@ -402,7 +402,9 @@ TEST_F(EnemyEffects, TheBeamLaysItsRowFromItsOwnSlotAndFadesAfterIt)
             EXPECT_EQ(segments[b]->frame, b == 0 ? 731 : 725);
             EXPECT_EQ(segments[b]->owner, beam);
         }
-        if (x == 200.0f) EXPECT_EQ(segments.back()->centerX, -8.0f);
+        if (x == 200.0f) {
+            EXPECT_EQ(segments.back()->centerX, -8.0f);
+        }
 
         RunFrames(57);   // ages up to 59: the beam lives, its segments stay as they are
         for (const Actor* s : segments) EXPECT_EQ(s->alpha, 32);
@@ -660,7 +662,9 @@ TEST_F(EnemyEffects, TheHeaviestSkillsKeepTheTableBoundedAndLeaveNothing)
         EXPECT_EQ(EffectsLeft(), 0) << storm.what;
         EXPECT_LE(peak, 246) << storm.what;
         // Two bursts in a row fill the table.
-        if (storm.spawn == kStorms[1].spawn) EXPECT_EQ(peak, 246);
+        if (storm.spawn == kStorms[1].spawn) {
+            EXPECT_EQ(peak, 246);
+        }
         std::vector<Happening> orb;
         for (const Happening& h : Timeline(255))
             if (h.what.rfind("SPAWN", 0) != 0 && h.what.rfind("REFUSED", 0) != 0) orb.push_back(h);
