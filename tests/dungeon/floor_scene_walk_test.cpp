@@ -3,6 +3,7 @@
 // floors take HP on the way, and doors hold the player until their switch is on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -25,12 +26,15 @@ protected:
         gDungeonPhase = DungeonPhase::EXPLORE;
         gEventId = -1;
         BuildFloor();
+        // The material points count as gathered on this visit, so walking over them starts nothing.
+        for (auto& row : gMaterialPointPresent) std::fill(std::begin(row), std::end(row), 0);
     }
 
     static FloorCell Here() { return {CellX(), CellY()}; }
 
     // The shortest way from the player's cell to `to` over cells that start nothing when walked
-    // on (plain and damage floors, monster symbols with F held, open doors), `to` included.
+    // on (plain and damage floors, gathered material points, monster symbols with F held, open
+    // doors), `to` included.
     static std::vector<FloorCell> Route(FloorCell to)
     {
         auto passable = [&](FloorCell c) {
@@ -39,7 +43,7 @@ protected:
             const int v = gEventGrid[c.x][c.y];
             const int k = GetEventCategory(v);
             if (k == EventCategory::DOOR) return CurrentSaveSlot().switchOn[20 * gDungeonNo + 4 * gFloorNo + v % 10] != 0;
-            return v == 0 || v == 1 || k == EventCategory::MONSTER;
+            return v == 0 || v == 1 || k == EventCategory::MONSTER || k == EventCategory::MATERIAL_POINT;
         };
         FloorCell from[kFloorSide][kFloorSide];
         bool seen[kFloorSide][kFloorSide] = {};
@@ -104,4 +108,31 @@ TEST_F(FloorSceneWalk, Dungeon4Floor4sHiddenPassageLetsThePlayerThroughWhatLooks
     EXPECT_EQ(Walk(Route({19, 18})).size(), 3u);
     EXPECT_EQ(gDungeonPhase, DungeonPhase::EVENT);
     EXPECT_EQ(gDungeonEvent, DungeonEvent::TREASURE);
+}
+
+TEST_F(FloorSceneWalk, Dungeon3Floor1sGuardianIsBehindADoorThatItsSwitchOpens)
+{
+    Arrive(3, 1);
+    ASSERT_EQ(Here(), (FloorCell{17, 28}));
+    const FloorCell door{22, 21}, guardianRoom{22, 23};
+    EXPECT_TRUE(Route(guardianRoom).empty()) << "no way in while the door is shut";
+
+    // Onto switch 0 beside the door: the switch event holds the walk until it is confirmed.
+    const std::vector<FloorCell> toSwitch = Route({22, 20});
+    ASSERT_FALSE(toSwitch.empty());
+    EXPECT_EQ(Walk(toSwitch), toSwitch);
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EVENT);
+    EXPECT_EQ(gDungeonEvent, DungeonEvent::SWITCH);
+    Frames(25);
+    Frame({Button::CONFIRM});
+    Frames(12);
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
+    EXPECT_EQ(Slot().switchOn[20 * 3 + 4 * 1 + 0], 1);
+
+    // The door stands open: down through it into the guardian's room.
+    const std::vector<FloorCell> in = Route(guardianRoom);
+    ASSERT_EQ(in.size(), 3u);
+    EXPECT_EQ(in[0], door);
+    EXPECT_EQ(Walk(in), in);
+    EXPECT_EQ(Here(), guardianRoom);
 }
