@@ -66,6 +66,15 @@ int ListPageUp(int* cursor, int* top, int step, int sound)
     return 1;
 }
 
+int ListCursorKeys(int* cursor, int* top, int count, int visible, int page, int sound)
+{
+    int moved = ListCursorDown(cursor, top, count, visible, sound);
+    if (moved == 0) moved = ListCursorUp(cursor, top, count, visible, sound);
+    int paged = ListPageDown(cursor, top, count, visible, page, sound);
+    if (paged == 0) paged = ListPageUp(cursor, top, page, sound);
+    return moved != 0 || paged != 0 ? 1 : 0;
+}
+
 void DrawYesNoAnswers(int cx, int y, int choice)
 {
     const int half = kAnswerSpacing / 2;

@@ -324,6 +324,9 @@ int ListCursorUp(int* cursor, int* top, int count, int visible, int sound = 3);
 // last row, where the key does nothing; the shown rows move with the cursor.
 int ListPageDown(int* cursor, int* top, int count, int visible, int step, int sound = 3);
 int ListPageUp(int* cursor, int* top, int step, int sound = 3);
+// The keys of a paged list in one go: DOWN, else UP; then RIGHT, else LEFT, a page of `page`
+// rows. Answers 1 when the cursor moved.
+int ListCursorKeys(int* cursor, int* top, int count, int visible, int page, int sound = 3);
 
 // The two answers of a yes/no question (choice 0 yes, 1 no), the common texts centred 50 pixels
 // left and right of cx on y, with the side arrows around the chosen one.

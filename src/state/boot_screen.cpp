@@ -32,10 +32,7 @@ void RunBootScreen()
     }
     DrawFrameRotated(200, 120, 1.0f, 0, TitleImage::LOGO, 0, 0);
     DrawActors(-1);
-    DrawEvent();
-    DrawAwardBanner();
-    DrawSaveNotice();
-    DrawSyegaGain();
+    DrawTitleOverlays(0);
 
     ++gSceneFrame;
     UpdateActors();

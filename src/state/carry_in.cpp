@@ -148,10 +148,7 @@ void DrawCarryInList(int& cursor)
 void UpdateCarryInList(int& cursor)
 {
     const int n = gMenuCount;
-    if (ListCursorDown(&cursor, &gMenuTop, n, kVisibleRows) == 0)
-        ListCursorUp(&cursor, &gMenuTop, n, kVisibleRows);
-    if (ListPageDown(&cursor, &gMenuTop, n, kVisibleRows, kPageRows) == 0)
-        ListPageUp(&cursor, &gMenuTop, kPageRows);
+    ListCursorKeys(&cursor, &gMenuTop, n, kVisibleRows, kPageRows);
 
     if (gButtonHold[Button::CONFIRM] == 1) {
         if (cursor == n - 1) {

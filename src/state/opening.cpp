@@ -21,10 +21,7 @@ void RunOpening()
         if (gBgmEnabled != 0) PlayBgm(0, -1.0f);
     }
     DrawActors(-1);
-    DrawEvent();
-    DrawAwardBanner();
-    DrawSaveNotice();
-    DrawSyegaGain();
+    DrawTitleOverlays(0);
     ++gSceneFrame;
     UpdateActors();
 

@@ -109,11 +109,7 @@ void LeaveShop()
 
 void UpdateList(int& cursor, int& subState, int& choice)
 {
-    const int n = gMenuCount;
-    if (ListCursorDown(&cursor, &gMenuTop, n, kVisibleRows) == 0)
-        ListCursorUp(&cursor, &gMenuTop, n, kVisibleRows);
-    if (ListPageDown(&cursor, &gMenuTop, n, kVisibleRows, kPageRows) == 0)
-        ListPageUp(&cursor, &gMenuTop, kPageRows);
+    ListCursorKeys(&cursor, &gMenuTop, gMenuCount, kVisibleRows, kPageRows);
 
     if (gButtonHold[Button::CONFIRM] == 1) {
         const int item = gShopList[cursor];

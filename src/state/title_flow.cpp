@@ -91,12 +91,12 @@ void DrawTitleBand(int frame, float reveal)
     DrawFramePart(kBandFrom, kBandTop, 0.0f, 0.0f, reveal, 1.0f, TitleImage::UNDER_TEXT, frame);
 }
 
-void DrawTitleOverlays()
+void DrawTitleOverlays(int captions)
 {
     DrawEvent();
     DrawAwardBanner();
     DrawSaveNotice();
-    DrawCaptionLower(0, 1, 2, -1, -1);
+    if (captions != 0) DrawCaptionLower(0, 1, 2, -1, -1);
     DrawSyegaGain();
 }
 

@@ -1,7 +1,6 @@
 // The title screen. Its sparkles, music fade, return to the opening and debug menu are not built
 // yet: this least form shows the title picture and its prompt and leads to the main menu 60
 // frames after CONFIRM or CANCEL, as the title screen does.
-#include "dungeon/dungeon.h"
 #include "shell/shell.h"
 #include "state/state.h"
 #include "state/title_screens.h"
@@ -27,10 +26,7 @@ void RunTitleScreen()
     DrawFrame(0, 0, TitleImage::TITLE_PICTURE, 0, 0);
     DrawFrameRotated(200, 220, 1.0f, 0, TitleImage::TITLE_TEXT, kPromptFrame, 0);
     DrawActors(-1);
-    DrawEvent();
-    DrawAwardBanner();
-    DrawSaveNotice();
-    DrawSyegaGain();
+    DrawTitleOverlays(0);
 
     if (gTitleKeyCounter != 0) ++gTitleKeyCounter;
     ++gSceneFrame;

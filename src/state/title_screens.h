@@ -36,8 +36,8 @@ void DrawTitleBand(int frame, float reveal);
 // The reveal of a band or description wiped in over 10 frames of timer t.
 float WipeIn(int t);
 // Drawn after each title screen's own picture: the story event, the award banner, the saved
-// notice, the key captions of the lower view and the syega panel.
-void DrawTitleOverlays();
+// notice, the key captions of the lower view (unless `captions` is 0) and the syega panel.
+void DrawTitleOverlays(int captions = 1);
 
 // Counts a frame counter up, stopping at the largest int.
 void CountUp(int& counter);

@@ -17,14 +17,7 @@ void TitleFixture::HoldButton(int button, int frames)
 void TitleFixture::Frame(int n)
 {
     for (int i = 0; i < n; ++i) {
-        for (int b = 0; b < Button::COUNT; ++b) {
-            if (held_[b] > 0) {
-                ++gButtonHold[b];
-                --held_[b];
-            } else {
-                gButtonHold[b] = 0;
-            }
-        }
+        StepHeldButtons(held_);
         UpdateGameFrame();
     }
 }

@@ -6,7 +6,6 @@
 #include "dungeon/dungeon.h"
 #include "enemies/enemies.h"
 #include "platform/kit_state.h"
-#include "support/sound_fixtures.h"
 
 namespace {
 
@@ -78,14 +77,7 @@ void BattleFixture::SetUp()
     GameFixture::SetUp();
     ASSERT_EQ(Boot(), 0);
     InitStaticTables();
-    // A short tone per effect number: every effect gets a handle of its own.
-    const std::vector<uint8_t> wav = MakeWav(WavSpec{}, MakeTone(32, 1, 22050, 440.0, 1000));
-    const std::string bytes(wav.begin(), wav.end());
-    char name[32];
-    for (int n = 0; n < kSeEffects; ++n) {
-        snprintf(name, sizeof name, "sound/se%02d.wav", n);
-        WriteFile(name, bytes);
-    }
+    WriteEffectSounds();   // every effect gets a handle of its own
     gMode = GameMode::DUNGEON;
     gDungeonNo = 0;
     gFloorNo = 0;
@@ -132,14 +124,7 @@ void BattleFixture::HoldButton(int button, int frames)
 
 void BattleFixture::RunBattleFrame()
 {
-    for (int b = 0; b < Button::COUNT; ++b) {
-        if (held_[b] > 0) {
-            ++gButtonHold[b];
-            --held_[b];
-        } else {
-            gButtonHold[b] = 0;
-        }
-    }
+    StepHeldButtons(held_);
     DrawBattle();
     ++gTransitionTimer;
     ++gBattlePhaseTimer;
@@ -252,13 +237,5 @@ void BattleFixture::StartSounds()
 
 std::vector<int> BattleFixture::TakeSounds()
 {
-    std::vector<int> sounds;
-    for (const KitCall& call : StopRecording()) {
-        if (call.op != "SndPlay") continue;
-        int number = -1;
-        for (int n = 0; n < kSeEffects; ++n)
-            if (gSeHandles[n] == call.handle && call.handle > 0) number = n;
-        if (number >= 0) sounds.push_back(number);
-    }
-    return sounds;
+    return EffectsPlayed(StopRecording());
 }

@@ -95,6 +95,18 @@ int GameFixture::ButtonKey(int button)
     return gKeyConfig[button].code;
 }
 
+void GameFixture::StepHeldButtons(int held[])
+{
+    for (int b = 0; b < Button::COUNT; ++b) {
+        if (held[b] > 0) {
+            ++gButtonHold[b];
+            --held[b];
+        } else {
+            gButtonHold[b] = 0;
+        }
+    }
+}
+
 const std::vector<uint32_t>& GameFixture::Framebuffer() const
 {
     return HeadlessFramebuffer();

@@ -54,6 +54,9 @@ protected:
     // Holds the key for `passes` passes, then releases it and runs one more pass, which sees it up.
     void PressKey(int dik, int passes = 1);
     static int ButtonKey(int button);
+    // Buttons held by a test for a number of frames, stepped once a frame before the game reads
+    // them: a button with frames left counts its hold up and uses one frame, the others read 0.
+    static void StepHeldButtons(int held[]);
 
     // The last presented frame, 400 x 490, 0x00RRGGBB.
     const std::vector<uint32_t>& Framebuffer() const;
