@@ -34,7 +34,7 @@ protected:
 
     // The shortest way from the player's cell to `to` over cells that start nothing when walked
     // on (plain and damage floors, gathered material points, monster symbols with F held, open
-    // doors), `to` included.
+    // doors and switches already on), `to` included.
     static std::vector<FloorCell> Route(FloorCell to)
     {
         auto passable = [&](FloorCell c) {
@@ -42,7 +42,8 @@ protected:
             if (c == to) return true;
             const int v = gEventGrid[c.x][c.y];
             const int k = GetEventCategory(v);
-            if (k == EventCategory::DOOR) return CurrentSaveSlot().switchOn[20 * gDungeonNo + 4 * gFloorNo + v % 10] != 0;
+            if (k == EventCategory::DOOR || k == EventCategory::SWITCH)
+                return CurrentSaveSlot().switchOn[20 * gDungeonNo + 4 * gFloorNo + v % 10] != 0;
             return v == 0 || v == 1 || k == EventCategory::MONSTER || k == EventCategory::MATERIAL_POINT;
         };
         FloorCell from[kFloorSide][kFloorSide];
@@ -135,4 +136,53 @@ TEST_F(FloorSceneWalk, Dungeon3Floor1sGuardianIsBehindADoorThatItsSwitchOpens)
     EXPECT_EQ(in[0], door);
     EXPECT_EQ(Walk(in), in);
     EXPECT_EQ(Here(), guardianRoom);
+}
+
+TEST_F(FloorSceneWalk, AFloorOfEachOfTheFirstThreeDungeonsOpensItsDoorsOnTheWayToItsGuardianAndStairs)
+{
+    const std::pair<int, int> floors[] = {{0, 2}, {1, 2}};
+    for (auto [d, f] : floors) {
+        SCOPED_TRACE("d" + std::to_string(d) + " f" + std::to_string(f));
+        const FloorFacts* facts = FindFloorFacts(d, f);
+        ASSERT_NE(facts, nullptr);
+        Arrive(d, f);
+        ASSERT_EQ(Here(), facts->arrival[0]);
+
+        // Every switch in turn, the nearest first, each through its own event.
+        for (;;) {
+            std::vector<FloorCell> next;
+            for (int x = 0; x < kFloorSide; ++x)
+                for (int y = 0; y < kFloorSide; ++y) {
+                    const int v = gEventGrid[x][y];
+                    if (GetEventCategory(v) != EventCategory::SWITCH || Slot().switchOn[20 * d + 4 * f + v % 10] != 0) continue;
+                    const std::vector<FloorCell> way = Route({x, y});
+                    if (!way.empty() && (next.empty() || way.size() < next.size())) next = way;
+                }
+            if (next.empty()) break;
+            EXPECT_EQ(Walk(next), next);
+            ASSERT_EQ(gDungeonPhase, DungeonPhase::EVENT);
+            ASSERT_EQ(gDungeonEvent, DungeonEvent::SWITCH);
+            Frames(25);
+            Frame({Button::CONFIRM});
+            Frames(12);
+            ASSERT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
+        }
+        for (int n = 0; n < 10; ++n)
+            EXPECT_EQ(Slot().switchOn[20 * d + 4 * f + n] != 0, (facts->switches >> n & 1) != 0) << "switch " << n;
+
+        // Through the open doors to the guardian's door-step, then to the cell beside the
+        // down-stairs.
+        std::vector<FloorCell> toGuardian;
+        for (FloorCell c : {FloorCell{facts->boss.x + 1, facts->boss.y}, FloorCell{facts->boss.x - 1, facts->boss.y},
+                            FloorCell{facts->boss.x, facts->boss.y + 1}, FloorCell{facts->boss.x, facts->boss.y - 1}}) {
+            const std::vector<FloorCell> way = gEventGrid[c.x][c.y] == 0 ? Route(c) : std::vector<FloorCell>{};
+            if (!way.empty() && (toGuardian.empty() || way.size() < toGuardian.size())) toGuardian = way;
+        }
+        ASSERT_FALSE(toGuardian.empty());
+        EXPECT_EQ(Walk(toGuardian), toGuardian);
+        const std::vector<FloorCell> toStairs = Route(facts->arrival[1]);
+        ASSERT_FALSE(toStairs.empty());
+        EXPECT_EQ(Walk(toStairs), toStairs);
+        EXPECT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
+    }
 }
