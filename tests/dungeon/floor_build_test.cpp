@@ -80,7 +80,8 @@ TEST_F(FloorBuild, EachFloorIsCopiedWholeOverThePreviousOne)
 
 TEST_F(FloorBuild, TheFloorsPastDungeon5sLastLayoutAreWallsWithOneMaterialPoint)
 {
-    Build(4, 0);
+    // Floor 2's down-stairs are the way there, so its tiles are the ones that stay.
+    Build(5, 2);
     for (int floor = 3; floor <= 7; ++floor) {
         SCOPED_TRACE(floor);
         std::memset(gEventGrid, 0, sizeof gEventGrid);
@@ -91,8 +92,8 @@ TEST_F(FloorBuild, TheFloorsPastDungeon5sLastLayoutAreWallsWithOneMaterialPoint)
         EXPECT_EQ(walls, kGridSide * kGridSide - 1);
         EXPECT_EQ(gEventGrid[5][25], 30);
         // The tiles and decorations of the floor built last stay, and count.
-        EXPECT_TRUE(SameLayer(gTileGrid, FindFloorLayout(4, 0)->tile));
-        EXPECT_TRUE(SameLayer(gDecorGrid, FindFloorLayout(4, 0)->decor));
+        EXPECT_TRUE(SameLayer(gTileGrid, FindFloorLayout(5, 2)->tile));
+        EXPECT_TRUE(SameLayer(gDecorGrid, FindFloorLayout(5, 2)->decor));
     }
     // Floors 6 and 7 have no auto-map in the record: nothing there counts as visited.
     std::memset(CurrentSaveSlot().automap[5], 1, sizeof CurrentSaveSlot().automap[5]);

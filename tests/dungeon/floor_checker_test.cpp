@@ -28,7 +28,7 @@ TEST(FloorChecker, EveryFloorWithALayoutHolds)
 TEST(FloorChecker, EachFinishedDungeonUsesAllItsDecorations)
 {
     // The dungeons whose floors are all laid out.
-    for (int d : {3, 4}) {
+    for (int d : {3, 4, 5}) {
         for (int f = 0; f < FloorLayoutCount(d); ++f) EXPECT_TRUE(HasFloorLayoutSource(d, f)) << d << " " << f;
         for (const std::string& problem : CheckDungeonDecorations(d)) ADD_FAILURE() << problem;
     }

@@ -186,3 +186,40 @@ TEST_F(FloorSceneWalk, AFloorOfEachOfTheFirstThreeDungeonsOpensItsDoorsOnTheWayT
         EXPECT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
     }
 }
+
+TEST_F(FloorSceneWalk, Dungeon5Floor0sPassageAndTheDamageFloorsBeforeItsGuardian)
+{
+    // Entering dungeon 5 puts the player on floor 0 at (13, 11).
+    Arrive(5, 0);
+    ASSERT_EQ(Here(), (FloorCell{13, 11}));
+
+    // Up through the two cells drawn as wall into the corridor of treasure 1.
+    const std::vector<FloorCell> up = Route({3, 10});
+    ASSERT_FALSE(up.empty());
+    EXPECT_EQ(Walk(up), up);
+    EXPECT_EQ(std::vector<int>({gTileGrid[3][11], gTileGrid[3][12]}), std::vector<int>({1, 21}));
+    EXPECT_EQ(std::vector<int>({gEventGrid[3][11], gEventGrid[3][12]}), std::vector<int>({0, 0}));
+
+    // The way to the guardian crosses six damage floors, which cost the party HP on every step.
+    const int full = Slot().hp[0];
+    const std::vector<FloorCell> toGuardian = Route({24, 27});
+    ASSERT_FALSE(toGuardian.empty());
+    int damageCells = 0;
+    for (FloorCell c : toGuardian) damageCells += gEventGrid[c.x][c.y] == 1;
+    EXPECT_EQ(damageCells, 6);
+    EXPECT_EQ(Walk(toGuardian), toGuardian);
+    EXPECT_EQ(gTileGrid[24][27], 80);
+    EXPECT_EQ(gOnDamageFloor, 1);
+    EXPECT_LT(Slot().hp[0], full);
+    EXPECT_GE(Slot().hp[0], 1);
+
+    // Switch 1 of this floor shares its flag with switch 1 of dungeon 4 floor 5, which a cleared
+    // game has set: then the same walk costs nothing.
+    Arrive(5, 0);
+    Slot().hp[0] = full;
+    Slot().switchOn[20 * 4 + 4 * 5 + 1] = 1;
+    const std::vector<FloorCell> again = Route({24, 27});
+    EXPECT_EQ(Walk(again), again);
+    EXPECT_EQ(Slot().hp[0], full);
+    EXPECT_EQ(gOnDamageFloor, 0);
+}

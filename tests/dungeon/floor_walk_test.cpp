@@ -99,7 +99,7 @@ protected:
 
 TEST_F(FloorWalk, EveryCellOfAnAuthoredFloorOfEachDungeonCanBeWalkedToAndSeen)
 {
-    const std::pair<int, int> floors[] = {{0, 2}, {1, 2}, {3, 2}, {4, 4}};
+    const std::pair<int, int> floors[] = {{0, 2}, {1, 2}, {3, 2}, {4, 4}, {5, 1}};
     for (auto [d, f] : floors) {
         SCOPED_TRACE("d" + std::to_string(d) + " f" + std::to_string(f));
         ResetGameGlobals();
@@ -119,7 +119,7 @@ TEST_F(FloorWalk, EveryCellOfAnAuthoredFloorOfEachDungeonCanBeWalkedToAndSeen)
                     ++doors;
                     EXPECT_FALSE(walker.Enterable(x, y)) << CellText(x, y);
                 }
-        EXPECT_GT(doors, 0);
+        EXPECT_EQ(doors > 0, facts->doors != 0);
         while (walker.WalkTo([&](int x, int y) {
             const int v = gEventGrid[x][y];
             return GetEventCategory(v) == EventCategory::SWITCH && !walker.SwitchOn(v % 10);
