@@ -224,6 +224,8 @@ extern int gBattleItemRows[kBattleItemSlots];    // the item of each list row
 
 // The character of party position p in the record being played.
 int PartyMember(int position);
+// DIFFICULTY of the record being played, 0..3.
+int BattleDifficulty();
 // Party positions that take part in a battle: the party size, at most 3 (a fourth position has
 // no actor and no turn).
 int BattlePartySize();

@@ -3,8 +3,6 @@
 
 #include "enemies/enemies.h"
 
-// DIFFICULTY of the record being played, 0..3.
-int BattleDifficulty();
 // Enemy HP by difficulty: the starting HP, and the most a heal can bring.
 constexpr float kEnemyHpFactors[4] = {0.5f, 0.7f, 1.0f, 3.0f};
 // The type record of the enemy in a combatant's place (4..7); nobody else's has values.

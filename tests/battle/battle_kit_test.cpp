@@ -94,5 +94,5 @@ TEST_F(BattleKit, StandInScriptsSeeTheScriptsAges)
     for (int f = 0; f < 5; ++f) RunBattleFrame();
     EXPECT_EQ(ages, (std::vector<int>{-1, 0, 1, 2, 0}));
     EXPECT_EQ(gActors[1].kind, 99) << "no script of a character answers";
-    EXPECT_EQ(gActors[4].kind, 999) << "no script of an enemy type answers";
+    EXPECT_EQ(gActors[4].kind, 0) << "without its stand-in the enemy plays its own script";
 }

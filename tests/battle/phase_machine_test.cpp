@@ -445,8 +445,8 @@ TEST_F(PhaseMachine, EndOfAnEnemyAction)
 
 TEST_F(PhaseMachine, ActionsThatNeverEndAreReleasedAfter600Frames)
 {
-    // A member's skill that never clears its flag.
-    memberScript = nullptr;
+    // A member's skill that never clears its flag (a stand-in that does nothing).
+    memberScript = [](int, int) {};
     TurnOf(0);
     Press(Button::CONFIRM);
     Press(Button::CONFIRM);
@@ -456,7 +456,7 @@ TEST_F(PhaseMachine, ActionsThatNeverEndAreReleasedAfter600Frames)
     EXPECT_EQ(gGuardReleases, 1);
 
     // An enemy's action that never ends.
-    enemyScript = nullptr;
+    enemyScript = [](int, int) {};
     rand.Policy([](int) { return 0; });
     TurnOf(4, 100);
     ASSERT_GE(RunUntil([] { return gBattlePhase == BattlePhase::ENEMY_ACTION; }, 40), 0);

@@ -130,8 +130,10 @@ void BattleFixture::RunBattleFrame()
     ++gBattlePhaseTimer;
     if (standIns_) {
         // Kinds no script answers to: a character outside 0..4, an enemy type outside the table.
-        for (int slot = 0; slot < 8; ++slot)
-            if (gActors[slot].active > 0) gActors[slot].kind = slot < 4 ? 99 : 999;
+        for (int slot = 0; slot < 8; ++slot) {
+            const bool standIn = slot < 4 ? bool(memberScript) : bool(enemyScript);
+            if (gActors[slot].active > 0 && standIn) gActors[slot].kind = slot < 4 ? 99 : 999;
+        }
     }
     UpdateActors();
     if (standIns_) RunStandInScripts();

@@ -106,10 +106,11 @@ protected:
     std::vector<int> TakeSounds();
 
     // Stand-ins for the party's and the enemies' action scripts, for tests of the battle around
-    // them. From UseStandInScripts on, the party and enemy actors (records 0..7) carry kinds that
-    // no action script answers to, and every battle frame, right after the actor update, runs
+    // them. From UseStandInScripts on, every battle frame, right after the actor update, runs
     // memberScript(slot, age) for each active party actor and enemyScript(slot, age) for each
-    // active enemy actor (either may be empty). The age is the one the actor's own script would
+    // active enemy actor. While a stand-in is given, its actors (party records 0..3, enemy
+    // records 4..7) carry kinds that no action script answers to; while it is empty, they play
+    // their own scripts (the real enemy scripts). The age is the one the actor's own script would
     // see in that frame: -1 on the first update after an action was given, then 0, 1, ...; a
     // stand-in that gives an action (age -1) sees age 0 on the next frame, as a script would.
     void UseStandInScripts();

@@ -1,0 +1,88 @@
+#include "enemies/enemy_fixture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "battle/battle.h"
+#include "enemies/enemies.h"
+#include "shell/shell.h"
+
+void EnemyFixture::SetUp()
+{
+    BattleFixture::SetUp();
+    StartQuietBattle();
+    rand.Policy([](int) { return 0; });
+    gActionExtraWait = W;
+    gTargetCombatant = 1;
+    gScriptTrace = &trace;
+}
+
+void EnemyFixture::TearDown()
+{
+    gScriptTrace = nullptr;
+    BattleFixture::TearDown();
+}
+
+Actor& EnemyFixture::Foe(int type)
+{
+    Actor& a = gActors[kSlot];
+    a.kind = type;
+    a.variant = a.param = 0;
+    a.frame = -1;
+    a.angle = 0;
+    a.velX = a.velY = a.gravity = 0.0f;
+    a.sheet = 0;
+    ClearActorScratch(kSlot);
+    SetEnemyBox(kSlot, a.anchorX, a.anchorY);
+    Combatant& c = gCombatants[kSlot];
+    c.hp = 100;
+    c.actNext = 0;
+    std::memset(c.up, 0, sizeof c.up);
+    std::memset(c.down, 0, sizeof c.down);
+    gBattleEnemyTypes[0] = type;
+    Give(EnemyAction::IDLE);
+    return a;
+}
+
+void EnemyFixture::Give(int action)
+{
+    gActors[kSlot].action = action;
+    gActors[kSlot].actionTime = -1;
+}
+
+void EnemyFixture::Run(int frames)
+{
+    for (int f = 0; f < frames; ++f) UpdateActors();
+}
+
+std::vector<Happening> EnemyFixture::Timeline() const
+{
+    std::vector<Happening> list;
+    for (const ScriptEvent& ev : trace) {
+        if (ev.slot != kSlot) continue;
+        const std::string a = std::to_string(ev.a);
+        std::string what;
+        switch (ev.op) {
+        case ScriptOp::FRAME: what = "FRAME " + a; break;
+        case ScriptOp::SOUND: what = "SOUND " + a; break;
+        case ScriptOp::SPAWN:
+            what = "SPAWN " + a + "/" + std::to_string(ev.b) + " p" + std::to_string(ev.c);
+            break;
+        case ScriptOp::HIT_MEMBER: what = "HIT " + a + "/" + std::to_string(ev.b); break;
+        case ScriptOp::SPARK_MEMBER: what = "SPARK " + a; break;
+        case ScriptOp::END_ENEMY: what = "END_ENEMY"; break;
+        case ScriptOp::FREE: what = "FREE"; break;
+        default: what = "OP " + std::to_string(ev.op); break;
+        }
+        list.push_back({ev.age, what});
+    }
+    return Sorted(list);
+}
+
+std::vector<Happening> EnemyFixture::Sorted(std::vector<Happening> list)
+{
+    std::stable_sort(list.begin(), list.end(), [](const Happening& x, const Happening& y) {
+        return x.age != y.age ? x.age < y.age : x.what < y.what;
+    });
+    return list;
+}

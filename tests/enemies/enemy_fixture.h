@@ -1,0 +1,35 @@
+// An enemy actor of any type in enemy place 0 of a quiet battle (members 0..2), given actions as
+// the battle gives them and run by the actor update, with what its script did read back as a
+// timeline.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "enemies/effect_fixture.h"
+#include "enemies/script.h"
+#include "support/battle_kit.h"
+
+class EnemyFixture : public BattleFixture {
+protected:
+    static constexpr int kSlot = 4;   // enemy place 0
+    static constexpr int W = 40;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The enemy in place 0 turned into a fresh enemy of the type: at home, still, 100 HP, no
+    // stat counters, a clean scratch, no frame shown, in IDLE from age -1.
+    static Actor& Foe(int type);
+    // Gives the enemy an action as the battle does (age -1).
+    static void Give(int action);
+    // Actor updates.
+    static void Run(int frames);
+
+    // What the enemy's script did, by age: "FRAME 8", "SOUND 4", "SPAWN 91/0 p0", "HIT 0/-1",
+    // "SPARK 5", "END_ENEMY", sorted by age and, within an age, by text.
+    std::vector<Happening> Timeline() const;
+    static std::vector<Happening> Sorted(std::vector<Happening> list);
+
+    std::vector<ScriptEvent> trace;
+};

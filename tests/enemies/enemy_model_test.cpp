@@ -1,0 +1,176 @@
+// The model enemy script of types 0 and 42: its attack, its special over the party, its flight,
+// and its attack and special standing in for the scripts whose own are not written yet.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "battle/battle.h"
+#include "enemies/enemies.h"
+#include "enemies/enemy_fixture.h"
+
+namespace {
+
+class EnemyModel : public EnemyFixture {
+protected:
+    // Runs the enemy's action to its end (at most `frames` frames) and answers its horizontal
+    // velocity after each run, by the age the run saw.
+    std::map<int, float> RunAction(int frames)
+    {
+        std::map<int, float> vx;
+        for (int f = 0; f < frames; ++f) {
+            const int age = gActors[kSlot].actionTime;
+            Run(1);
+            vx[age] = gActors[kSlot].velX;
+        }
+        return vx;
+    }
+
+    static std::vector<Happening> AttackTimeline(int frame)
+    {
+        return Join({At(0, "SOUND 4"), At(0, "SPARK 5"), At(1, "FRAME " + std::to_string(frame)),
+                     At(10, "SOUND 4"), At(10, "SPARK 5"), At(20, "HIT 0/-1"), At(20, "SPARK 5"),
+                     At(W + 30, "END_ENEMY")});
+    }
+};
+
+}  // namespace
+
+TEST_F(EnemyModel, AttackLungesHitsTheTargetAndComesBack)
+{
+    for (auto [type, b] : {std::pair{0, 0}, std::pair{42, 60}}) {
+        SCOPED_TRACE(type);
+        trace.clear();
+        Actor& a = Foe(type);
+        const float home = a.centerX;
+        gCombatants[1].hits[0] = 7;
+        gCombatants[1].pendingHp = 0;
+        gEnemyActionRunning = 1;
+        Give(EnemyAction::ATTACK);
+        const std::map<int, float> vx = RunAction(W + 32);
+
+        EXPECT_EQ(Timeline(), Sorted(AttackTimeline(b + 8)));
+        for (auto [age, v] : vx) {
+            const float expected = age >= 1 && age <= 3 ? -3.0f : age >= W + 27 && age < W + 30 ? 3.0f : 0.0f;
+            EXPECT_EQ(v, expected) << "age " << age;
+        }
+        EXPECT_EQ(a.centerX, home) << "back in its place";
+        EXPECT_EQ(gCombatants[1].pendingHp, 7) << "entry 0 of the target's hits";
+        EXPECT_EQ(a.action, EnemyAction::IDLE);
+        EXPECT_EQ(a.actionTime, 0) << "the idle restarts";
+        EXPECT_EQ(gEnemyActionRunning, 0);
+        Run(2);
+        EXPECT_EQ(a.frame, b);
+    }
+}
+
+TEST_F(EnemyModel, HitFlinchesWithoutEndingTheEnemyAction)
+{
+    Actor& a = Foe(42);
+    gEnemyActionRunning = 1;
+    Give(EnemyAction::HIT);
+    Run(17);   // ages -1 .. 15
+    EXPECT_EQ(Timeline(), (std::vector<Happening>{{1, "FRAME 70"}}));
+    EXPECT_EQ(a.action, EnemyAction::IDLE);
+    EXPECT_EQ(gEnemyActionRunning, 1);
+}
+
+TEST_F(EnemyModel, SpecialPoisonsTheLivingAndMarksTheRest)
+{
+    struct Case {
+        const char* what;
+        std::initializer_list<int> party;
+        bool secondDown;   // position 1 at 0 HP
+        bool thirdWarded;  // position 2 wears a charm against poison
+    };
+    for (const Case& c : {Case{"three members", {0, 1, 2}, false, false},
+                          Case{"one down, one warded", {0, 1, 2}, true, true},
+                          Case{"two members", {0, 1}, false, false}}) {
+        SCOPED_TRACE(c.what);
+        SaveSlot& slot = MakeBattleSlot(c.party);
+        StartQuietBattle();
+        rand.Policy([](int) { return 0; });
+        trace.clear();
+        if (c.secondDown) slot.hp[1] = 0;
+        if (c.thirdWarded) WearAccessories(2, {0});
+        Foe(0);
+        gEnemyActionRunning = 1;
+        Give(EnemyAction::SPECIAL);
+        Run(W + 162);
+
+        const int members = int(c.party.size());
+        std::vector<Happening> expected = Join({At(60, "FRAME 12"), Each(60, W + 160, 20, 0, "SOUND 64"),
+                                                At(W + 160, "END_ENEMY")});
+        for (int p = 0; p < members; ++p) {
+            const bool alive = !(p == 1 && c.secondDown);
+            const bool poisoned = alive && !(p == 2 && c.thirdWarded);
+            if (alive) expected = Join({expected, At(90 + 10 * p, "SPAWN 91/0 p0"), At(90 + 10 * p, "SOUND 98")});
+            if (!poisoned) expected = Join({expected, At(140 + 10 * p, "SPAWN 3/0 p0")});
+            EXPECT_EQ(gCombatants[p].down[StatDown::DOWN_POISON], poisoned ? 500 : 0) << "position " << p;
+        }
+        EXPECT_EQ(Timeline(), Sorted(expected));
+        EXPECT_EQ(gActors[kSlot].action, EnemyAction::IDLE);
+        EXPECT_EQ(gEnemyActionRunning, 0);
+    }
+}
+
+TEST_F(EnemyModel, FleeingScriptsLeaveInACloud)
+{
+    struct Case {
+        int type;
+        int rise;   // 0: the script does not flee
+    };
+    for (const Case& c : {Case{0, 16}, Case{42, 16}, Case{3, 20}, Case{15, 20}, Case{28, 20},
+                          Case{82, 20}, Case{1, 0}, Case{18, 0}}) {
+        SCOPED_TRACE(c.type);
+        StartQuietBattle();
+        rand.Policy([](int) { return 0; });
+        Actor& a = Foe(c.type);
+        gEnemyActionRunning = 1;
+        Give(EnemyAction::FLEE);
+        Run(3);
+        const auto clouds = Effects(EffectKind::EFFECT_VANISH_CLOUD);
+        ASSERT_EQ(clouds.size(), c.rise ? 1u : 0u);
+        if (c.rise) {
+            EXPECT_EQ(clouds[0]->anchorY, a.centerY - c.rise);
+        }
+        Run(9);   // to age 10
+        EXPECT_EQ(gCombatants[kSlot].gone, c.rise ? 1 : 0);
+        Run(W + 10);   // to age W + 20
+        EXPECT_EQ(gEnemyActionRunning, c.rise ? 0 : 1);
+    }
+}
+
+TEST_F(EnemyModel, StandsInForAttacksAndSpecialsNotWrittenYet)
+{
+    // A summoner (type 1, frames from 20) attacks and casts as the model does.
+    Actor& a = Foe(1);
+    gEnemyActionRunning = 1;
+    Give(EnemyAction::ATTACK);
+    Run(W + 32);
+    EXPECT_EQ(Timeline(), Sorted(AttackTimeline(28)));
+    EXPECT_EQ(gEnemyActionRunning, 0);
+    gEnemyActionRunning = 1;
+    Give(EnemyAction::SPECIAL);
+    Run(W + 162);
+    EXPECT_EQ(a.action, EnemyAction::IDLE);
+    EXPECT_EQ(gEnemyActionRunning, 0);
+
+    // A hopper (in the air, falling) and a hoverer come to rest at home before the model's lunge.
+    for (int type : {37, 4}) {
+        SCOPED_TRACE(type);
+        Actor& e = Foe(type);
+        Run(20);
+        ASSERT_NE(e.velY, 0.0f);
+        gEnemyActionRunning = 1;
+        Give(EnemyAction::ATTACK);
+        Run(3);
+        EXPECT_EQ(e.centerY, e.anchorY);
+        EXPECT_EQ(e.velY, 0.0f);
+        EXPECT_EQ(e.gravity, 0.0f);
+        Run(W + 29);
+        EXPECT_EQ(e.centerX, e.anchorX);
+        EXPECT_EQ(e.centerY, e.anchorY);
+        EXPECT_EQ(gEnemyActionRunning, 0);
+    }
+}
