@@ -186,7 +186,6 @@ struct Particle {
     int layered = 0;
     int heading = 0;         // Heading, at `speed`
     int headingAngle = 0;
-
     int headingRand = 0;
     Roll speed = {};
     float vx = 0.0f, vy = 0.0f;   // set when not 0
@@ -290,7 +289,7 @@ constexpr Particle SparkChild(int frame)
 extern const Particle kRisingPuff;
 extern const EmitRow kRisingPuffs[5];
 
-// The sparks a slash flash throws (variant 1 of its kind).
+// The sparks a slash flash throws (variant 1 of kinds 34 and 79).
 extern const Particle kSlashSpark;
 
 // A flash shown at `angle` that throws six sparks (variant 1) on its first run, stretches
@@ -304,8 +303,9 @@ void RunFlare(Script& e, int paramBase, int paramRand);
 // ---------------------------------------------------------------------------------------------
 // Enemy throws
 
-// How much an arced throw of `kind` lifts its flight, by the thrower's actor slot (with 3 more for
-// a larger thrower) and the target's party position; 0 (no lift) for any pair outside the table.
+// How much an arced throw of `kind` lifts its flight, by the thrower's actor slot (3 more for the
+// guardian of type 119) and the target's party position; 0 (no lift) for any pair outside the
+// table, a target at party position 3 included.
 float ArcLift(int kind, int thrower, int position);
 // An arced throw's first run: aimed at the target member at `speed`, lifted by ArcLift of its
 // param, and bent down by gravity 1.
