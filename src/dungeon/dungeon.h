@@ -127,6 +127,9 @@ void DrawAutoMap();
 void DrawDungeonMenu();
 void UpdateDungeonMenu();
 void ResetDungeonMenuCursors();
+// The page of the open item-use step (the menu states from ESCAPE_QUESTION on); DrawDungeonMenu
+// calls it.
+void DrawItemUseResult();
 
 // What the scene draws over the field and in the lower view: the encounter effect and the cell
 // banners of a running event, the result pages, the map-complete and Move banners, dungeon 3's

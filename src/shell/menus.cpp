@@ -1,6 +1,6 @@
 // What the list screens of every scene share: the cursor of a scrolling list (a press wraps at
-// the ends, holding stops there, the shown rows follow the cursor) and the two answers of a
-// yes/no question.
+// the ends, holding stops there, the shown rows follow the cursor), its pointers, and the two
+// answers of a yes/no question.
 #include <algorithm>
 
 #include "shell/shell.h"
@@ -73,6 +73,22 @@ int ListCursorKeys(int* cursor, int* top, int count, int visible, int page, int 
     int paged = ListPageDown(cursor, top, count, visible, page, sound);
     if (paged == 0) paged = ListPageUp(cursor, top, page, sound);
     return moved != 0 || paged != 0 ? 1 : 0;
+}
+
+float WipeIn(int t)
+{
+    return std::min(1.0f, static_cast<float>(0.1 * t));
+}
+
+void DrawHand(int x, int y)
+{
+    DrawFrame(x, y, UiImage::PARTS, kArrowFrame, 1);
+}
+
+void DrawScrollArrows(int x, int top, int bottom, int wiggle)
+{
+    DrawFrameRotated(x, top - wiggle, 1.0f, 0, UiImage::NUMBER, kScrollArrowFrame, 0);
+    DrawFrameRotated(x - 1, bottom + wiggle, 1.0f, kHalfTurn, UiImage::NUMBER, kScrollArrowFrame, 0);
 }
 
 void DrawYesNoAnswers(int cx, int y, int choice)

@@ -328,6 +328,24 @@ int ListPageUp(int* cursor, int* top, int step, int sound = 3);
 // rows. Answers 1 when the cursor moved.
 int ListCursorKeys(int* cursor, int* top, int count, int visible, int page, int sound = 3);
 
+// The pointers of the list screens: the hand (frame 22 of UiImage::PARTS, drawn mirrored, its
+// top-left corner given) and the scroll arrows (frame 414 of UiImage::NUMBER, the lower one
+// turned half a turn).
+constexpr int kArrowFrame = 22;
+constexpr int kScrollArrowFrame = 414;
+constexpr int kHalfTurn = 128;   // in 1/256 turn
+
+// The wiggles of pointers and arrows: 0..2 and 0..3, a step every 8 frames.
+inline int Wiggle3() { return gFrameCount / 8 % 3; }
+inline int Wiggle4() { return gFrameCount / 8 % 4; }
+// The reveal of a description wiped in from the left over 10 frames of timer t (0..1).
+float WipeIn(int t);
+// The hand pointing right with its top-left corner at (x, y).
+void DrawHand(int x, int y);
+// The scroll arrows of a list, centred on (x, top - wiggle) and, turned, on (x - 1, bottom +
+// wiggle).
+void DrawScrollArrows(int x, int top, int bottom, int wiggle);
+
 // The two answers of a yes/no question (choice 0 yes, 1 no), the common texts centred 50 pixels
 // left and right of cx on y, with the side arrows around the chosen one.
 void DrawYesNoAnswers(int cx, int y, int choice);

@@ -130,10 +130,9 @@ void DrawCarryInList(int& cursor)
         if (gCommonData.shopOwned[item] == 0)   // struck through: not bought
             DrawFrameStretched(98, y + 7, 300, y + 8, TitleImage::LINE, 2);
     }
-    DrawFrame(78 + Wiggle3(), 47 + 20 * (cursor - gMenuTop), UiImage::PARTS, kArrowFrame, 1);
+    DrawHand(78 + Wiggle3(), 47 + 20 * (cursor - gMenuTop));
 
-    DrawFrameRotated(336, 46 - Wiggle4(), 1.0f, 0, UiImage::NUMBER, kScrollArrowFrame, 0);
-    DrawFrameRotated(335, 162 + Wiggle4(), 1.0f, kHalfTurn, UiImage::NUMBER, kScrollArrowFrame, 0);
+    DrawScrollArrows(336, 46, 162, Wiggle4());
     const int p = 104 * gMenuTop / gMenuCount;
     DrawFrameStretched(334, 52 + p, 337, 52 + p + 624 / gMenuCount, TitleImage::LINE, 16);
 

@@ -48,7 +48,7 @@ void RunTitleList(int firstText, const int* underText)
             DrawFrame(55, y, TitleImage::TITLE_TEXT, firstText + 2 * i, 0);
         }
     }
-    DrawFrame(24 + Wiggle3(), 31 + 20 * cursor, UiImage::PARTS, kArrowFrame, 1);
+    DrawHand(24 + Wiggle3(), 31 + 20 * cursor);
     DrawTitleBand(underText[cursor], WipeIn(gCursorTimer));
     DrawTitleOverlays();
     ++gSceneFrame;

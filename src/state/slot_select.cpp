@@ -69,7 +69,7 @@ void DrawSlotRow(int s, int y, int d, bool chosen)
     } else {
         DrawFrameRotated(186 + d, y + 31, 1.0f, 0, UiImage::TEXT_COMMON, kEmptySlotText, 0);
     }
-    if (chosen) DrawFrame(5 + d + Wiggle3(), y + 3, UiImage::PARTS, kArrowFrame, 1);
+    if (chosen) DrawHand(5 + d + Wiggle3(), y + 3);
 }
 
 void DrawSlotList()
@@ -86,8 +86,7 @@ void DrawSlotList()
     gMenuCount = kSaveFileSlots;
     const int k = static_cast<int>(26.75 * gMenuTop);
     DrawFrameStretched(392, 36 + k, 395, 120 + k, TitleImage::LINE, 16);
-    DrawFrameRotated(394, 30 - Wiggle3(), 1.0f, 0, UiImage::NUMBER, kScrollArrowFrame, 0);
-    DrawFrameRotated(393, 206 + Wiggle3(), 1.0f, kHalfTurn, UiImage::NUMBER, kScrollArrowFrame, 0);
+    DrawScrollArrows(394, 30, 206, Wiggle3());
 
     const int heading = gDataSelectMode == DataSelectMode::NEW_GAME   ? kHeadingNewGame
                         : gDataSelectMode == DataSelectMode::CONTINUE ? kHeadingContinue

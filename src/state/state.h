@@ -372,6 +372,12 @@ extern int gMaterialCount;   // 58
 extern AccessoryRecipe gAccessoryRecipes[kAccessoryRecipeRecords];
 extern int gAccessoryRecipeCount;   // 45
 
+// The icons of "img/SozaiIcon.tga" (image 13): one frame for each range of material ids (the
+// material lists of every screen use it), and the frame of an accessory.
+constexpr int kMaterialIconImage = 13;
+constexpr int kAccessoryIconFrame = 8;
+int MaterialIconFrame(int material);
+
 void InitStaticTables();
 void InitCharacters();
 void InitSkillsAndStatNames();   // also the class bonuses and the enemy actor box
@@ -468,8 +474,25 @@ void ResetTitleMenuState();   // title cursors, sub-states and gSceneFrame to 0
 void DrawMenuBackground();    // the scrolling tiles behind the menu screens
 // The material hints page, in the workshop and as a page of the dungeon menu (while
 // gDungeonMenuState is MATERIAL_HINTS the dungeon runs it in place of its own frame; leaving it
-// sets the state back to TOP).
+// sets the state back to TOP). One call is the page's whole frame: its lists, picture, overlays
+// and keys. Its cursor is gMenuCursors[0] in the town, gDungeonMenuCursors[0] elsewhere, and
+// gMenuTop its first row; the entry that opens it sets both to 0. CANCEL leaves it: in the town
+// for the workshop (gTownScene WORKSHOP, its cursor on the hints entry), in a dungeon for the
+// menu's top page.
 void DrawMaterialHints();
+// Rebuilt every frame of the page for the material under its cursor (-1 ends a list).
+extern int gHintMaterialUses[8];    // the materials whose synthesis takes it
+extern int gHintAccessoryUses[8];   // the accessories whose recipe takes it
+extern int gHintFoundIn[5];         // 1 for each dungeon 0..4 with a floor that yields it
+
+// The option list of the game in play (ten rows over SaveSlot.options), shown by the town hub and
+// the dungeon menu alike: the host calls both once a frame while the list is open, with the
+// address of the row register it lends (the hub gMenuCursors[7], the dungeon menu
+// gDungeonMenuCursors[0]) and, when it opens the list, sets that register, gMenuTop and
+// gStateTimer to 0. CONFIRM or CANCEL leave it, by gMode: in the town gMenuStates[0] = 0 (the
+// hub's own list), in a dungeon the menu's top page with its cursor on the options row.
+void UpdateGameOptions(int* cursor);
+void DrawGameOptions(int* cursor);
 
 void RunBootScreen();
 void RunOpening();

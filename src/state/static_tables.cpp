@@ -160,6 +160,16 @@ void InitAccessoryRecipes()
     gAccessoryRecipeCount = kAccessoryRecipes;
 }
 
+int MaterialIconFrame(int material)
+{
+    // The first id of each icon's range; ids from 46 on share the last icon.
+    static constexpr int kFirstIds[] = {7, 14, 20, 26, 36, 40, 46};
+    int frame = 0;
+    for (int first : kFirstIds)
+        if (material >= first) ++frame;
+    return frame;
+}
+
 void InitStaticTables()
 {
     ResetEvent();

@@ -57,9 +57,8 @@ void DrawList(int cursor)
         else
             DrawNumber(NumberAlign::LEFT, 192.0f, static_cast<float>(y), GetShopPrice(item), kSmallDigits, 8);
     }
-    DrawFrame(18 + Wiggle3(), 47 + 20 * (cursor - gMenuTop), UiImage::PARTS, kArrowFrame, 1);
-    DrawFrameRotated(260, 46 - Wiggle4(), 1.0f, 0, UiImage::NUMBER, kScrollArrowFrame, 0);
-    DrawFrameRotated(259, 162 + Wiggle4(), 1.0f, kHalfTurn, UiImage::NUMBER, kScrollArrowFrame, 0);
+    DrawHand(18 + Wiggle3(), 47 + 20 * (cursor - gMenuTop));
+    DrawScrollArrows(260, 46, 162, Wiggle4());
     // The thumb covers the six shown rows of a 104-pixel track.
     const int p = gMenuTop * 104 / gMenuCount;
     DrawFrameStretched(258, 52 + p, 261, 52 + p + 624 / gMenuCount, TitleImage::LINE, 16);

@@ -80,11 +80,6 @@ void DrawMenuBackground()
             DrawFrame(cx + o - kTileSize, cy + o - kTileSize, TitleImage::TILE, 0, 0);
 }
 
-float WipeIn(int t)
-{
-    return std::min(1.0f, static_cast<float>(0.1 * t));
-}
-
 void DrawTitleBand(int frame, float reveal)
 {
     DrawWindow(200, 240, 410, 44, 2, 1);

@@ -2,6 +2,7 @@
 // draw by id, the common look, and the first-frame flags the title flow's reset clears.
 #pragma once
 
+#include "shell/shell.h"   // the hand, scroll arrows, wiggles and wipe of every list
 #include "state/state.h"
 
 // Image ids of the title screens.
@@ -22,19 +23,9 @@ enum : int {
 };
 }
 
-constexpr int kArrowFrame = 22;        // the hand of UiImage::PARTS, drawn mirrored
-constexpr int kScrollArrowFrame = 414; // of UiImage::NUMBER
-constexpr int kHalfTurn = 128;
-
-// The wiggles of pointers and arrows: 0..2 and 0..3, a step every 8 frames.
-inline int Wiggle3() { return gFrameCount / 8 % 3; }
-inline int Wiggle4() { return gFrameCount / 8 % 4; }
-
 // The description band along the bottom of the upper view: a window with line `frame` of the
 // under-text sheet, shown from the left up to the fraction `reveal` (0..1, more shows it whole).
 void DrawTitleBand(int frame, float reveal);
-// The reveal of a band or description wiped in over 10 frames of timer t.
-float WipeIn(int t);
 // Drawn after each title screen's own picture: the story event, the award banner, the saved
 // notice, the key captions of the lower view (unless `captions` is 0) and the syega panel.
 void DrawTitleOverlays(int captions = 1);
