@@ -1,5 +1,7 @@
 // Whole battles from the start to their end, with stand-in action scripts for the party and the
-// enemies: a random battle won, lost and escaped, and a floor guardian beaten in its two ways.
+// enemies: a random battle won, lost and escaped, and a floor guardian beaten in its two ways;
+// then random battles against the enemies' own scripts (the model of type 0): won, lost, escaped
+// and fled.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -262,4 +264,137 @@ TEST_F(BattleRun, GuardianFallenToPoisonAtItsTurn)
     EXPECT_EQ(gBattlePhase, BattlePhase::GUARDIAN_DEFEATED);
     EXPECT_EQ(gRewardSum, 1725);
     EXPECT_EQ(CurrentSaveSlot().enemyKills[102], 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Against the enemies' own scripts: the type-0 enemy of dungeon 0 floor 0 plays the model.
+
+namespace {
+
+// What the enemy in place 0 was seen doing.
+struct Sightings {
+    bool stood = false;     // its standing frame in IDLE
+    bool flinched = false;  // its flinch frame in HIT
+    bool lunged = false;    // its attack frame in ATTACK
+    int attacks = 0;        // attacks ended (back to IDLE from ATTACK)
+
+    void Look()
+    {
+        const Actor& a = gActors[4];
+        stood |= a.action == EnemyAction::IDLE && a.frame == 0 && a.alpha > 0;
+        flinched |= a.action == EnemyAction::HIT && a.frame == 10;
+        lunged |= a.action == EnemyAction::ATTACK && a.frame == 8;
+        if (last == EnemyAction::ATTACK && a.action == EnemyAction::IDLE) ++attacks;
+        last = a.action;
+    }
+    int last = EnemyAction::IDLE;
+};
+
+}  // namespace
+
+TEST_F(BattleRun, RealEnemyTakesHitsAttacksAndFalls)
+{
+    SaveSlot& slot = CurrentSaveSlot();
+    enemyScript = nullptr;
+    memberScript = StandInMember(5);   // six strikes for the enemy's 27 HP
+    Start();
+    Sightings seen;
+    const int before = slot.hp[0] + slot.hp[1] + slot.hp[2];
+    for (int f = 0; f < 3000 && gVictoryState == 0; ++f) {
+        if (MemberToChoose()) {
+            Press(Button::CONFIRM);   // skill 0
+            Press(Button::CONFIRM);   // at enemy place 0
+        } else {
+            RunBattleFrame();
+        }
+        seen.Look();
+    }
+    ASSERT_NE(gVictoryState, 0);
+    EXPECT_TRUE(seen.stood);
+    EXPECT_TRUE(seen.flinched);
+    EXPECT_TRUE(seen.lunged);
+    EXPECT_EQ(seen.attacks, 1) << "the three members strike, the enemy attacks, three strikes fell it";
+    EXPECT_LT(slot.hp[0] + slot.hp[1] + slot.hp[2], before);
+    EXPECT_EQ(slot.enemyKills[0], 1);
+    EXPECT_EQ(slot.money, 56);
+    EXPECT_EQ(gGuardReleases, 0);
+}
+
+TEST_F(BattleRun, RealEnemyFellsALoneWeakMember)
+{
+    SaveSlot& slot = MakeBattleSlot({0});
+    BuildSkillLists();
+    enemyScript = nullptr;
+    slot.hp[0] = 1;
+    Start();
+    Sightings seen;
+    const int frames = RunUntil(
+        [&] {
+            seen.Look();
+            if (MemberToChoose() && gButtonHold[Button::C] == 0) HoldButton(Button::C);   // waits
+            return gDefeatState != 0;
+        },
+        1000);
+    ASSERT_GE(frames, 0);
+    EXPECT_TRUE(seen.lunged);
+    EXPECT_EQ(slot.hp[0], 0);
+    ASSERT_GE(RunUntil([] { return gDefeatTimer > 120; }, 200), 0);
+    Press(Button::CONFIRM);
+    EXPECT_EQ(RunUntil([] { return gMode == GameMode::TOWN; }, 100), 41);
+    EXPECT_EQ(slot.defeatCount, 1);
+    EXPECT_EQ(gGuardReleases, 0);
+}
+
+TEST_F(BattleRun, PartyEscapesAfterTheRealEnemysAttack)
+{
+    SaveSlot& slot = CurrentSaveSlot();
+    enemyScript = nullptr;
+    gExplorePercent = 100;
+    slot.floorCleared[0] = 1;
+    Start();
+    Sightings seen;
+    // The members wait until the enemy has attacked once.
+    ASSERT_GE(RunUntil(
+                  [&] {
+                      seen.Look();
+                      if (MemberToChoose() && seen.attacks == 0 && gButtonHold[Button::C] == 0)
+                          HoldButton(Button::C);
+                      return MemberToChoose() && seen.attacks == 1;
+                  },
+                  1000),
+              0);
+    Press(Button::RIGHT);
+    Press(Button::CONFIRM);   // escape
+    EXPECT_EQ(gEscapeState, 1);
+    ASSERT_GE(RunUntil([] { return gEscapeState == 2; }, 200), 0);
+    EXPECT_EQ(RunUntil(Exploring, 100), 41);
+    EXPECT_TRUE(seen.stood);
+    EXPECT_EQ(slot.money, 0);
+    EXPECT_EQ(slot.enemyKills[0], 0);
+    EXPECT_EQ(gGuardReleases, 0);
+}
+
+TEST_F(BattleRun, RealEnemyFleesAndLeavesNothing)
+{
+    SaveSlot& slot = CurrentSaveSlot();
+    enemyScript = nullptr;
+    Start();
+    // The members wait; the enemy's turn is taken as a flight instead of its attack.
+    ASSERT_GE(RunUntil(
+                  [&] {
+                      if (MemberToChoose() && gButtonHold[Button::C] == 0) HoldButton(Button::C);
+                      const Actor& a = gActors[4];
+                      if (gBattlePhase == BattlePhase::ENEMY_ACTION && a.action == EnemyAction::ATTACK) {
+                          gActors[4].action = EnemyAction::FLEE;
+                          gActors[4].actionTime = -1;
+                      }
+                      return gVictoryState != 0;
+                  },
+                  1000),
+              0);
+    EXPECT_EQ(gCombatants[4].gone, 1);
+    EXPECT_EQ(Effects(EffectKind::EFFECT_VANISH_CLOUD).size(), 1u);
+    EXPECT_EQ(slot.money, 0);
+    EXPECT_EQ(slot.enemyKills[0], 0);
+    EXPECT_EQ(gGuardReleases, 0);
 }
