@@ -34,7 +34,7 @@ protected:
 
     // The shortest way from the player's cell to `to` over cells that start nothing when walked
     // on (plain and damage floors, gathered material points, monster symbols with F held, open
-    // doors and switches already on), `to` included.
+    // doors and switches already on, a guardian already beaten), `to` included.
     static std::vector<FloorCell> Route(FloorCell to)
     {
         auto passable = [&](FloorCell c) {
@@ -44,6 +44,7 @@ protected:
             const int k = GetEventCategory(v);
             if (k == EventCategory::DOOR || k == EventCategory::SWITCH)
                 return CurrentSaveSlot().switchOn[20 * gDungeonNo + 4 * gFloorNo + v % 10] != 0;
+            if (k == EventCategory::BOSS) return gBossPresent[gFloorNo][0] == 0;
             return v == 0 || v == 1 || k == EventCategory::MONSTER || k == EventCategory::MATERIAL_POINT;
         };
         FloorCell from[kFloorSide][kFloorSide];
@@ -140,7 +141,7 @@ TEST_F(FloorSceneWalk, Dungeon3Floor1sGuardianIsBehindADoorThatItsSwitchOpens)
 
 TEST_F(FloorSceneWalk, AFloorOfEachOfTheFirstThreeDungeonsOpensItsDoorsOnTheWayToItsGuardianAndStairs)
 {
-    const std::pair<int, int> floors[] = {{0, 2}, {1, 2}};
+    const std::pair<int, int> floors[] = {{0, 2}, {1, 2}, {2, 3}};
     for (auto [d, f] : floors) {
         SCOPED_TRACE("d" + std::to_string(d) + " f" + std::to_string(f));
         const FloorFacts* facts = FindFloorFacts(d, f);
@@ -170,8 +171,8 @@ TEST_F(FloorSceneWalk, AFloorOfEachOfTheFirstThreeDungeonsOpensItsDoorsOnTheWayT
         for (int n = 0; n < 10; ++n)
             EXPECT_EQ(Slot().switchOn[20 * d + 4 * f + n] != 0, (facts->switches >> n & 1) != 0) << "switch " << n;
 
-        // Through the open doors to the guardian's door-step, then to the cell beside the
-        // down-stairs.
+        // Through the open doors to the guardian's door-step, then, past the guardian where it
+        // bars the way, to the cell beside the down-stairs.
         std::vector<FloorCell> toGuardian;
         for (FloorCell c : {FloorCell{facts->boss.x + 1, facts->boss.y}, FloorCell{facts->boss.x - 1, facts->boss.y},
                             FloorCell{facts->boss.x, facts->boss.y + 1}, FloorCell{facts->boss.x, facts->boss.y - 1}}) {
@@ -180,6 +181,7 @@ TEST_F(FloorSceneWalk, AFloorOfEachOfTheFirstThreeDungeonsOpensItsDoorsOnTheWayT
         }
         ASSERT_FALSE(toGuardian.empty());
         EXPECT_EQ(Walk(toGuardian), toGuardian);
+        gBossPresent[f][0] = 0;   // beaten: its cell starts nothing any more
         const std::vector<FloorCell> toStairs = Route(facts->arrival[1]);
         ASSERT_FALSE(toStairs.empty());
         EXPECT_EQ(Walk(toStairs), toStairs);

@@ -99,7 +99,7 @@ protected:
 
 TEST_F(FloorWalk, EveryCellOfAnAuthoredFloorOfEachDungeonCanBeWalkedToAndSeen)
 {
-    const std::pair<int, int> floors[] = {{0, 2}, {1, 2}, {3, 2}, {4, 4}, {5, 1}};
+    const std::pair<int, int> floors[] = {{0, 2}, {1, 2}, {2, 3}, {3, 2}, {4, 4}, {5, 1}};
     for (auto [d, f] : floors) {
         SCOPED_TRACE("d" + std::to_string(d) + " f" + std::to_string(f));
         ResetGameGlobals();
