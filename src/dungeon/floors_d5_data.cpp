@@ -50,9 +50,10 @@ y27 ########md. . . . . . . Mb. . . . . . . . ######~~####. ####
 y28 ################################################B0####me####
 y29 ############################################################
 )",
+    // The only way into the corridor of treasure 1 and material points 0..2, drawn as wall.
     .hidden = "3,11..12",
     .tiles = "3,11=1 3,12=21",
-    // Wall pieces.
+    // Wall pieces, and a floor-edge strip on the wall at the end of the short corridor (19, 7).
     .decor = R"(
 13,3=3 20,3=52 24,3=201 3,4=0 26,7=1 8,8=2 14,10=3 20,13=52 5,15=201 10,15=0
 16,20=1 20,22=2 24,22=3 6,26=52 10,26=201 14,26=0 19,26=1 19,7=10
