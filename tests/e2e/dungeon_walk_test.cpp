@@ -6,33 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "battle/battle.h"
 #include "dungeon/dungeon.h"
-#include "platform/headless.h"
 #include "shell/shell.h"
 #include "state/state.h"
-#include "support/asset_set.h"
-#include "support/game_fixture.h"
-#include "support/run_program.h"
+#include "support/dungeon_journey.h"
+#include "support/stand_in_set.h"
 
 namespace {
 
 constexpr int kBlockSheet = 21;
 constexpr int kSymbols = 22;
-
-// The stand-in set, made once for the run.
-const std::vector<AssetFile>& StandInFiles()
-{
-    static const std::vector<AssetFile> files = MakeAssetFiles();
-    return files;
-}
 
 // Where the player stands after a number of dungeon frames.
 struct Checkpoint {
@@ -60,60 +47,9 @@ constexpr Checkpoint kCheckpoints[] = {
     {1942, 216, 1320, DungeonPhase::EXPLORE, "put back beside the barred stairs"},
 };
 
-class DungeonJourney : public GameFixture {
+class DungeonJourney : public DungeonJourneyFixture {
 protected:
-    void SetUp() override
-    {
-        GameFixture::SetUp();
-        for (const AssetFile& f : StandInFiles()) WriteFile(f.path, std::string(f.bytes.begin(), f.bytes.end()));
-    }
-
-    // Runs the program's main loop until `frame` dungeon frames have run.
-    void RunTo(int frame)
-    {
-        const int passes = base_ + frame - HeadlessFrameNumber();
-        ASSERT_GE(passes, 0);
-        ASSERT_EQ(RunPasses(passes), passes);
-    }
-
-    // The script with its frames moved to where the dungeon's first frame is.
-    std::string ShiftedScript() const
-    {
-        std::ifstream in(std::string(RAVELKEEP_SOURCE_DIR) + "/tests/e2e/dungeon_walk.txt");
-        std::string line, out;
-        while (std::getline(in, line)) {
-            const std::string body = line.substr(0, line.find('#'));
-            std::istringstream fields(body);
-            int frame, held;
-            std::string key;
-            if (fields >> frame >> key >> held)
-                out += std::to_string(frame + base_) + " " + key + " " + std::to_string(held) + "\n";
-        }
-        return out;
-    }
-
-    // The fill colour of a frame of a stand-in picture.
-    static uint32_t Fill(const std::string& path, int frame)
-    {
-        static std::map<std::string, AssetPicture> painted;
-        if (!painted.count(path))
-            for (const AssetPictureName& name : AssetPictureNames())
-                if (name.path == path) painted[path] = PaintAssetPicture(name);
-        const AssetPicture& p = painted.at(path);
-        for (const AssetFrame& f : p.frames)
-            if (f.frame == frame) return p.rects[size_t(f.rect)].fill & 0xFFFFFF;
-        ADD_FAILURE() << path << " has no frame " << frame;
-        return 0;
-    }
-
-    // The screenshot after `frame` dungeon frames.
-    std::vector<uint32_t> Shot(int frame) const
-    {
-        std::vector<uint32_t> rgb;
-        EXPECT_TRUE(ReadProgramShot(Folder() + "/shots", base_ + frame - 1, &rgb)) << frame;
-        rgb.resize(400 * 490);
-        return rgb;
-    }
+    static uint32_t Fill(const std::string& path, int frame) { return StandInFrameFill(path, frame); }
 
     // The colour inside the cell (dx, dy) away from the player's, with the player at (x, y): 10
     // pixels in from the cell's lower right corner, clear of the edge strips along its top and
@@ -126,36 +62,17 @@ protected:
         const int py = dy < 0 ? top + 8 : top + 38;
         return shot[size_t(py) * 400 + size_t(left + 38)];
     }
-
-    int base_ = 0;
 };
 
 }  // namespace
 
 TEST_F(DungeonJourney, WalksTheEntranceFloorToASwitchADoorATreasureAndTheStairs)
 {
-    ASSERT_EQ(BootToTitle(), 0);
-    // A new game, handed to dungeon 0 as the town's entry hands it: the visit, the dungeon's
-    // pictures and music, and the entry story.
-    gCurrentSlot = 0;
-    InitSaveSlot(0);
-    SaveSlot& slot = CurrentSaveSlot();
-    slot.inUse = 1;
-    LoadPartyImages();
-    gMode = GameMode::DUNGEON;
-    gDungeonPhase = DungeonPhase::EXPLORE;
-    EnterDungeon(0);
-    LoadDungeonImages();
-    PlayBgm(4, -1.0f);
+    // A new game, handed to dungeon 0 as the town's entry hands it, and the entry story.
+    SaveSlot& slot = NewGame();
+    EnterFromTown(0);
     StartEvent(StoryEvent::FIRST_ENTRY);
-
-    base_ = HeadlessFrameNumber();
-    ASSERT_EQ(HeadlessLoadInputScript(ShiftedScript()), 0);
-    const int shots[] = {280, 338, 694, 1248, 1467, 1942};
-    std::string form = Folder() + "/shots:";
-    for (int s : shots) form += std::to_string(base_ + s - 1) + ",";
-    form.pop_back();
-    ASSERT_EQ(HeadlessSetShots(form), 0);
+    Play("dungeon_walk.txt", {280, 338, 694, 1248, 1467, 1942});
 
     // The first frame sees the 3 x 3 cells round the arrival cell: 9 of the floor's 471 tiled
     // cells.

@@ -6,7 +6,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,6 @@
 #include "shell/shell.h"
 #include "state/save_bytes.h"
 #include "state/state.h"
-#include "support/asset_set.h"
 #include "support/game_fixture.h"
 #include "support/run_program.h"
 #include "support/stand_in_set.h"
@@ -28,21 +26,6 @@ std::string Script(const std::string& name)
 {
     std::ifstream in(std::string(RAVELKEEP_SOURCE_DIR) + "/tests/e2e/" + name, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// The colour the stand-in set painted frame `frame` of a picture with (inside its outline).
-uint32_t FrameFill(const std::string& path, int frame)
-{
-    static std::map<std::string, AssetPicture> painted;
-    if (!painted.count(path)) {
-        for (const AssetPictureName& name : AssetPictureNames())
-            if (name.path == path) painted.emplace(path, PaintAssetPicture(name));
-    }
-    const AssetPicture& pic = painted.at(path);
-    for (const AssetFrame& f : pic.frames)
-        if (f.frame == frame) return pic.rects[size_t(f.rect)].fill & 0xFFFFFF;
-    ADD_FAILURE() << path << " has no frame " << frame;
-    return 0;
 }
 
 const std::string kUi = "img/UI00.tga";
@@ -78,19 +61,19 @@ private:
 // along the bottom of the upper view.
 void ExpectTitleList(const Shot& shot, int row)
 {
-    const uint32_t tile = FrameFill(kTile, 0);
+    const uint32_t tile = StandInFrameFill(kTile, 0);
     for (int r = 0; r < 2; ++r) EXPECT_EQ(shot.At(350, 40 + 20 * r) != tile, r == row) << "row " << r;
     const int x = 24 + shot.Wiggle3();
     const int y = 31 + 20 * row;
-    EXPECT_TRUE(shot.Any(x, y, x + 20, y + 16, FrameFill(kUi, 22))) << "the hand";
-    EXPECT_EQ(shot.At(200, 221), FrameFill(kWindow, 26)) << "the band's top edge";
+    EXPECT_TRUE(shot.Any(x, y, x + 20, y + 16, StandInFrameFill(kUi, 22))) << "the hand";
+    EXPECT_EQ(shot.At(200, 221), StandInFrameFill(kWindow, 26)) << "the band's top edge";
 }
 
 // The slot list with the cursor's slot on screen row `row`: its panel stands out to the left,
 // the hand beside it; the other panels start 26 pixels further right.
 void ExpectSlotList(const Shot& shot, int row)
 {
-    const uint32_t panel = FrameFill(kSlotList, 10);
+    const uint32_t panel = StandInFrameFill(kSlotList, 10);
     for (int r = 0; r < 3; ++r) {
         const int y = 24 + 64 * r + 58;   // near the panel's bottom, clear of its contents
         if (r == row) {
@@ -101,7 +84,7 @@ void ExpectSlotList(const Shot& shot, int row)
         }
     }
     const int y = 24 + 64 * row + 3;
-    EXPECT_TRUE(shot.Any(5 + shot.Wiggle3(), y, 25 + shot.Wiggle3(), y + 16, FrameFill(kUi, 22)));
+    EXPECT_TRUE(shot.Any(5 + shot.Wiggle3(), y, 25 + shot.Wiggle3(), y + 16, StandInFrameFill(kUi, 22)));
 }
 
 std::string SlotFile(int slot)

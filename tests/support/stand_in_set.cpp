@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "support/temp_dir.h"
 
@@ -52,4 +53,21 @@ void LinkStandInSet(const std::string& to, bool packed)
 {
     for (const fs::directory_entry& e : fs::directory_iterator(StandInSetFolder(packed)))
         fs::create_directory_symlink(e.path(), fs::path(to) / e.path().filename());
+}
+
+uint32_t StandInFrameFill(const std::string& path, int frame)
+{
+    static std::map<std::string, AssetPicture> painted;
+    if (!painted.count(path))
+        for (const AssetPictureName& name : AssetPictureNames())
+            if (name.path == path) painted.emplace(path, PaintAssetPicture(name));
+    const auto found = painted.find(path);
+    if (found == painted.end()) {
+        ADD_FAILURE() << "the stand-in set has no " << path;
+        return 0;
+    }
+    for (const AssetFrame& f : found->second.frames)
+        if (f.frame == frame) return found->second.rects[size_t(f.rect)].fill & 0xFFFFFF;
+    ADD_FAILURE() << path << " has no frame " << frame;
+    return 0;
 }

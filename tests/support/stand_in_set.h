@@ -2,6 +2,7 @@
 // as archives) and linked into the folder a game runs in.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,3 +14,6 @@ const std::vector<AssetFile>& StandInSetFiles();
 const std::string& StandInSetFolder(bool packed);
 // Links every entry of the set's folder into `to`.
 void LinkStandInSet(const std::string& to, bool packed = false);
+// The colour the set painted frame `frame` of a picture with (inside its outline), 0x00RRGGBB;
+// a failure of the test when the picture has no such frame.
+uint32_t StandInFrameFill(const std::string& path, int frame);
