@@ -1,6 +1,7 @@
-// The parts of the battle not built yet, in the least form the rest needs: no battle screen and no
-// party action scripts; every enemy attacks at full power; a special starts without its cut-in;
-// the upkeep only rolls the members' HP changes and closes a battle that was won, escaped or lost.
+// The parts of the battle not built yet, in the least form the rest needs: no battle screen, no
+// battle-start cut-in and no party action scripts; every enemy attacks at full power; a special
+// starts without its cut-in; the upkeep only rolls the members' HP changes and closes a battle
+// that was won, escaped or lost.
 #include "battle/battle.h"
 #include "battle/battle_rules.h"
 #include "enemies/enemies.h"
@@ -56,6 +57,10 @@ void RollPendingHp(int p)
 }  // namespace
 
 void DrawBattle()
+{
+}
+
+void DrawBattleStartCutIn()
 {
 }
 

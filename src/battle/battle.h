@@ -272,6 +272,9 @@ int PickRandomEnemy();                     // a living enemy's combatant, -1 non
 // the rest of the battle
 
 void DrawBattle();
+// The cut-in before a SPECIAL battle, timed by gTransitionTimer (0 at the contact, the battle starts
+// at 250); the dungeon's encounter effect draws it in place of its own.
+void DrawBattleStartCutIn();
 void TickBattle();
 void UpdateBattle();
 // One frame of the party actor in the slot, by its character's action script.

@@ -99,6 +99,9 @@ void RunFieldView();
 void SetCellsVisited(int x, int y);
 // Whether the player may step on cell (x, y) of the current floor: walkable and no closed door.
 int IsCellEnterable(int x, int y);
+// The row of the per-visit tables (gMonsterAlive, ...) of the current floor; floors past the
+// tables share the last.
+int VisitFloor();
 // The slot's flags of the current floor by a cell's event value (value % 10 is the number).
 int IsTreasureTaken(int value);
 void SetTreasureTaken(int value);

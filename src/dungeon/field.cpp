@@ -48,12 +48,6 @@ int32_t* TreasureFlag(int value)
     return FloorFlag(CurrentSaveSlot().treasureTaken, 16 * gDungeonNo + 2 * gFloorNo + value % 10);
 }
 
-// The row of the per-visit tables of the current floor; floors past the tables share the last.
-int VisitFloor()
-{
-    return std::clamp(gFloorNo, 0, kVisitFloors - 1);
-}
-
 bool InFloor(int x, int y)
 {
     return x >= 0 && y >= 0 && x < kFloorSide && y < kFloorSide;
@@ -347,6 +341,11 @@ void DrawSymbolCell(int i, int j, int cx, int cy, int x, int y)
 }
 
 }  // namespace
+
+int VisitFloor()
+{
+    return std::clamp(gFloorNo, 0, kVisitFloors - 1);
+}
 
 int IsTreasureTaken(int value)
 {
