@@ -75,14 +75,19 @@ void DungeonHost::Enter(int d)
     gEventId = -1;
 }
 
-DungeonFrame DungeonHost::Frame(std::initializer_list<int> held)
+void DungeonHost::Pass(std::initializer_list<int> held)
 {
     for (int b = 0; b < Button::COUNT; ++b)
         gButtonHold[b] = std::find(held.begin(), held.end(), b) != held.end() ? gButtonHold[b] + 1 : 0;
+    UpdateGameFrame();
+}
+
+DungeonFrame DungeonHost::Frame(std::initializer_list<int> held)
+{
     // Loads replace a slot's frames; the fake ones keep the draws readable.
     GiveEveryFrameAFakeHandle();
     StartRecording();
-    UpdateGameFrame();
+    Pass(held);
     DungeonFrame f;
     const std::vector<KitCall> calls = StopRecording();
     f.draws = FrameDraws(calls);

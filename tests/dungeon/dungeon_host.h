@@ -59,6 +59,9 @@ protected:
     DungeonFrame Frame(std::initializer_list<int> held = {});
     // n frames with the same buttons held; answers the last.
     DungeonFrame Frames(int n, std::initializer_list<int> held = {});
+    // One frame as Frame runs it, but unrecorded: for walks of many frames that look only at
+    // where the player got to.
+    static void Pass(std::initializer_list<int> held = {});
 
     // The player's cell.
     static int CellX() { return gPlayerX / 48; }

@@ -77,7 +77,7 @@ protected:
             const FloorCell c = Here();
             const int arrow = n.x > c.x ? Button::RIGHT : n.x < c.x ? Button::LEFT : n.y > c.y ? Button::DOWN : Button::UP;
             int i = 0;
-            while (!(gPlayerX == 48 * n.x + 24 && gPlayerY == 48 * n.y + 24) && i++ < frames) Frame({arrow, Button::F});
+            while (!(gPlayerX == 48 * n.x + 24 && gPlayerY == 48 * n.y + 24) && i++ < frames) Pass({arrow, Button::F});
             if (!(Here() == n)) return walked;
             walked.push_back(n);
         }
