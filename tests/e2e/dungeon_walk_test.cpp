@@ -1,8 +1,9 @@
 // A walk through dungeon 0's entrance floor on the stand-in set: the program's main loop runs the
 // dungeon from the arrival cell, driven by the input script tests/e2e/dungeon_walk.txt, to a
 // closed door, over monster symbols, to a treasure, two switches and through their doors, and to
-// the barred down-stairs. The state is checked where the script puts the player, and the screenshots show
-// the cells around the player at those places.
+// the barred down-stairs, and opens the full map there. The state is checked where the script puts
+// the player; the screenshots show the cells around the player at those places, the mini-map, and
+// on the full map the cells the walk saw.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "dungeon/dungeon.h"
 #include "shell/shell.h"
 #include "state/state.h"
+#include "support/asset_set.h"
 #include "support/dungeon_journey.h"
 #include "support/stand_in_set.h"
 
@@ -45,11 +47,14 @@ constexpr Checkpoint kCheckpoints[] = {
     {1667, 216, 1320, DungeonPhase::EXPLORE, "beside the down-stairs"},
     {1936, 189, 1320, DungeonPhase::EVENT, "the barred stairs' message"},
     {1942, 216, 1320, DungeonPhase::EXPLORE, "put back beside the barred stairs"},
+    {1960, 216, 1320, DungeonPhase::EXPLORE, "the full map open"},
+    {2000, 216, 1320, DungeonPhase::EXPLORE, "the full map closed"},
 };
 
 class DungeonJourney : public DungeonJourneyFixture {
 protected:
     static uint32_t Fill(const std::string& path, int frame) { return StandInFrameFill(path, frame); }
+    static uint32_t MapColour(int n) { return AssetColourCell(n) & 0xFFFFFF; }
 
     // The colour inside the cell (dx, dy) away from the player's, with the player at (x, y): 10
     // pixels in from the cell's lower right corner, clear of the edge strips along its top and
@@ -72,7 +77,7 @@ TEST_F(DungeonJourney, WalksTheEntranceFloorToASwitchADoorATreasureAndTheStairs)
     SaveSlot& slot = NewGame();
     EnterFromTown(0);
     StartEvent(StoryEvent::FIRST_ENTRY);
-    Play("dungeon_walk.txt", {280, 338, 694, 1248, 1467, 1942});
+    Play("dungeon_walk.txt", {280, 338, 694, 1248, 1467, 1942, 1960, 2000});
 
     // The first frame sees the 3 x 3 cells round the arrival cell: 9 of the floor's 471 tiled
     // cells.
@@ -104,6 +109,8 @@ TEST_F(DungeonJourney, WalksTheEntranceFloorToASwitchADoorATreasureAndTheStairs)
         case 1467: EXPECT_EQ(slot.switchOn[0], 1); break;
         case 1936: EXPECT_EQ(gDungeonEvent, DungeonEvent::STAIRS_DOWN); break;
         case 1942: EXPECT_EQ(slot.eventSeen[StoryEvent::EXIT_BARRED], 1); break;
+        case 1960: EXPECT_EQ(gMapViewOpen, 1); break;
+        case 2000: EXPECT_EQ(gMapViewOpen, 0); break;
         }
     }
     EXPECT_EQ(slot.battleCount, battles) << "every monster was crossed";
@@ -115,10 +122,15 @@ TEST_F(DungeonJourney, WalksTheEntranceFloorToASwitchADoorATreasureAndTheStairs)
     std::vector<uint32_t> shot = Shot(280);
     EXPECT_EQ(CellColour(shot, 648, 1368, 0, -1), Fill(blocks, 8));
     EXPECT_EQ(CellColour(shot, 648, 1368, 0, 1), Fill(blocks, 9));
-    // Against the closed door: the door on the left.
+    // Against the closed door: the door on the left, on the mini-map too (the player's cell is
+    // the mini-map's (6, 6), its square at (38, 38)).
     shot = Shot(338);
     EXPECT_EQ(CellColour(shot, 636, 1224, -1, 0), Fill(blocks, 120));
     EXPECT_EQ(CellColour(shot, 636, 1224, 1, 0), Fill(blocks, 8));
+    EXPECT_EQ(At(shot, 34, 40), MapColour(7)) << "the closed door";
+    EXPECT_EQ(At(shot, 40, 46), MapColour(14)) << "the corridor below";
+    EXPECT_EQ(At(shot, 40, 64), MapColour(8)) << "the entrance";
+    EXPECT_EQ(At(shot, 40, 34), MapColour(1)) << "the wall above, seen but never shown";
     // On the open treasure, its lid up, between walls.
     shot = Shot(694);
     const FloorLayout* floor = FindFloorLayout(0, 0);
@@ -140,4 +152,45 @@ TEST_F(DungeonJourney, WalksTheEntranceFloorToASwitchADoorATreasureAndTheStairs)
     for (int f = 40; f < 60; ++f) barred.push_back(Fill(symbols, f));
     EXPECT_NE(std::find(barred.begin(), barred.end(), CellColour(shot, 216, 1320, -1, 0)), barred.end());
     EXPECT_EQ(CellColour(shot, 216, 1320, 1, 0), Fill(blocks, 8));
+
+    // The full map: every cell the walk saw in its colour, at (25 + 6x, 44 + 6y); the rest of the
+    // floor shows the map's ground.
+    shot = Shot(1960);
+    auto mapCell = [&](int x, int y) { return At(shot, 25 + 6 * x + 3, 44 + 6 * y + 3); };
+    struct Seen {
+        int x, y, colour;
+        const char* what;
+    };
+    const Seen seen[] = {
+        {4, 27, 0, "the player's symbol"},
+        {13, 28, 14, "the arrival cell"},
+        {13, 29, 8, "the entrance"},
+        {12, 25, 14, "the door of switch 0, open"},
+        {11, 25, 14, "switch 0"},
+        {14, 20, 14, "the door of switch 1, open"},
+        {16, 25, 2, "monster 0, still there"},
+        {26, 26, 19, "treasure 1, taken"},
+        {3, 27, 21, "the down-stairs"},
+    };
+    for (const Seen& c : seen) EXPECT_EQ(mapCell(c.x, c.y), MapColour(c.colour)) << c.what;
+    const uint32_t ground = Fill(blocks, 531);
+    EXPECT_EQ(mapCell(26, 10), ground) << "the guardian, never seen";
+    EXPECT_EQ(mapCell(12, 28), ground) << "a wall the walk passed";
+    EXPECT_EQ(At(shot, 24, 43), MapColour(0)) << "the map's border";
+    // Cells in a colour of the map are exactly the visited ones that are not walls (the player's
+    // own cell aside, under its symbol).
+    const std::vector<uint32_t> mapColours = {MapColour(2),  MapColour(3),  MapColour(5),  MapColour(6),
+                                              MapColour(7),  MapColour(8),  MapColour(14), MapColour(18),
+                                              MapColour(19), MapColour(21), MapColour(22)};
+    for (int x = 0; x < kFloorSide; ++x)
+        for (int y = 0; y < kFloorSide; ++y) {
+            if (x == 4 && y == 27) continue;
+            const bool coloured = std::find(mapColours.begin(), mapColours.end(), mapCell(x, y)) != mapColours.end();
+            EXPECT_EQ(coloured, slot.automap[0][0][x][y] != 0 && floor->event[x][y] != -1) << x << "," << y;
+        }
+
+    // Closed again beside the stairs: the mini-map shows them left of the player.
+    shot = Shot(2000);
+    EXPECT_EQ(At(shot, 34, 40), MapColour(21)) << "the down-stairs";
+    EXPECT_EQ(At(shot, 46, 40), MapColour(14)) << "the way back";
 }
