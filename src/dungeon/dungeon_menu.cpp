@@ -16,9 +16,10 @@ int& gDungeonMenuState = gDungeonMenuStates[6];
 
 namespace {
 
+using namespace menu_pages;
+
 constexpr int kTopRows = 6;
 constexpr int kSwitchesRow = 4;   // greyed out while no shop item was brought
-constexpr int kQuitRow = 5;
 constexpr int kItemRows = 7;      // item rows shown
 constexpr int kItemPage = 6;
 constexpr int kSwitchRows = 6;    // switch rows shown
@@ -29,15 +30,14 @@ constexpr int kFirstSwitchable = 11;   // shop items 0..10 act once, at the star
 constexpr int kTextPlain = 6;     // "img/%02d/TextNotAlpha.tga"
 constexpr int kItemIcons = 12;    // frame = item; kNeverOwnedIcon for an item never owned
 constexpr int kNeverOwnedIcon = 21;
-constexpr int kUsedUpDigits = kSmallDigits + 16;   // the second set of digits: none left
 constexpr int kItemText = 15;     // the item descriptions
 constexpr int kItemNames = 50;
 constexpr int kColourCells = 56;
 constexpr int kColourBox = 59;    // the colour picture under another id: the box over a row
 constexpr int kCityText = 66;
 constexpr int kCityUnderText = 71;
-constexpr int kBattleStart = 69;  // the leader's battle-start picture; its slot lends itself to
-constexpr int kShopText = 103;    // the shop's names (frame i) and descriptions (50 + i)
+constexpr int kBattleStart = 69;  // the leader's battle-start picture, whose slot the shop's text
+constexpr int kShopText = 103;    // borrows: names (frame i) and descriptions (50 + i)
 
 // Frames of the common text sheet and the plain text sheet.
 constexpr int kCountSign = 9;
@@ -46,21 +46,6 @@ constexpr int kFirstUseOnly = 100;   // beside the items that cannot be switched
 constexpr int kTopRowTexts = 144;
 constexpr int kSwitchedOn = 17;
 constexpr int kSwitchedOff = 18;
-
-SaveSlot& Slot()
-{
-    return CurrentSaveSlot();
-}
-
-bool Pressed(int button)
-{
-    return gButtonHold[button] == 1;
-}
-
-void Sound(int n)
-{
-    PlaySe(n, -1.0f);
-}
 
 bool AnyItemBrought()
 {

@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace menu_pages;
+
 // What confirming an item in the list opens, and for the heals and revivals what they do.
 struct FieldItem {
     int step;          // DungeonMenuState
@@ -59,23 +61,7 @@ constexpr int kEffectSheet = 31;
 constexpr int kQuestionTexts = 159;   // + 0 escape, + 1 jump
 constexpr int kPageHeadings = 164;    // + 0 one member, + 1 the party
 constexpr int kNotUsableText = 172;
-constexpr int kUsedUpDigits = kSmallDigits + 16;
 constexpr int kPointDown = 192;       // the hand turned to point down (1/256 turn)
-
-SaveSlot& Slot()
-{
-    return CurrentSaveSlot();
-}
-
-bool Pressed(int button)
-{
-    return gButtonHold[button] == 1;
-}
-
-void Sound(int n)
-{
-    PlaySe(n, -1.0f);
-}
 
 int Item()
 {

@@ -19,6 +19,13 @@ bool DungeonFrame::Loaded(const std::string& file) const
     return std::find(loads.begin(), loads.end(), file) != loads.end();
 }
 
+bool DungeonFrame::Drew(const std::string& line) const
+{
+    for (const FrameDrawCall& d : draws)
+        if (Describe(d) == line) return true;
+    return false;
+}
+
 void DungeonHost::SetUp()
 {
     FrameDrawFixture::SetUp();
@@ -111,6 +118,12 @@ DungeonFrame DungeonHost::Frames(int n, std::initializer_list<int> held)
     DungeonFrame f;
     for (int i = 0; i < n; ++i) f = Frame(held);
     return f;
+}
+
+DungeonFrame DungeonHost::Press(int button)
+{
+    Frame();
+    return Frame({button});
 }
 
 void DungeonHost::PutPlayer(int x, int y)

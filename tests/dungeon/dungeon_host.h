@@ -34,6 +34,7 @@ struct DungeonFrame {
 
     std::vector<FrameDrawCall> Of(int slot) const;   // the draws of one slot
     bool Loaded(const std::string& file) const;
+    bool Drew(const std::string& line) const;        // a draw described so (Describe)
 };
 
 class DungeonHost : public FrameDrawFixture {
@@ -62,6 +63,8 @@ protected:
     // One frame as Frame runs it, but unrecorded: for walks of many frames that look only at
     // where the player got to.
     static void Pass(std::initializer_list<int> held = {});
+    // A frame with nothing held, then one with the button pressed (hold count 1); answers that one.
+    DungeonFrame Press(int button);
 
     // The player's cell.
     static int CellX() { return gPlayerX / 48; }

@@ -12,6 +12,12 @@
 
 namespace {
 
+struct ListMove {
+    int cursor, top;
+    int button;
+    int toCursor, toTop;
+};
+
 class DungeonMenu : public DungeonHost {
 protected:
     void SetUp() override
@@ -31,25 +37,23 @@ protected:
         gStateTimer = 20;
     }
 
-    // A frame with nothing held, then one with the button pressed (hold count 1).
-    DungeonFrame Press(int button)
+
+    // Each move from its cursor and first row on a page whose list cursor is `cursor`: a move plays
+    // sound 3, a key at the end of the list nothing.
+    template <size_t N> void CheckMoves(int state, int& cursor, const ListMove (&moves)[N])
     {
-        Frame();
-        return Frame({button});
+        for (const ListMove& m : moves) {
+            OpenMenu(state);
+            cursor = m.cursor;
+            gMenuTop = m.top;
+            const DungeonFrame f = Press(m.button);
+            EXPECT_EQ(cursor, m.toCursor) << m.cursor << " " << m.button;
+            EXPECT_EQ(gMenuTop, m.toTop) << m.cursor << " " << m.button;
+            const bool moved = m.toCursor != m.cursor;
+            EXPECT_EQ(f.effects, moved ? std::vector<int>{3} : std::vector<int>{}) << m.cursor << " " << m.button;
+        }
     }
 
-    static bool Drew(const DungeonFrame& f, const std::string& line)
-    {
-        for (const FrameDrawCall& d : f.draws)
-            if (Describe(d) == line) return true;
-        return false;
-    }
-};
-
-struct ListMove {
-    int cursor, top;
-    int button;
-    int toCursor, toTop;
 };
 
 }  // namespace
@@ -104,9 +108,9 @@ TEST_F(DungeonMenu, TheSwitchRowIsCoveredAndRefusedWhileNothingWasBrought)
     const DungeonFrame f = Press(Button::CONFIRM);
     EXPECT_EQ(f.effects, std::vector<int>{12});
     EXPECT_EQ(gDungeonMenuState, DungeonMenuState::TOP);
-    EXPECT_TRUE(Drew(f, "56:17 over 126,146-266,162"));
+    EXPECT_TRUE(f.Drew("56:17 over 126,146-266,162"));
     Slot().carryItems[29] = 1;
-    EXPECT_FALSE(Drew(Frame(), "56:17 over 126,146-266,162"));
+    EXPECT_FALSE(Frame().Drew("56:17 over 126,146-266,162"));
 }
 
 TEST_F(DungeonMenu, CancelOrVClosesTheTopPageForTheWalk)
@@ -134,16 +138,7 @@ TEST_F(DungeonMenu, TheItemListScrollsSevenOfItsTwentyOneRows)
         {3, 0, Button::LEFT, 0, 0},     {10, 5, Button::LEFT, 4, 0},  {20, 14, Button::RIGHT, 20, 14},
         {0, 0, Button::LEFT, 0, 0},
     };
-    for (const ListMove& m : moves) {
-        OpenMenu(DungeonMenuState::ITEMS);
-        gDungeonMenuCursors[0] = m.cursor;
-        gMenuTop = m.top;
-        const DungeonFrame f = Press(m.button);
-        EXPECT_EQ(gDungeonMenuCursors[0], m.toCursor) << m.cursor << " " << m.button;
-        EXPECT_EQ(gMenuTop, m.toTop) << m.cursor << " " << m.button;
-        const bool moved = m.toCursor != m.cursor;
-        EXPECT_EQ(f.effects, moved ? std::vector<int>{3} : std::vector<int>{}) << m.cursor << " " << m.button;
-    }
+    CheckMoves(DungeonMenuState::ITEMS, gDungeonMenuCursors[0], moves);
 }
 
 TEST_F(DungeonMenu, EachItemOpensItsStep)
@@ -224,11 +219,11 @@ TEST_F(DungeonMenu, TheItemListShowsWhatIsLeftAndGreysAnItemUsedUp)
     gRunItemUse[1] = 1;
     OpenMenu(DungeonMenuState::ITEMS);
     const DungeonFrame f = Frame();
-    EXPECT_TRUE(Drew(f, "53:402 at 278,39")) << "item 0: 2 left";
-    EXPECT_TRUE(Drew(f, "53:416 at 278,57")) << "item 1: none left, the second digits";
-    EXPECT_TRUE(Drew(f, "12:21 at 126,74")) << "item 2: never owned";
-    EXPECT_TRUE(Drew(f, "57:89 at 160,72"));
-    EXPECT_TRUE(Drew(f, "15:0 at 70,194")) << "the description of the cursor's item";
+    EXPECT_TRUE(f.Drew("53:402 at 278,39")) << "item 0: 2 left";
+    EXPECT_TRUE(f.Drew("53:416 at 278,57")) << "item 1: none left, the second digits";
+    EXPECT_TRUE(f.Drew("12:21 at 126,74")) << "item 2: never owned";
+    EXPECT_TRUE(f.Drew("57:89 at 160,72"));
+    EXPECT_TRUE(f.Drew("15:0 at 70,194")) << "the description of the cursor's item";
 }
 
 TEST_F(DungeonMenu, TheSwitchListScrollsSixOfItsTwentyNineRows)
@@ -238,15 +233,7 @@ TEST_F(DungeonMenu, TheSwitchListScrollsSixOfItsTwentyNineRows)
         {0, 0, Button::UP, 28, 23}, {28, 23, Button::DOWN, 0, 0}, {5, 0, Button::DOWN, 6, 1},
         {25, 20, Button::RIGHT, 28, 23}, {7, 2, Button::RIGHT, 13, 8}, {3, 0, Button::LEFT, 0, 0},
     };
-    for (const ListMove& m : moves) {
-        OpenMenu(DungeonMenuState::ITEM_SWITCHES);
-        gDungeonMenuCursors[3] = m.cursor;
-        gMenuTop = m.top;
-        const DungeonFrame f = Press(m.button);
-        EXPECT_EQ(gDungeonMenuCursors[3], m.toCursor) << m.cursor << " " << m.button;
-        EXPECT_EQ(gMenuTop, m.toTop) << m.cursor << " " << m.button;
-        EXPECT_EQ(f.effects, std::vector<int>{3});
-    }
+    CheckMoves(DungeonMenuState::ITEM_SWITCHES, gDungeonMenuCursors[3], moves);
 }
 
 TEST_F(DungeonMenu, OnlyBroughtItemsFromElevenOnSwitch)
@@ -281,14 +268,14 @@ TEST_F(DungeonMenu, TheSwitchListMarksWhatCannotSwitchAndWhatWasNotBought)
     gCommonData.shopOwned[4] = 1;                     // row 4, y 128: bought, not brought
     OpenMenu(DungeonMenuState::ITEM_SWITCHES);
     const DungeonFrame f = Frame();
-    EXPECT_TRUE(Drew(f, "6:17 at 184,148"));
-    EXPECT_TRUE(Drew(f, "57:100 at 244,150")) << "acts once";
-    EXPECT_FALSE(Drew(f, "56:2 over 58,155-300,156"));
-    EXPECT_TRUE(Drew(f, "6:18 at 184,128"));
-    EXPECT_TRUE(Drew(f, "59:17 over 190,128-320,144"));
-    EXPECT_TRUE(Drew(f, "56:2 over 58,135-260,136")) << "not brought";
-    EXPECT_FALSE(Drew(f, "56:2 over 58,135-300,136"));
-    EXPECT_TRUE(Drew(f, "56:2 over 58,115-300,116")) << "row 3: never bought";
+    EXPECT_TRUE(f.Drew("6:17 at 184,148"));
+    EXPECT_TRUE(f.Drew("57:100 at 244,150")) << "acts once";
+    EXPECT_FALSE(f.Drew("56:2 over 58,155-300,156"));
+    EXPECT_TRUE(f.Drew("6:18 at 184,128"));
+    EXPECT_TRUE(f.Drew("59:17 over 190,128-320,144"));
+    EXPECT_TRUE(f.Drew("56:2 over 58,135-260,136")) << "not brought";
+    EXPECT_FALSE(f.Drew("56:2 over 58,135-300,136"));
+    EXPECT_TRUE(f.Drew("56:2 over 58,115-300,116")) << "row 3: never bought";
 }
 
 TEST_F(DungeonMenu, LeavingTheSwitchesGivesTheLeadersPictureItsSlotBack)

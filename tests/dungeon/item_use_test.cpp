@@ -42,11 +42,6 @@ protected:
         Press(Button::CONFIRM);
     }
 
-    DungeonFrame Press(int button)
-    {
-        Frame();
-        return Frame({button});
-    }
 
     static int Max(int ch) { return GetMaxHp(ch); }
     static int Part(float factor, int max) { return static_cast<int>(static_cast<double>(factor) * max); }

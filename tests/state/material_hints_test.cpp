@@ -27,11 +27,6 @@ protected:
 
     static int& Cursor() { return gDungeonMenuCursors[0]; }
 
-    DungeonFrame Press(int button)
-    {
-        Frame();
-        return Frame({button});
-    }
 
     // The page's frame on material c (the list scrolled as little as it must be).
     DungeonFrame On(int c)
@@ -49,12 +44,6 @@ protected:
         return v;
     }
 
-    static bool Drew(const DungeonFrame& f, const std::string& line)
-    {
-        for (const FrameDrawCall& d : f.draws)
-            if (Describe(d) == line) return true;
-        return false;
-    }
 
     static std::vector<int> FoundIn() { return std::vector<int>(gHintFoundIn, gHintFoundIn + 5); }
 };
@@ -116,8 +105,8 @@ TEST_F(MaterialHints, WhereAMaterialIsFoundComesFromTheEntriesTheFloorListsHave)
         for (int d = 0; d < 5; ++d) {
             const int x = 218 + 28 * d;
             const std::string cover = "56:17 over " + std::to_string(x) + ",42-" + std::to_string(x + 24) + ",58";
-            EXPECT_EQ(Drew(f, cover), c.foundIn[size_t(d)] == 0) << c.material << " dungeon " << d;
-            EXPECT_TRUE(Drew(f, "54:" + std::to_string(36 + d) + " at " + std::to_string(x) + ",42"));
+            EXPECT_EQ(f.Drew(cover), c.foundIn[size_t(d)] == 0) << c.material << " dungeon " << d;
+            EXPECT_TRUE(f.Drew("54:" + std::to_string(36 + d) + " at " + std::to_string(x) + ",42"));
         }
     }
 }
@@ -130,12 +119,12 @@ TEST_F(MaterialHints, WhatIsMadeFromAMaterialFillsAtMostSevenRows)
     const DungeonFrame f = On(6);
     EXPECT_EQ(List(gHintMaterialUses), (std::vector<int>{34, 39}));
     EXPECT_EQ(List(gHintAccessoryUses), (std::vector<int>{6, 12, 26, 35, 38, 40}));
-    EXPECT_TRUE(Drew(f, "47:34 at 234,104"));
-    EXPECT_TRUE(Drew(f, "47:58 at 234,119")) << "material 39 never obtained";
-    EXPECT_TRUE(Drew(f, "47:58 at 234,134")) << "accessory 6 never obtained";
-    EXPECT_TRUE(Drew(f, "52:12 at 234,149"));
-    EXPECT_TRUE(Drew(f, "13:8 at 214,194")) << "accessory 38 on the seventh row";
-    EXPECT_FALSE(Drew(f, "13:8 at 214,209")) << "accessory 40 does not fit";
+    EXPECT_TRUE(f.Drew("47:34 at 234,104"));
+    EXPECT_TRUE(f.Drew("47:58 at 234,119")) << "material 39 never obtained";
+    EXPECT_TRUE(f.Drew("47:58 at 234,134")) << "accessory 6 never obtained";
+    EXPECT_TRUE(f.Drew("52:12 at 234,149"));
+    EXPECT_TRUE(f.Drew("13:8 at 214,194")) << "accessory 38 on the seventh row";
+    EXPECT_FALSE(f.Drew("13:8 at 214,209")) << "accessory 40 does not fit";
 }
 
 TEST_F(MaterialHints, AMaterialNeverObtainedShowsThePlaceholderAndNoStock)
@@ -144,13 +133,13 @@ TEST_F(MaterialHints, AMaterialNeverObtainedShowsThePlaceholderAndNoStock)
     slot.materialFound[1] = 1;
     slot.materialStock[1] = 12;
     const DungeonFrame f = On(0);
-    EXPECT_TRUE(Drew(f, "47:58 at 50,62")) << "material 0";
-    EXPECT_TRUE(Drew(f, "13:0 at 30,62"));
-    EXPECT_TRUE(Drew(f, "47:1 at 50,80"));
-    EXPECT_TRUE(Drew(f, "57:9 at 150,80"));
-    EXPECT_TRUE(Drew(f, "53:401 at 161,80"));
-    EXPECT_TRUE(Drew(f, "53:402 at 169,80"));
-    EXPECT_FALSE(Drew(f, "57:9 at 150,62"));
+    EXPECT_TRUE(f.Drew("47:58 at 50,62")) << "material 0";
+    EXPECT_TRUE(f.Drew("13:0 at 30,62"));
+    EXPECT_TRUE(f.Drew("47:1 at 50,80"));
+    EXPECT_TRUE(f.Drew("57:9 at 150,80"));
+    EXPECT_TRUE(f.Drew("53:401 at 161,80"));
+    EXPECT_TRUE(f.Drew("53:402 at 169,80"));
+    EXPECT_FALSE(f.Drew("57:9 at 150,62"));
     EXPECT_EQ(List(gHintMaterialUses), std::vector<int>{6}) << "its uses are listed all the same";
     EXPECT_EQ(FoundIn(), (std::vector<int>{0, 0, 0, 1, 1}));
 }
@@ -162,7 +151,7 @@ TEST_F(MaterialHints, TheIconFollowsTheMaterialsRange)
     for (int i = 0; i < 9; ++i) EXPECT_EQ(MaterialIconFrame(firsts[i]), frames[i]) << firsts[i];
     EXPECT_EQ(MaterialIconFrame(6), 0);
     EXPECT_EQ(MaterialIconFrame(45), 6);
-    EXPECT_TRUE(Drew(On(57), "56:16 over 185,163-188,195")) << "the thumb at the last page";
+    EXPECT_TRUE(On(57).Drew("56:16 over 185,163-188,195")) << "the thumb at the last page";
 }
 
 TEST_F(MaterialHints, TheDungeonAndFloorPlayedStayAsTheyWere)
