@@ -215,6 +215,7 @@ extern int gRevengeCutInState;        // 0 none, 1 sliding in, 2 sliding out
 extern int gRevengeCutInChar;
 extern int gGuardReleases;            // waits a 600-frame guard ended because their action never did
 extern int gItemOutcome;              // the random item's outcome 0..5
+extern int gBossHpBand;                // a boss's HP band: 0 high, 1 middle, 2 low (kept across battles)
 extern int gCommandEntryCount;        // entries of the command page shown (CommandEntryCount)
 
 // The item list of a member's turn, as BuildBattleItemList leaves it.

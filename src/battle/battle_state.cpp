@@ -173,6 +173,7 @@ void ResetBattleGlobals()
     gGuardReleases = 0;
     gItemOutcome = 0;
     gCommandEntryCount = 0;
+    gBossHpBand = 0;
     std::memset(gBattleItemStock, 0, sizeof gBattleItemStock);
     std::memset(gBattleItemRows, 0, sizeof gBattleItemRows);
 }

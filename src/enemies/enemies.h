@@ -160,7 +160,9 @@ enum : int {
     EFFECT_SWARM = 99,
     EFFECT_BOSS_PIECE = 115,      // the parts of the guardian of enemy type 107
     EFFECT_BOSS_PART = 123,       // parts and shots of the guardian of enemy type 115; never culled
+    EFFECT_TRANSFORM_SPARK = 129, // the sparks of the last boss's change
     EFFECT_GUARD_SPARKLE = 168,   // the sparkle over a strengthened member
+    EFFECT_TOXIC_SLEEP = 180,     // variant 2: the poison mark over a poisoned combatant
 };
 }
 constexpr int kEffectKinds = 183;

@@ -83,6 +83,7 @@ TEST_F(PhaseMachine, SkillCostsWithTheCostCuttingAccessories)
 {
     // Character 0's second menu entry is skill 2, costing 50 points.
     Learn(0, {2});
+    rand.Policy([](int) { return 0; });   // the skill's own draws, once it runs
     struct Case {
         std::initializer_list<int> accessories;
         int points;
