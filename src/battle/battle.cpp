@@ -1,6 +1,6 @@
 // The battle's upkeep: the work of every frame that does not depend on whose turn it is. (The
-// battle screen, the battle-start cut-in and the revenge cut-in are still in their least form:
-// nothing is drawn, a special starts without its cut-in.)
+// battle-start cut-in and the revenge cut-in are still in their least form: nothing is drawn, a
+// special starts without its cut-in.)
 #include <cstdint>
 
 #include "battle/battle.h"
@@ -58,10 +58,6 @@ void RollPendingHp(int p)
 }
 
 }  // namespace
-
-void DrawBattle()
-{
-}
 
 void DrawBattleStartCutIn()
 {

@@ -273,6 +273,8 @@ int PickRandomEnemy();                     // a living enemy's combatant, -1 non
 // the rest of the battle
 
 void DrawBattle();
+// The HP display of the member of a party position: the number, the maximum and the gauge by option 20.
+void DrawMemberHp(int ch, int position);
 // The cut-in before a SPECIAL battle, timed by gTransitionTimer (0 at the contact, the battle starts
 // at 250); the dungeon's encounter effect draws it in place of its own.
 void DrawBattleStartCutIn();
