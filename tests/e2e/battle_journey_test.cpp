@@ -1,0 +1,33 @@
+// Into a battle on the stand-in set: the program's main loop walks the player of a new game into
+// a monster symbol of dungeon 0's entrance floor (tests/e2e/battle_escape.txt), and the battle
+// screen opens: the background, the party and the enemies, the members' HP displays.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "shell/shell.h"
+#include "support/dungeon_journey.h"
+
+namespace {
+
+class BattleJourney : public DungeonJourneyFixture {};
+
+}  // namespace
+
+TEST_F(BattleJourney, WalksIntoAMonsterAndTheBattleScreenOpens)
+{
+    NewGame();
+    EnterFromTown(0);
+    Play("battle_escape.txt", {450, 520, 700});
+    RunTo(700);
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::BATTLE);
+    EXPECT_GE(gEnemyCount, 1);
+    // The party's first turn: its command is awaited, the marker around the acting member.
+    EXPECT_EQ(gBattlePhase, BattlePhase::TURN);
+    EXPECT_EQ(gActingCombatant, 0);
+    const std::vector<uint32_t> start = Shot(450);
+    const std::vector<uint32_t> turn = Shot(700);
+    EXPECT_NE(start, turn);
+}
