@@ -77,7 +77,7 @@ void DrawSettledBand(int colour, int caption)
 }
 
 // A cell event's banner opens from the band's middle line over 6 frames while its caption slides
-// in from the right; from its 14th frame on nothing moves.
+// in from the right; once its timer reaches 14 nothing moves.
 void DrawCellBanner(int colour, int caption)
 {
     const int t = Still(gDungeonEventTimer);
@@ -104,7 +104,8 @@ int MaterialIcon(int m)
 }
 
 // The materials found: a line each, its icon growing in and its name sliding in from the right,
-// one every 6 frames, each with its sound for the first four.
+// one every 6 frames; a sound with each of the first four (the first one plays even when nothing
+// was found).
 void DrawMaterialList()
 {
     const int T = Still(gStateTimer);
@@ -263,7 +264,8 @@ void DrawMoveBanner()
         gMoveBannerTimer = 999;
         return;
     }
-    // It rises into place over 10 frames, stays, and sinks away from its top over 10 more.
+    // It is uncovered upwards from its foot over 10 frames, stays, then lifts away losing its top
+    // rows over 10 more.
     const int t = gMoveBannerTimer;
     if (t == 1) Sound(8);
     if (t >= 0 && t < 10)
