@@ -1,6 +1,6 @@
 // Into a battle on the stand-in set: the program's main loop walks the player of a new game into
 // a monster symbol of dungeon 0's entrance floor (tests/e2e/battle_escape.txt), and the battle
-// screen opens: the background, the party and the enemies, the members' HP displays.
+// screen opens, the party waits for its first command and runs away back to the floor.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,6 +8,7 @@
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "shell/shell.h"
+#include "state/state.h"
 #include "support/dungeon_journey.h"
 
 namespace {
@@ -16,11 +17,11 @@ class BattleJourney : public DungeonJourneyFixture {};
 
 }  // namespace
 
-TEST_F(BattleJourney, WalksIntoAMonsterAndTheBattleScreenOpens)
+TEST_F(BattleJourney, WalksIntoAMonsterAndRunsAway)
 {
     NewGame();
     EnterFromTown(0);
-    Play("battle_escape.txt", {450, 520, 700});
+    Play("battle_escape.txt", {450, 520, 700, 760});
     RunTo(700);
     EXPECT_EQ(gDungeonPhase, DungeonPhase::BATTLE);
     EXPECT_GE(gEnemyCount, 1);
@@ -30,4 +31,14 @@ TEST_F(BattleJourney, WalksIntoAMonsterAndTheBattleScreenOpens)
     const std::vector<uint32_t> start = Shot(450);
     const std::vector<uint32_t> turn = Shot(700);
     EXPECT_NE(start, turn);
+    // Away: the party runs off, the banner passes, and the dungeon takes over again.
+    // A party may run only from a floor it has cleared and explored whole: so be it.
+    CurrentSaveSlot().floorCleared[0] = 1;
+    gExplorePercent = 100;
+    RunTo(730);
+    EXPECT_EQ(gEscapeState, 1);
+    EXPECT_EQ(gActors[0].action, PartyAction::ESCAPE);
+    int frame = 730;
+    while (gDungeonPhase == DungeonPhase::BATTLE && frame < 1100) RunTo(++frame);
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EXPLORE) << frame;
 }
