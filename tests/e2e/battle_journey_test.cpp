@@ -1,6 +1,7 @@
 // Into a battle on the stand-in set: the program's main loop walks the player of a new game into
 // a monster symbol of dungeon 0's entrance floor (tests/e2e/battle_escape.txt), and the battle
-// screen opens, the party waits for its first command and runs away back to the floor.
+// screen opens, the party waits for its first command and runs away back to the floor; and a
+// party of one weak member loses to the same monster and wakes in the town.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -41,4 +42,20 @@ TEST_F(BattleJourney, WalksIntoAMonsterAndRunsAway)
     int frame = 730;
     while (gDungeonPhase == DungeonPhase::BATTLE && frame < 1100) RunTo(++frame);
     EXPECT_EQ(gDungeonPhase, DungeonPhase::EXPLORE) << frame;
+}
+
+TEST_F(BattleJourney, OneWeakMemberLosesAndWakesInTheTown)
+{
+    SaveSlot& slot = NewGame();
+    slot.hp[slot.party[0]] = 1;
+    EnterFromTown(0);
+    Play("battle_defeat.txt", {700, 880, 1000});
+    RunTo(700);
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::BATTLE);
+    int frame = 700;
+    while (gDefeatState == 0 && frame < 900) RunTo(++frame);
+    EXPECT_EQ(gDefeatState, 1) << frame;
+    EXPECT_EQ(gActors[0].action, PartyAction::DOWN);
+    while (gMode != GameMode::TOWN && frame < 1300) RunTo(++frame);
+    EXPECT_EQ(gMode, GameMode::TOWN) << frame;
 }
