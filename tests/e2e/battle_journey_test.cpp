@@ -1,7 +1,8 @@
 // Into a battle on the stand-in set: the program's main loop walks the player of a new game into
 // a monster symbol of dungeon 0's entrance floor (tests/e2e/battle_escape.txt), and the battle
 // screen opens, the party waits for its first command and runs away back to the floor; and a
-// party of one weak member loses to the same monster and wakes in the town.
+// party of one weak member loses to the same monster and wakes in the town; and a party uses an
+// item on its first turn.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -58,4 +59,24 @@ TEST_F(BattleJourney, OneWeakMemberLosesAndWakesInTheTown)
     EXPECT_EQ(gActors[0].action, PartyAction::DOWN);
     while (gMode != GameMode::TOWN && frame < 1300) RunTo(++frame);
     EXPECT_EQ(gMode, GameMode::TOWN) << frame;
+}
+
+TEST_F(BattleJourney, UsesAnItemOnItsFirstTurn)
+{
+    SaveSlot& slot = NewGame();
+    slot.itemCount[4] = 2;
+    const int member = slot.party[0];
+    EnterFromTown(0);
+    Play("battle_item.txt", {745, 800});
+    RunTo(745);
+    EXPECT_EQ(gBattlePhase, BattlePhase::ITEM_TARGET);
+    RunTo(752);
+    EXPECT_EQ(gBattlePhase, BattlePhase::ITEM_RUNNING);
+    EXPECT_EQ(gActors[0].action, PartyAction::USE_ITEM);
+    EXPECT_EQ(gBattleItem, 4);
+    int frame = 752;
+    while (gBattlePhase == BattlePhase::ITEM_RUNNING && frame < 1000) RunTo(++frame);
+    EXPECT_NE(gBattlePhase, BattlePhase::ITEM_RUNNING) << frame;
+    EXPECT_EQ(GetAvailableItemCount(4), 1);
+    EXPECT_GT(ClampHp(member), 0);
 }
