@@ -54,7 +54,7 @@ constexpr std::array<EffectEntry, kEffectKinds> MakeEffectTable()
         RunEffect048, RunEffect049, RunEffect050, RunEffect051, RunEffect052,
     };
     for (int k = 0; k < 53; ++k) t[k].run = common[k];
-    constexpr void (*enemySkills[47])(int) = {
+    constexpr void (*enemySkills[60])(int) = {
         RunEffect053, RunEffect054, RunEffect055, RunEffect056, RunEffect057, RunEffect058,
         RunEffect059, RunEffect060, RunEffect061, RunEffect062, nullptr,      RunEffect064,
         RunEffect065, RunEffect066, RunEffect067, RunEffect068, RunEffect069, RunEffect070,
@@ -62,9 +62,11 @@ constexpr std::array<EffectEntry, kEffectKinds> MakeEffectTable()
         nullptr,      RunEffect078, RunEffect079, RunEffect080, RunEffect081, RunEffect082,
         RunEffect083, RunEffect084, RunEffect085, RunEffect086, RunEffect087, RunEffect088,
         RunEffect089, nullptr,      RunEffect091, RunEffect092, RunEffect093, RunEffect094,
-        RunEffect095, RunEffect096, RunEffect097, RunEffect098, RunEffect099,
+        RunEffect095, RunEffect096, RunEffect097, RunEffect098, RunEffect099, RunEffect100,
+        RunEffect101, RunEffect102, RunEffect103, RunEffect104, RunEffect105, RunEffect106,
+        RunEffect107, RunEffect108, RunEffect109, RunEffect110, RunEffect111, RunEffect112,
     };
-    for (int k = 53; k < 100; ++k) t[k].run = enemySkills[k - 53];
+    for (int k = 53; k < 113; ++k) t[k].run = enemySkills[k - 53];
     t[136].run = ExpireBossDebris;
 
     // Three scripts serve two kinds each.

@@ -158,10 +158,24 @@ enum : int {
     EFFECT_BRIEF_MARK = 97,
     EFFECT_THROWN_ARC = 98,
     EFFECT_SWARM = 99,
+    EFFECT_HP_VEIL = 100,         // covers the members' HP displays for the rest of the battle
+    EFFECT_PUFF_BOLT = 101,
+    EFFECT_BIG_PUFF_BOLT = 102,
+    EFFECT_SKIMMER = 103,         // ends both actions W frames after its hit
+    EFFECT_RANDOM_BOLT = 104,     // hits the member of its param
+    EFFECT_BREATH_BEAM = 105,
+    EFFECT_SPARK_FOUNTAIN = 106,
+    EFFECT_DRIFT_SPRAY = 107,
+    EFFECT_WARD_FLASH = 108,
+    EFFECT_STILL_FRAME = 109,
+    EFFECT_FLICKER_POP = 110,
+    EFFECT_TARGET_BOLT = 111,     // hits with the entry of its variant
+    EFFECT_SLEEP_ORB = 112,
     EFFECT_BOSS_PIECE = 115,      // the parts of the guardian of enemy type 107
     EFFECT_BOSS_PART = 123,       // parts and shots of the guardian of enemy type 115; never culled
     EFFECT_TRANSFORM_SPARK = 129, // the sparks of the last boss's change
     EFFECT_GUARD_SPARKLE = 168,   // the sparkle over a strengthened member
+    EFFECT_SPARK_SHOT = 174,
     EFFECT_TOXIC_SLEEP = 180,     // variant 2: the poison mark over a poisoned combatant
 };
 }

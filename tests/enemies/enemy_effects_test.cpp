@@ -1,4 +1,4 @@
-// The enemy-skill effect kinds 53..99: each script's timeline (frames, children, sounds, hits and
+// The enemy-skill effect kinds 53..112: each script's timeline (frames, children, sounds, hits and
 // the ends of the enemy action) against its description, the first frame of every piece, and the
 // paths and rules the descriptions pin: the arced throws' lift, the boomerang, the beam, the
 // trail orb's looks, the thrown arcs and the swarm.
@@ -71,6 +71,10 @@ std::vector<Happening> BeamSegments(int count)
     for (int b = 0; b < count; ++b) list.push_back({1, Spawns(78, 1, b)});
     return list;
 }
+
+// From (292, 150) toward member 2 at (60, 190) at 8 a frame (vx -7.88): its 10 x 20 box reaches
+// the member's on the run at age 28 (292 - 7.88 x 28 - 5 < 68).
+constexpr int kRandomBoltHit = 28;
 
 // The bolts start at (300, 150), on member 0's line (its box spans x 112..128), and fly left; a
 // lingering hit ends both actions when its count reaches W, 38 runs after the hit's own; a
@@ -166,6 +170,45 @@ std::vector<TimelineCase> TimelineCases()
                At(161, "FREE")})},
         {"97 brief mark", 97, 0, 0, 200, 120, 50, Join({At(0, "FRAME 352"), At(25, "FREE")})},
         {"99 swarm", 99, 0, 0, 200, 120, 5, Join({At(0, Spawns(99, 1, 0), 6), At(0, "FREE")})},
+        {"100 HP veil", 100, 0, 0, 200, 120, 5, Join({At(0, Spawns(100, 1), 6), At(0, "FREE")})},
+        // 300 - 6 x 29 = 126: a puff every fourth frame on the way; no impact for an empty entry.
+        {"101 puff bolt", 101, 0, 0, 300, 150, 200,
+         Join({At(0, "FRAME 268"), Each(0, 28, 4, 0, Spawns(174, 1)), At(29, hit0),
+               At(29, "FREE")})},
+        {"102 big puff bolt", 102, 0, 0, 300, 150, 200,
+         Join({At(0, "FRAME 268"), Each(0, 20, 4, 0, Spawns(174, 1)), At(22, hit0),
+               At(22, "SPARK 5"), At(22, "FREE")})},
+        // Moved to 292, a 10 px wide box: 292 - 7 x 23 - 5 = 126.
+        {"103 skimmer", 103, 0, 0, 300, 150, 200, Join({At(0, "FRAME 582"), lingered(23)})},
+        {"104 random bolt at position 2", 104, 0, 2, 300, 150, 200,
+         Join({At(0, "FRAME 583"), At(kRandomBoltHit, "HIT 2 entry 0"),
+               At(kRandomBoltHit, "SPARK 5"), At(kRandomBoltHit, "FREE")})},
+        {"105 breath beam", 105, 0, 0, 300, 150, 200,
+         Join({At(1, Spawns(105, 1)), Each(2, 12, 1, 0, Spawns(105, 2)), At(91, "FREE")})},
+        {"106 spark fountain", 106, 0, 0, 200, 120, 200,
+         Join({Each(0, 89, 2, 0, Spawns(106, 1)), Each(0, 89, 6, 0, "SOUND 104"),
+               At(141, "FREE")})},
+        {"107 drift spray", 107, 0, 0, 200, 120, 200,
+         Join({At(2, Spawns(107, 1), 6), At(4, Spawns(107, 1), 6), At(6, Spawns(107, 1), 6),
+               At(8, Spawns(107, 1), 6), At(10, Spawns(107, 1), 6), At(12, Spawns(107, 1), 6),
+               At(141, "FREE")})},
+        {"108 ward flash", 108, 0, 0, 200, 120, 50,
+         Join({At(0, "FRAME 14"), At(31, Spawns(17, 5), 6), At(31, "FREE")})},
+        {"109 still frame (never ends)", 109, 0, 0, 200, 120, 30, At(0, "FRAME 335")},
+        {"110 flicker pop", 110, 0, 0, 200, 120, 200,
+         Join({At(0, "FRAME 34"), At(30, Spawns(18, 1)), At(30, Spawns(17, 4, 0), 15),
+               At(40, "FREE")})},
+        // 300 - 9 x 20 = 120; variant 1 applies entry 1.
+        {"111 target bolt, variant 1", 111, 1, 0, 300, 150, 200,
+         Join({At(0, "FRAME 22"), At(20, Spawns(5, 0)), At(20, "HIT 0 entry 1"), At(20, "FREE")})},
+        // rand(99) answers 0: the sleep takes.
+        {"112 sleep orb", 112, 0, 0, 200, 120, 100,
+         Join({At(0, "FRAME 31"), At(60, "DOWN 0 status 4 by 1000"), At(60, Spawns(112, 1, 0)),
+               At(60, Spawns(112, 1, 1)), At(60, Spawns(112, 1, 2)), At(60, Spawns(112, 1, 3)),
+               At(60, Spawns(112, 1, 4)), At(60, Spawns(112, 1, 5)), At(60, Spawns(112, 1, 6)),
+               At(60, Spawns(112, 1, 7)), At(60, "FREE")})},
+        {"112 sleep ray", 112, 1, 3, 200, 120, 50, Join({At(0, "FRAME 554"), At(10, "FREE")})},
+        {"108 of variant 1", 108, 1, 0, 200, 120, 100, {}},
         // Pieces whose ends the random source does not move (every draw answers 0).
         {"61 afterimage", 61, 1, 0, 200, 120, 50, Join({At(0, "FRAME 601"), At(15, "FREE")})},
         {"62 afterimage", 62, 2, 0, 200, 120, 50, Join({At(0, "FRAME 601"), At(15, "FREE")})},
@@ -217,7 +260,8 @@ TEST_F(EnemyEffects, EachPieceStartsWithItsFrame)
         {78, 0, 0, -1},   {78, 1, 0, 731},  {78, 1, 5, 725},  {79, 1, 0, 516},  {81, 1, 0, 416},
         {84, 0, 1, 784},  {84, 1, 0, 514},  {84, 2, 5, 514},  {85, 0, 0, 64},   {86, 0, 0, 506},
         {91, 0, 0, -1},   {91, 1, 0, 398},  {92, 1, 0, 555},  {92, 2, 0, 586},  {94, 0, 0, 789},
-        {98, 0, 0, 609},  {99, 1, 0, 402},
+        {98, 0, 0, 609},  {99, 1, 0, 402},  {100, 0, 0, -1},  {100, 1, 0, 780}, {103, 0, 0, 582},
+        {106, 1, 0, 514}, {107, 0, 0, -1},  {107, 1, 0, 543},
     };
     for (const Case& c : cases) {
         ClearEffects();
@@ -240,8 +284,8 @@ TEST_F(EnemyEffects, EveryKindThatEndsLeavesNothingBehind)
     // Each kind spawned as its enemy spawns it, run until the table is quiet. The plain frames
     // stay in view, as do the kinds without a script.
     rand.Seed(7);
-    const int stay[] = {63, EFFECT_PLAIN_FRAME, EFFECT_PLAIN_FRAME_ALT, 90};
-    for (int kind = 53; kind <= 99; ++kind) {
+    const int stay[] = {63, EFFECT_PLAIN_FRAME, EFFECT_PLAIN_FRAME_ALT, 90, EFFECT_STILL_FRAME};
+    for (int kind = 53; kind <= 112; ++kind) {
         if (std::find(std::begin(stay), std::end(stay), kind) != std::end(stay)) continue;
         ClearEffects();
         gTargetCombatant = 1;
@@ -416,6 +460,58 @@ TEST_F(EnemyEffects, TheBeamLaysItsRowFromItsOwnSlotAndFadesAfterIt)
         RunFrame();
         for (const Actor* s : segments) EXPECT_EQ(s->active, 0);
     }
+}
+
+TEST_F(EnemyEffects, TheBreathBeamMovesThenLaysItsSegmentsLeftwardOneAFrame)
+{
+    int beam = Spawn(EFFECT_BREATH_BEAM, 0, 0, 300, 150, 4);
+    RunFrames(14);
+    EXPECT_EQ(gActors[beam].centerX, 284.0f);
+    EXPECT_EQ(gActors[beam].centerY, 158.0f);
+    std::vector<float> segments;
+    int head = -1;
+    for (const ScriptEvent& ev : trace) {
+        if (ev.slot != beam || ev.op != ScriptOp::SPAWN) continue;
+        ASSERT_GE(ev.child, 0);
+        EXPECT_EQ(gActors[ev.child].owner, beam);
+        if (ev.b == 1) head = ev.child;
+        else segments.push_back(gActors[ev.child].centerX);
+    }
+    std::vector<float> expected;
+    for (float x = 252; x >= -68; x -= 32) expected.push_back(x);
+    EXPECT_EQ(segments, expected);
+    ASSERT_GE(head, 0);
+    EXPECT_EQ(gActors[head].centerX, 284.0f);
+
+    // The pieces open while the beam is young and flicker between two frames on its clock.
+    RunFrames(20);   // the beam's age 34
+    EXPECT_FLOAT_EQ(gActors[head].scaleY, 1.0f);
+    EXPECT_EQ(gActors[head].frame, 257 + gActors[beam].actionTime / 3 % 2);
+    // From the beam's age 81 they close in five frames and go, the beam itself after 90.
+    RunFrames(55);
+    EXPECT_EQ(gActors[head].active, 0);
+    EXPECT_EQ(gActors[beam].active, 1);
+    RunUntilFreed(beam, 20);
+    EXPECT_EQ(EffectsLeft(), 0);
+}
+
+TEST_F(EnemyEffects, EachBlobOfTheHpVeilCoversTheHpAtItsAgeHundred)
+{
+    gHpHidden = 0;
+    int veil = Spawn(EFFECT_HP_VEIL, 0, 0, 300, 150, 4);
+    RunFrame();
+    EXPECT_EQ(gActors[veil].active, 0);
+    EXPECT_EQ(EffectsLeft(), 6);
+    int blob = -1;
+    for (int s = 10; s < kActorSlots && blob < 0; ++s)
+        if (gActors[s].active && gActors[s].kind == EFFECT_HP_VEIL) blob = s;
+    ASSERT_GE(blob, 0);
+    for (int frame = 0; frame < 200 && gHpHidden == 0; ++frame) RunFrame();
+    EXPECT_EQ(gActors[blob].actionTime, 101);   // covered on the run at its age 100
+    // They grow until 120, then shrink out; the HP stays covered.
+    RunFrames(200);
+    EXPECT_EQ(EffectsLeft(), 0);
+    EXPECT_EQ(gHpHidden, 1);
 }
 
 TEST_F(EnemyEffects, TheTrailOrbTakesItsLookFromItsEnemysType)
