@@ -1,8 +1,152 @@
 // Enemy scripts of the ordinary types, first group: throwers, casters, summoners, leapers,
 // healers and chargers.
 #include "enemies/enemy_script.h"
+#include "state/state.h"
+
+using namespace EffectKind;
 
 namespace {
+
+// Enemy place i is in the battle and standing (its combatant and actor are slot 4 + i).
+bool EnemyPlaceAlive(int i)
+{
+    return i < gEnemyCount && gCombatants[4 + i].hp > 0;
+}
+
+// An effect spawned at the enemy's centre moved by (dx, dy).
+int SpawnBeside(Enemy& e, int kind, float dx, float dy, int param = 0)
+{
+    return e.Spawn(kind, e.a.centerX + dx, e.a.centerY + dy, 0, param);
+}
+
+// Boomerang thrower: the return and the end come later for higher enemy places.
+void Attack32(Enemy& e)
+{
+    if (e.At(1)) e.Frame(e.b + 8);
+    if (e.At(6)) {
+        e.Sound(29);
+        SpawnBeside(e, EFFECT_BOOMERANG, -8, 0);
+    }
+    if (e.At(20)) e.Hit();
+    if (e.At(7 * e.slot + 12)) e.Frame(e.b + 12);
+    e.StandAfter(15, 2);
+    if (e.At(7 * e.slot + e.W() + 12)) e.EndTimerKept();
+}
+
+void Special32(Enemy& e)
+{
+    if (e.At(60)) {
+        e.Frame(e.b + 20);
+        e.Sound(38);
+    }
+    if (e.At(80)) {
+        e.Sound(23);
+        e.Frame(e.b + 22);
+        for (int p = 0; p < 4; ++p)
+            if (MemberAlive(p)) SpawnBeside(e, EFFECT_POISON_BOLT, -8, 0, p);
+    }
+    if (e.At(e.W() + 120)) e.End();
+}
+
+// Rallier: type 24 raises every standing place's attack, type 6 only its own.
+void Attack06(Enemy& e)
+{
+    if (e.At(1)) {
+        e.Frame(e.b + 8);
+        e.Sound(38);
+    }
+    if (e.At(14)) {
+        e.Hit(0, 24);
+        e.Spark(EFFECT_STRETCH_FLASH);
+    }
+    if (e.At(44)) e.Stand();
+    if (e.At(e.W() + 25)) e.EndTimerKept();
+}
+
+void Rally(Enemy& e, int place)
+{
+    e.SpawnOn(place, EFFECT_ERUPTION);
+    ApplyStatModifier(place, 0, StatUp::UP_ATTACK, 600);
+}
+
+void Special06(Enemy& e)
+{
+    if (e.At(60)) e.Frame(e.b + 18);
+    if (e.At(80)) {
+        e.Frame(e.b + 18);
+        if (e.a.kind == 24) {
+            for (int i = 0; i < 4; ++i)
+                if (EnemyPlaceAlive(i)) Rally(e, 4 + i);
+        } else {
+            Rally(e, e.slot);
+        }
+    }
+    if (e.At(e.W() + 130)) e.End();
+}
+
+// Self-healer (type 119 is its guardian form: a bigger heal and both guards up).
+void Attack57(Enemy& e)
+{
+    if (e.At(1)) e.Frame(e.b + 6);
+    if (e.At(24)) {
+        e.Sound(68);
+        SpawnBeside(e, EFFECT_LOB, -20, -14, e.a.kind == 119 ? e.slot + 3 : e.slot);
+    }
+    if (e.At(e.W() + 60)) e.End();
+}
+
+void Special57(Enemy& e)
+{
+    if (e.At(60)) e.Frame(e.b + 18);
+    if (e.EveryIn(6, 60, 114)) e.Sound(100);
+    if (e.EveryIn(6, 102, 138)) e.Sound(39);
+    if (e.EveryIn(3, 102, 138)) e.SpawnNear(EFFECT_FLASH, 30, 0);
+    if (e.At(140)) {
+        e.Sound(20);
+        if (e.a.kind == 119) {
+            HealEnemy(e.slot, 8000, 0);
+            ApplyStatModifier(e.slot, 0, StatUp::UP_DEFENCE, 1000);
+            ApplyStatModifier(e.slot, 0, StatUp::UP_ATTACK, 1000);
+        } else {
+            HealEnemy(e.slot, 2000, 0);
+        }
+    }
+    if (e.At(e.W() + 140)) e.End();
+}
+
+// Defence breaker: its special lowers the whole party's defence.
+void Attack09(Enemy& e)
+{
+    if (e.At(1)) e.Frame(e.b + 4);
+    if (e.a.frameTime > 8) e.Stand();
+    if (e.At(14) && IsActorSlot(gTargetCombatant)) {
+        e.Sound(35);
+        const Actor& t = gActors[gTargetCombatant];
+        e.Spawn(EFFECT_STRETCH_FLASH, t.centerX, t.centerY, 0);
+        e.Hit();
+        e.Spark();
+    }
+    if (e.At(e.W() + 20)) e.EndTimerKept();
+}
+
+void Special09(Enemy& e)
+{
+    if (e.At(60)) e.Frame(e.b + 12);
+    if (e.At(65)) {
+        e.SpawnOn(e.slot, EFFECT_DRIFT_SPRAY);
+        e.Sound(70);
+    }
+    if (e.At(120))
+        for (int p = 0; p < 4; ++p)
+            if (MemberAlive(p)) e.SpawnOn(p, EFFECT_SHATTER);
+    if (e.EveryIn(6, 120, 156)) e.Sound(53);
+    if (e.At(160)) {
+        e.Sound(19);
+        for (int p = 0; p < 4; ++p)
+            if (MemberPresent(p)) ApplyStatModifier(p, 1, StatDown::DOWN_DEFENCE, 500);
+    }
+    if (e.At(e.W() + 200)) e.End();
+}
 
 // Group healer: it drifts up and down while it stands.
 void Idle08(Enemy& e)
@@ -13,7 +157,8 @@ void Idle08(Enemy& e)
 
 // Boomerang thrower.
 constexpr TypeBase kBases32[] = {{32, 90}, {45, 90}};
-constexpr EnemyScript kScript32 = {.bases = kBases32, .alt = 18, .flinch = 16};
+constexpr EnemyScript kScript32 = {.bases = kBases32, .alt = 18, .flinch = 16, .attack = Attack32,
+                                   .special = Special32};
 
 // Floating caster.
 constexpr TypeBase kBases25[] = {{25, 80}, {50, 20}, {74, 120}};
@@ -33,11 +178,13 @@ constexpr EnemyScript kScript03 = {.bases = kBases03, .alt = 30, .flinch = 24, .
 
 // Rallier.
 constexpr TypeBase kBases06[] = {{6, 50}, {24, 0}};
-constexpr EnemyScript kScript06 = {.bases = kBases06, .alt = 20, .flinch = 16};
+constexpr EnemyScript kScript06 = {.bases = kBases06, .alt = 20, .flinch = 16, .attack = Attack06,
+                                   .special = Special06};
 
 // Self-healer.
 constexpr TypeBase kBases57[] = {{57, 40}, {119, 0}};
-constexpr EnemyScript kScript57 = {.bases = kBases57, .alt = 22, .flinch = 16};
+constexpr EnemyScript kScript57 = {.bases = kBases57, .alt = 22, .flinch = 16, .attack = Attack57,
+                                   .special = Special57};
 
 // Group healer.
 constexpr TypeBase kBases08[] = {{8, 20}, {33, 70}};
@@ -60,7 +207,8 @@ constexpr EnemyScript kScript07 = {.bases = kBases07, .alt = 20, .flinch = 6};
 // Defence breaker: its flinch plays on and it stands up by itself.
 constexpr TypeBase kBases09[] = {{9, 0}, {19, 80}};
 constexpr EnemyScript kScript09 = {.bases = kBases09, .alt = 2, .flinch = 8,
-                                   .hitRules = HitRule::TIMER_KEPT, .standAfterFlinch = 11};
+                                   .hitRules = HitRule::TIMER_KEPT, .standAfterFlinch = 11,
+                                   .attack = Attack09, .special = Special09};
 
 }  // namespace
 

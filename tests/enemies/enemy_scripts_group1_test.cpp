@@ -1,0 +1,140 @@
+// The attacks and specials of the first group of ordinary enemy scripts, each as a timeline of
+// frames, sounds, spawns, hits and its end, and what they do to the battle: the boomerang
+// thrower's end by enemy place, the rallier's and self-healer's raises and heals, and the defence
+// breaker's lowering of the whole party.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/battle.h"
+#include "enemies/enemies.h"
+#include "enemies/enemy_fixture.h"
+
+namespace {
+
+class GroupOneScripts : public EnemyFixture {
+protected:
+    // Gives the enemy of the type the action and runs it for `frames` updates; answers its
+    // timeline.
+    std::vector<Happening> Play(int type, int action, int frames)
+    {
+        for (int s = 10; s < kActorSlots; ++s) ClearActor(s);   // the last case's effects
+        Foe(type);
+        Run(3);   // standing
+        trace.clear();
+        gEnemyActionRunning = 1;
+        Give(action);
+        Run(frames);
+        // The standing pose the enemy may take again on its first runs is not the action's.
+        std::vector<Happening> list = Timeline();
+        const std::string stand = "FRAME " + std::to_string(gActors[kSlot].frame);
+        std::erase_if(list, [&](const Happening& h) { return h.age == 1 && h.what == stand; });
+        return list;
+    }
+};
+
+struct ScriptCase {
+    const char* what;
+    int type, action, frames;
+    std::vector<Happening> expected;
+};
+
+std::vector<ScriptCase> Cases()
+{
+    constexpr int W = 40;
+    const int A = EnemyAction::ATTACK, S = EnemyAction::SPECIAL;
+    return {
+        // Place 0 (slot 4): frame b + 12 at 7 x 4 + 12 = 40, the end at 80.
+        {"32 attack", 32, A, 90,
+         Join({At(1, "FRAME 98"), At(6, "SOUND 29"), At(6, "SPAWN 57/0 p0"), At(20, "HIT 0/-1"),
+               At(40, "FRAME 102"), At(80, "END_ENEMY")})},
+        {"32 special", 32, S, W + 130,
+         Join({At(60, "FRAME 110"), At(60, "SOUND 38"), At(80, "SOUND 23"), At(80, "FRAME 112"),
+               At(80, "SPAWN 58/0 p0"), At(80, "SPAWN 58/0 p1"), At(80, "SPAWN 58/0 p2"),
+               At(W + 120, "END_ENEMY")})},
+        {"06 attack", 6, A, W + 30,
+         Join({At(1, "FRAME 58"), At(1, "SOUND 38"), At(14, "HIT 0/24"), At(14, "SPARK 59"),
+               At(44, "FRAME 50"), At(W + 25, "END_ENEMY")})},
+        {"06 special (itself only)", 6, S, W + 140,
+         Join({At(60, "FRAME 68"), At(80, "FRAME 68"), At(80, "SPAWN 20/0 p0"),
+               At(W + 130, "END_ENEMY")})},
+        {"57 attack", 57, A, W + 70,
+         Join({At(1, "FRAME 46"), At(24, "SOUND 68"), At(24, "SPAWN 60/0 p4"),
+               At(W + 60, "END_ENEMY")})},
+        {"119 attack throws from three places further", 119, A, W + 70,
+         Join({At(1, "FRAME 6"), At(24, "SOUND 68"), At(24, "SPAWN 60/0 p7"),
+               At(W + 60, "END_ENEMY")})},
+        {"57 special", 57, S, W + 150,
+         Join({At(60, "FRAME 58"), Each(60, 114, 6, 0, "SOUND 100"), Each(102, 138, 6, 0, "SOUND 39"),
+               Each(102, 138, 3, 0, "SPAWN 16/0 p0"), At(140, "SOUND 20"), At(W + 140, "END_ENEMY")})},
+        // It stands once a frame has shown more than 8 runs, again and again.
+        {"09 attack", 9, A, W + 30,
+         Join({At(1, "FRAME 4"), Each(10, 55, 9, 1, "FRAME 0"), At(14, "SOUND 35"), At(14, "SPAWN 59/0 p0"), At(14, "HIT 0/-1"),
+               At(14, "SPARK 5"), At(W + 20, "END_ENEMY")})},
+        {"09 special", 9, S, W + 210,
+         Join({At(60, "FRAME 12"), At(65, "SPAWN 107/0 p0"), At(65, "SOUND 70"),
+               At(120, "SPAWN 24/0 p0"), At(120, "SPAWN 24/0 p0"), At(120, "SPAWN 24/0 p0"),
+               Each(120, 156, 6, 0, "SOUND 53"), At(160, "SOUND 19"), At(W + 200, "END_ENEMY")})},
+        {"24 special rallies every standing place", 24, S, W + 140,
+         Join({At(60, "FRAME 18"), At(80, "FRAME 18"), At(80, "SPAWN 20/0 p0"),
+               At(W + 130, "END_ENEMY")})},
+    };
+}
+
+}  // namespace
+
+TEST_F(GroupOneScripts, EachAttackAndSpecialFollowsItsTimeline)
+{
+    rand.Policy([](int) { return 0; });
+    for (const ScriptCase& c : Cases()) {
+        std::vector<Happening> actual = Play(c.type, c.action, c.frames);
+        EXPECT_EQ(actual, Sorted(c.expected)) << c.what;
+        EXPECT_EQ(gActors[kSlot].action, EnemyAction::IDLE) << c.what;
+        EXPECT_EQ(gEnemyActionRunning, 0) << c.what;
+    }
+}
+
+TEST_F(GroupOneScripts, TheBoomerangThrowerEndsLaterInHigherPlaces)
+{
+    // Place 2 (slot 6): frame b + 12 at 7 x 6 + 12 = 54, the end at 94.
+    gEnemyCount = 3;
+    Actor& a = Foe(32);
+    gActors[6] = a;
+    gActors[kSlot].active = 0;
+    trace.clear();
+    gEnemyActionRunning = 1;
+    gActors[6].action = EnemyAction::ATTACK;
+    gActors[6].actionTime = -1;
+    Run(55);   // ages -1..53
+    EXPECT_NE(gActors[6].frame, 102);
+    Run(1);
+    EXPECT_EQ(gActors[6].frame, 102);
+    Run(39);
+    EXPECT_EQ(gEnemyActionRunning, 1);
+    Run(1);
+    EXPECT_EQ(gEnemyActionRunning, 0);
+    EXPECT_EQ(gActors[6].action, EnemyAction::IDLE);
+}
+
+TEST_F(GroupOneScripts, RaisesHealsAndLowersReachTheirCombatants)
+{
+    // The rallier of type 24 raises every standing place's attack; the defence breaker lowers
+    // every member's defence; the self-healer heals itself.
+    gEnemyCount = 2;
+    gCombatants[5].hp = 50;
+    Play(24, EnemyAction::SPECIAL, 100);
+    EXPECT_EQ(gCombatants[4].up[StatUp::UP_ATTACK], 600);
+    EXPECT_EQ(gCombatants[5].up[StatUp::UP_ATTACK], 600);
+
+    Play(9, EnemyAction::SPECIAL, 170);
+    for (int p = 0; p < 3; ++p) EXPECT_EQ(gCombatants[p].down[StatDown::DOWN_DEFENCE], 500) << p;
+
+    Actor& a = Foe(57);
+    (void)a;
+    gCombatants[kSlot].hp = 10;
+    gEnemyActionRunning = 1;
+    Give(EnemyAction::SPECIAL);
+    Run(150);
+    EXPECT_GT(gCombatants[kSlot].hp, 10);
+}
