@@ -1,6 +1,7 @@
 // Enemy scripts of the ordinary types, first group: throwers, casters, summoners, leapers,
 // healers and chargers.
 #include "enemies/enemy_script.h"
+#include "platform/kit.h"
 #include "state/state.h"
 
 using namespace EffectKind;
@@ -17,6 +18,145 @@ bool EnemyPlaceAlive(int i)
 int SpawnBeside(Enemy& e, int kind, float dx, float dy, int param = 0)
 {
     return e.Spawn(kind, e.a.centerX + dx, e.a.centerY + dy, 0, param);
+}
+
+// Back to IDLE with the timeline restarted, the battle's wait left to the effect that ends it.
+void BackToIdle(Enemy& e)
+{
+    e.a.action = EnemyAction::IDLE;
+    e.a.actionTime = -1;
+}
+
+// Summoner: its bolt ends the attack; its call brings in one more of its own type.
+void Attack01(Enemy& e)
+{
+    if (e.At(1)) e.Frame(e.b + 8);
+    if (e.At(20)) {
+        e.SpawnOn(e.slot, EFFECT_AIMED_BOLT);
+        e.Sound(29);
+    }
+    if (e.After(20) && gEnemyActionRunning == 0) BackToIdle(e);
+}
+
+void Special01(Enemy& e)
+{
+    constexpr float kHomes[3][2] = {{230, 130}, {280, 170}, {330, 140}};
+    if (e.At(60)) e.Frame(e.b + 19);
+    if (e.At(90))
+        for (int i = 0; i < 3; ++i)
+            if (gCombatants[4 + i].hp < 1) {
+                e.Spawn(EFFECT_CHARGE, kHomes[i][0], kHomes[i][1], 0);
+                break;
+            }
+    if (e.EveryIn(6, 90, 144)) e.Sound(40);
+    if (e.At(150)) AddEnemy(e.a.kind);
+    if (e.At(e.W() + 150)) e.End();
+}
+
+// War cry: three blows land around the target; the cry raises every place's attack.
+void Attack02(Enemy& e)
+{
+    if (e.At(1)) e.Frame(e.b + 8);
+    if ((e.At(3) || e.At(13) || e.At(23)) && IsActorSlot(gTargetCombatant)) {
+        const float d = CosOf(SysGetRand(255)) * static_cast<float>(SysGetRand(20)) * 0.1f;
+        const Actor& t = gActors[gTargetCombatant];
+        e.Spawn(EFFECT_IMPACT, t.centerX + d, t.centerY + d, 0);
+    }
+    if (e.At(5)) e.Hit();
+    if (e.At(30)) e.End();
+}
+
+void Special02(Enemy& e)
+{
+    if (e.At(60)) e.Frame(e.b + 12);
+    if (e.At(70))
+        for (int i = 0; i < 4; ++i)
+            if (EnemyPlaceAlive(i)) e.SpawnOn(e.slot, EFFECT_ERUPTION);
+    if (e.At(150)) {
+        for (int i = 0; i < gEnemyCount; ++i) ApplyStatModifier(4 + i, 0, StatUp::UP_ATTACK, 400);
+        const Combatant* self = e.Self();
+        const bool ailing = self != nullptr && (self->down[StatDown::DOWN_POISON] > 0 ||
+                                                self->down[StatDown::DOWN_SLEEP] > 0);
+        e.Frame(ailing ? e.b + 16 : e.b);
+    }
+    if (e.At(e.W() + 150)) e.EndTimerKept();
+}
+
+// Floating caster: a slow bolt ends its attack; its rain hits every standing member.
+void Attack25(Enemy& e)
+{
+    if (e.At(1)) e.Frame(e.b + 8);
+    if (e.At(30)) {
+        e.Sound(23);
+        e.SpawnOn(e.slot, EFFECT_SLOW_BOLT);
+    }
+    if (e.At(e.W() + 45)) BackToIdle(e);
+}
+
+void Special25(Enemy& e)
+{
+    if (e.At(60)) {
+        e.Frame(e.b + 28);
+        e.SpawnOn(e.slot, EFFECT_STREAK_RAIN, 0, e.a.kind == 50 ? 0 : e.a.kind == 25 ? 1 : 2);
+    }
+    if (e.EveryIn(6, 60, 144)) {
+        e.Sound(76);
+        e.Sound(101);
+    }
+    if (e.At(150))
+        for (int p = 0; p < 4; ++p)
+            if (MemberAlive(p)) {
+                gTargetCombatant = p;
+                e.Hit();
+                e.Spark();
+            }
+    if (e.At(e.W() + 150)) {
+        e.Frame(e.b + 28);
+        e.End();
+    }
+}
+
+// Group healer: its ghost bolt (drawn above the party, from record 30) ends its attack.
+void Attack08(Enemy& e)
+{
+    if (e.At(1)) {
+        e.Frame(e.b + 2);
+        e.Stop();
+        e.Home();
+    }
+    if (e.At(16)) e.Frame(e.b + 4);
+    if (e.At(20)) {
+        e.Sound(23);
+        e.Sound(39);
+        SpawnEffectActorFrom(30, e.a.centerX - 20, e.a.centerY + 10, EFFECT_GHOST_BOLT, 0, 0, 0);
+    }
+    if (e.At(e.W() + 30)) BackToIdle(e);
+}
+
+void Special08(Enemy& e)
+{
+    if (e.At(1)) {
+        e.Stop();
+        e.Home();
+    }
+    if (e.At(60)) e.Frame(e.b + 12);
+    if (e.At(90)) SpawnBeside(e, EFFECT_STREAK_BURST, -20, -8);
+    if (e.EveryIn(6, 90, 150)) e.Sound(19);
+    if (e.At(150)) {
+        for (int i = 0; i < 4; ++i)
+            if (EnemyPlaceAlive(i)) e.SpawnOn(4 + i, EFFECT_HEAL_SPARKLE);
+        e.Sound(40);
+    }
+    if (e.At(190)) {
+        for (int i = 0; i < 4; ++i)
+            if (EnemyPlaceAlive(i)) {
+                const int h = e.a.kind == 33 ? SysGetRand(20) + 70 : SysGetRand(40) + 350;
+                HealEnemy(4 + i, h, 0);
+                e.Sound(9);
+            }
+        e.Sound(20);
+    }
+    if (e.At(e.W() + 200)) e.End();
 }
 
 // Boomerang thrower: the return and the end come later for higher enemy places.
@@ -162,15 +302,18 @@ constexpr EnemyScript kScript32 = {.bases = kBases32, .alt = 18, .flinch = 16, .
 
 // Floating caster.
 constexpr TypeBase kBases25[] = {{25, 80}, {50, 20}, {74, 120}};
-constexpr EnemyScript kScript25 = {.bases = kBases25, .alt = 20, .flinch = 6};
+constexpr EnemyScript kScript25 = {.bases = kBases25, .alt = 20, .flinch = 6, .attack = Attack25,
+                                   .special = Special25};
 
 // Summoner.
 constexpr TypeBase kBases01[] = {{1, 20}, {31, 100}, {54, 0}, {64, 0}};
-constexpr EnemyScript kScript01 = {.bases = kBases01, .alt = 17, .flinch = 15, .hitReturn = 15};
+constexpr EnemyScript kScript01 = {.bases = kBases01, .alt = 17, .flinch = 15, .hitReturn = 15,
+                                   .attack = Attack01, .special = Special01};
 
 // War cry.
 constexpr TypeBase kBases02[] = {{2, 50}, {55, 60}};
-constexpr EnemyScript kScript02 = {.bases = kBases02, .alt = 16, .flinch = 10};
+constexpr EnemyScript kScript02 = {.bases = kBases02, .alt = 16, .flinch = 10, .attack = Attack02,
+                                   .special = Special02};
 
 // Leaper; it also flees.
 constexpr TypeBase kBases03[] = {{3, 80}, {10, 40}, {15, 80}, {73, 80}};
@@ -190,7 +333,7 @@ constexpr EnemyScript kScript57 = {.bases = kBases57, .alt = 22, .flinch = 16, .
 constexpr TypeBase kBases08[] = {{8, 20}, {33, 70}};
 constexpr EnemyScript kScript08 = {.bases = kBases08, .alt = 10, .flinch = 8,
                                    .settle = Settle::STOP | Settle::HOME, .idleHomeAt1 = 1,
-                                   .idle = Idle08};
+                                   .idle = Idle08, .attack = Attack08, .special = Special08};
 
 // Spinning charger.
 constexpr TypeBase kBases23[] = {{23, 70}, {61, 70}};

@@ -76,6 +76,30 @@ std::vector<ScriptCase> Cases()
          Join({At(60, "FRAME 12"), At(65, "SPAWN 107/0 p0"), At(65, "SOUND 70"),
                At(120, "SPAWN 24/0 p0"), At(120, "SPAWN 24/0 p0"), At(120, "SPAWN 24/0 p0"),
                Each(120, 156, 6, 0, "SOUND 53"), At(160, "SOUND 19"), At(W + 200, "END_ENEMY")})},
+        // The bolt hides on its hit and clears the flag 41 frames later; the summoner then
+        // returns to IDLE by itself.
+        {"01 attack", 1, A, 150,
+         Join({At(1, "FRAME 28"), At(20, "SOUND 29"), At(20, "SPAWN 53/0 p0")})},
+        {"02 attack", 2, A, 35,
+         Join({At(1, "FRAME 58"), At(3, "SPAWN 5/0 p0"), At(5, "HIT 0/-1"), At(13, "SPAWN 5/0 p0"),
+               At(23, "SPAWN 5/0 p0"), At(30, "END_ENEMY")})},
+        {"02 special", 2, S, W + 160,
+         Join({At(60, "FRAME 62"), At(70, "SPAWN 20/0 p0"), At(150, "FRAME 50"),
+               At(W + 150, "END_ENEMY")})},
+        // The slow bolt lingers after its hit and ends the action.
+        {"25 attack", 25, A, 150,
+         Join({At(1, "FRAME 88"), At(30, "SOUND 23"), At(30, "SPAWN 55/0 p0")})},
+        {"25 special", 25, S, W + 160,
+         Join({At(60, "FRAME 108"), At(60, "SPAWN 56/0 p1"), Each(60, 144, 6, 0, "SOUND 76"),
+               Each(60, 144, 6, 0, "SOUND 101"), At(150, "HIT 0/-1", 3), At(150, "SPARK 5", 3),
+               At(W + 150, "FRAME 108"), At(W + 150, "END_ENEMY")})},
+        {"08 attack", 8, A, 150,
+         Join({At(1, "FRAME 22"), At(16, "FRAME 24"), At(20, "SOUND 23"), At(20, "SOUND 39"),
+               At(20, "SPAWN 61/0 p0")})},
+        {"08 special", 8, S, W + 210,
+         Join({At(60, "FRAME 32"), At(90, "SPAWN 62/0 p0"), Each(90, 150, 6, 0, "SOUND 19"),
+               At(150, "SPAWN 27/0 p0"), At(150, "SOUND 40"), At(190, "SOUND 9"),
+               At(190, "SOUND 20"), At(W + 200, "END_ENEMY")})},
         {"24 special rallies every standing place", 24, S, W + 140,
          Join({At(60, "FRAME 18"), At(80, "FRAME 18"), At(80, "SPAWN 20/0 p0"),
                At(W + 130, "END_ENEMY")})},
@@ -137,4 +161,21 @@ TEST_F(GroupOneScripts, RaisesHealsAndLowersReachTheirCombatants)
     Give(EnemyAction::SPECIAL);
     Run(150);
     EXPECT_GT(gCombatants[kSlot].hp, 10);
+}
+
+TEST_F(GroupOneScripts, TheSummonerCallsOneMoreIntoAFreePlace)
+{
+    // Place 1 is down: the charge shows at its home at 90, and a new enemy of the same type
+    // enters at 150.
+    rand.Policy([](int) { return 0; });
+    gEnemyCount = 2;
+    gCombatants[5].hp = 0;
+    const std::vector<Happening> timeline = Play(64, EnemyAction::SPECIAL, 120);
+    EXPECT_EQ(timeline, Sorted(Join({At(60, "FRAME 19"), At(90, "SPAWN 19/0 p0"),
+                                     Each(90, 118, 6, 0, "SOUND 40")})));
+    EXPECT_EQ(gCombatants[5].hp, 0);
+    Run(W + 40);
+    EXPECT_GT(gCombatants[5].hp, 0) << "a new enemy of type 64 in place 1";
+    EXPECT_EQ(gBattleEnemyTypes[1], 64);
+    EXPECT_EQ(gEnemyActionRunning, 0);
 }
