@@ -143,12 +143,13 @@ TEST_F(EnemyModel, FleeingScriptsLeaveInACloud)
 
 TEST_F(EnemyModel, StandsInForAttacksAndSpecialsNotWrittenYet)
 {
-    // A summoner (type 1, frames from 20) attacks and casts as the model does.
-    Actor& a = Foe(1);
+    // A leaper (type 10, frames from 40), its own attack not written, attacks and casts as the
+    // model does.
+    Actor& a = Foe(10);
     gEnemyActionRunning = 1;
     Give(EnemyAction::ATTACK);
     Run(W + 32);
-    EXPECT_EQ(Timeline(), Sorted(AttackTimeline(28)));
+    EXPECT_EQ(Timeline(), Sorted(AttackTimeline(48)));
     EXPECT_EQ(gEnemyActionRunning, 0);
     gEnemyActionRunning = 1;
     Give(EnemyAction::SPECIAL);
