@@ -1,5 +1,7 @@
 // Enemy scripts of the ordinary types, first group: throwers, casters, summoners, leapers,
 // healers and chargers.
+#include <cmath>
+
 #include "enemies/enemy_script.h"
 #include "platform/kit.h"
 #include "state/state.h"
@@ -157,6 +159,120 @@ void Special08(Enemy& e)
         e.Sound(20);
     }
     if (e.At(e.W() + 200)) e.End();
+}
+
+// Level-changing sweeper: it rises or sinks at 5 a frame to a height, stops there, and after its
+// sweep goes back home; the landing starts its closing wait once (it stays home afterwards).
+void HeadFor(Enemy& e, float y)
+{
+    e.a.velY = e.a.centerY > y ? -5.0f : 5.0f;
+}
+
+void HoldAtTargetHeight(Enemy& e)
+{
+    if (!IsActorSlot(gTargetCombatant)) return;
+    const float ty = gActors[gTargetCombatant].centerY;
+    if ((e.a.velY < 0.0f && e.a.centerY <= ty) || (e.a.velY > 0.0f && e.a.centerY >= ty))
+        e.a.velY = 0.0f;
+}
+
+// True W frames after the enemy came back to its home height (the landing itself acts once).
+bool HomeAndWaited(Enemy& e)
+{
+    enum { LANDED };
+    const bool landing = std::fabs(e.a.centerY - e.a.anchorY) < 1.0f;
+    const int since = e.Counter(LANDED, landing);
+    if (since == 1) {
+        e.Stop();
+        e.Home();
+        e.Frame(e.b);
+    }
+    return since == e.W() + 1;
+}
+
+void Attack20(Enemy& e)
+{
+    if (e.At(1) && IsActorSlot(gTargetCombatant)) {
+        HeadFor(e, gActors[gTargetCombatant].centerY);
+        e.Sound(5);
+    }
+    if (e.Before(20)) HoldAtTargetHeight(e);
+    if (e.At(20)) {
+        e.Sound(23);
+        e.Sound(33);
+        e.Frame(e.b + 3);
+        e.SpawnOn(e.slot, EFFECT_SWEEP, 0, e.a.kind == 20 ? 0 : 1);
+    }
+    if (e.At(40)) HeadFor(e, e.a.anchorY);
+    if (e.After(40) && HomeAndWaited(e)) {
+        BackToIdle(e);
+        ClearActorScratch(e.slot);
+    }
+}
+
+void Special20(Enemy& e)
+{
+    if (e.At(60) && IsActorSlot(gTargetCombatant)) HeadFor(e, gActors[gTargetCombatant].centerY);
+    if (e.Before(80)) HoldAtTargetHeight(e);
+    if (e.At(80)) e.Frame(e.b + 9);
+    if (e.EveryIn(8, 80, 128)) {
+        e.Sound(23);
+        e.Sound(33);
+        e.SpawnOn(e.slot, EFFECT_SWEEP_TOUCH, 0, e.a.kind == 20 ? 0 : 1);
+    }
+    if (e.At(140)) e.Hit();
+    if (e.At(160)) HeadFor(e, e.a.anchorY);
+    if (e.After(160) && HomeAndWaited(e)) {
+        e.End();
+        ClearActorScratch(e.slot);
+    }
+}
+
+// Jumper and guard-raiser: a spinning jump in place that lands on the target's hit.
+void Attack07(Enemy& e)
+{
+    if (e.At(1)) {
+        e.Frame(e.b + 8);
+        ClearActorScratch(e.slot);
+        e.a.velY = -5.0f;
+        e.a.gravity = 1.0f;
+        e.Sound(5);
+    }
+    if (e.a.gravity != 0.0f && e.After(4)) {
+        e.Spin(-8);
+        if (e.a.centerY > e.a.anchorY - 2) {
+            e.Home();
+            e.a.gravity = 0.0f;
+            e.a.angle = 0;
+            e.Stop();
+            e.Frame(e.b + 12);
+            e.Hit();
+            e.Spark();
+        }
+    }
+    e.StandAfter(15, 2);
+    if (e.At(e.W() + 60)) {
+        e.EndTimerKept();
+        ClearActorScratch(e.slot);
+    }
+}
+
+void Special07(Enemy& e)
+{
+    if (e.At(60)) e.Frame(e.b + 16);
+    if (e.After(120)) e.StandAfter(19, 2);
+    if (e.At(100)) {
+        e.Sound(40);
+        for (int i = 0; i < 4; ++i)
+            if (EnemyPlaceAlive(i)) {
+                e.SpawnOn(4 + i, EFFECT_FLARE_ERUPTION);
+                ApplyStatModifier(4 + i, 0, StatUp::UP_DEFENCE, 500);
+            }
+    }
+    if (e.At(e.W() + 170)) {
+        e.EndTimerKept();
+        ClearActorScratch(e.slot);
+    }
 }
 
 // Boomerang thrower: the return and the end come later for higher enemy places.
@@ -341,11 +457,13 @@ constexpr EnemyScript kScript23 = {.bases = kBases23, .alt = 32, .flinch = 24};
 
 // Level-changing sweeper.
 constexpr TypeBase kBases20[] = {{20, 0}, {59, 0}};
-constexpr EnemyScript kScript20 = {.bases = kBases20, .alt = 11, .flinch = 1};
+constexpr EnemyScript kScript20 = {.bases = kBases20, .alt = 11, .flinch = 1, .attack = Attack20,
+                                   .special = Special20};
 
 // Jumper and guard-raiser.
 constexpr TypeBase kBases07[] = {{7, 80}, {17, 30}, {78, 60}};
-constexpr EnemyScript kScript07 = {.bases = kBases07, .alt = 20, .flinch = 6};
+constexpr EnemyScript kScript07 = {.bases = kBases07, .alt = 20, .flinch = 6, .attack = Attack07,
+                                   .special = Special07};
 
 // Defence breaker: its flinch plays on and it stands up by itself.
 constexpr TypeBase kBases09[] = {{9, 0}, {19, 80}};

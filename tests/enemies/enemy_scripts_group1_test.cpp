@@ -4,6 +4,7 @@
 // breaker's lowering of the whole party.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,12 @@ protected:
         return list;
     }
 };
+
+// The jump: -5 a frame from age 2 plus 0.3 more each frame; on the run at age 33 it is 1.6 px
+// above home, within the 2 px it lands in.
+constexpr int kJumpLanding = 33;
+// The sweeper's home is 60 px below member 1's line: back down at 5 a frame from 160.
+constexpr int kSweepHome = 172;
 
 struct ScriptCase {
     const char* what;
@@ -100,6 +107,16 @@ std::vector<ScriptCase> Cases()
          Join({At(60, "FRAME 32"), At(90, "SPAWN 62/0 p0"), Each(90, 150, 6, 0, "SOUND 19"),
                At(150, "SPAWN 27/0 p0"), At(150, "SOUND 40"), At(190, "SOUND 9"),
                At(190, "SOUND 20"), At(W + 200, "END_ENEMY")})},
+        {"07 attack", 7, A, W + 70,
+         Join({At(1, "FRAME 88"), At(1, "SOUND 5"), At(kJumpLanding, "FRAME 92"),
+               At(kJumpLanding, "HIT 0/-1"), At(kJumpLanding, "SPARK 5"), At(W + 60, "END_ENEMY")})},
+        {"07 special", 7, S, W + 180,
+         Join({At(60, "FRAME 96"), At(100, "SOUND 40"), At(100, "SPAWN 21/0 p0"),
+               At(W + 170, "END_ENEMY")})},
+        {"20 special", 20, S, 300,
+         Join({At(80, "FRAME 9"), Each(80, 128, 8, 0, "SOUND 23"), Each(80, 128, 8, 0, "SOUND 33"),
+               Each(80, 128, 8, 0, "SPAWN 66/0 p0"), At(140, "HIT 0/-1"), At(kSweepHome, "FRAME 0"),
+               At(kSweepHome + W, "END_ENEMY")})},
         {"24 special rallies every standing place", 24, S, W + 140,
          Join({At(60, "FRAME 18"), At(80, "FRAME 18"), At(80, "SPAWN 20/0 p0"),
                At(W + 130, "END_ENEMY")})},
@@ -178,4 +195,36 @@ TEST_F(GroupOneScripts, TheSummonerCallsOneMoreIntoAFreePlace)
     EXPECT_GT(gCombatants[5].hp, 0) << "a new enemy of type 64 in place 1";
     EXPECT_EQ(gBattleEnemyTypes[1], 64);
     EXPECT_EQ(gEnemyActionRunning, 0);
+}
+
+TEST_F(GroupOneScripts, TheSweeperWaitsExactlyWFramesAfterItsReturnHome)
+{
+    // Back at its home height it stops once and waits W frames, though it stays home (and the
+    // landing test stays true) on every later run.
+    for (int action : {EnemyAction::ATTACK, EnemyAction::SPECIAL}) {
+        SCOPED_TRACE(action);
+        for (int s = 10; s < kActorSlots; ++s) ClearActor(s);
+        Actor& a = Foe(59);
+        Run(3);
+        trace.clear();
+        gEnemyActionRunning = 1;
+        Give(action);
+        const int turn = action == EnemyAction::ATTACK ? 40 : 160;
+        int landed = -1, ended = -1;
+        for (int f = 0; f < 400 && ended < 0; ++f) {
+            const int age = a.actionTime;
+            Run(1);
+            if (landed < 0 && age > turn && a.frame == 0) landed = age;
+            if (a.action == EnemyAction::IDLE) ended = age;
+        }
+        ASSERT_GT(landed, turn);
+        EXPECT_EQ(ended, landed + W);
+        EXPECT_EQ(a.centerY, a.anchorY);
+        EXPECT_EQ(a.velY, 0.0f);
+        const std::vector<Happening> timeline = Timeline();
+        EXPECT_EQ(std::count(timeline.begin(), timeline.end(), Happening{landed, "FRAME 0"}), 1);
+        EXPECT_EQ(std::count_if(timeline.begin(), timeline.end(),
+                                [](const Happening& h) { return h.what == "FRAME 0"; }),
+                  1);
+    }
 }
