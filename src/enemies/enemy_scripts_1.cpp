@@ -275,6 +275,122 @@ void Special07(Enemy& e)
     }
 }
 
+// Leaper: a leap onto the target and back; its special dashes through the target's line and
+// comes round again from the right.
+void Attack03(Enemy& e)
+{
+    float* kept = e.a.scriptFloats;   // the leap's velocity, for the way back
+    if (e.At(1) && IsActorSlot(gTargetCombatant)) {
+        const Actor& t = gActors[gTargetCombatant];
+        e.Frame(e.b + 12);
+        kept[0] = (t.centerX - e.a.centerX) / 27.0f;
+        kept[1] = (t.centerY - e.a.centerY) / 27.0f;
+        e.a.velX = kept[0];
+        e.a.velY = kept[1];
+        e.Sound(64);
+    }
+    if (e.At(27)) {
+        e.Hit();
+        e.SpawnOn(gTargetCombatant, EFFECT_IMPACT);
+        e.Stop();
+    }
+    if (e.At(36)) {
+        e.a.velX = -kept[0];
+        e.a.velY = -kept[1];
+    }
+    if (!e.Before(28) && e.a.centerX >= e.a.anchorX) {
+        e.Stop();
+        e.Home();
+    }
+    if (e.At(72)) {
+        e.End();
+        ClearActorScratch(e.slot);
+    }
+}
+
+void Special03(Enemy& e)
+{
+    enum { STRUCK, BACK };
+    const bool target = IsActorSlot(gTargetCombatant);
+    const float tx = target ? gActors[gTargetCombatant].centerX : 0.0f;
+    const float ty = target ? gActors[gTargetCombatant].centerY : e.a.centerY;
+    if (e.At(60)) e.a.velY = e.a.centerY - ty - 2 > 0 ? -3.0f : 3.0f;
+    if (e.After(60) && e.Before(100) && std::fabs(e.a.centerY - ty) < 2) e.Stop();
+    if (e.At(100)) {
+        e.a.velX = -8.0f;
+        e.Frame(e.b + 26);
+    }
+    if (!e.Before(100) && e.Before(170) && target && tx > e.a.centerX + 2 && e.Once(STRUCK)) {
+        e.Hit();
+        e.SpawnOn(gTargetCombatant, EFFECT_IMPACT);
+    }
+    if (e.EveryIn(6, 102, 168)) e.Sound(64);
+    if (e.At(170)) {
+        SetEnemyBox(e.slot, 410, e.a.anchorY);
+        e.Frame(e.b + 26);
+    }
+    if (e.After(170) && e.a.centerX < e.a.anchorX && e.Once(BACK)) {
+        e.Stop();
+        e.Stand();
+        e.Home();
+    }
+    if (e.At(e.W() + 180)) {
+        ClearActorScratch(e.slot);
+        e.EndTimerKept();
+    }
+}
+
+// Spinning charger: it spins into the target, bounces back home and waits W frames there.
+void Attack23(Enemy& e)
+{
+    if (e.At(1)) e.Frame(e.b + 8);
+    if (e.At(33)) {
+        SpawnBeside(e, EFFECT_LOB_NARROW, -14, -6, e.slot);
+        e.Sound(68);
+    }
+    if (e.At(65)) e.Stand();
+    if (e.At(e.W() + 60)) e.EndTimerKept();
+}
+
+void Special23(Enemy& e)
+{
+    enum { STRUCK, HOME_SINCE };
+    if (e.At(60)) {
+        e.Frame(e.b + 26);
+        e.Sound(49);
+    }
+    if (e.a.frame == e.b + 28) e.Spin(-32);
+    if (e.At(68)) {
+        e.FlyToward(gTargetCombatant, 8.0f);
+        e.Sound(29);
+    }
+    const bool struck = e.a.scriptInts[STRUCK] != 0;
+    if (e.After(68) && !struck && IsActorSlot(gTargetCombatant)) {
+        const Actor& t = gActors[gTargetCombatant];
+        if (t.centerX + 4 > e.a.centerX) {
+            e.Once(STRUCK);
+            e.a.velX = -e.a.velX;
+            e.a.velY = -e.a.velY;
+            SetEnemyBox(e.slot, t.centerX, t.centerY);
+            e.Hit();
+            e.Spark();
+        }
+    }
+    const int since = e.Counter(HOME_SINCE, struck && e.a.velX > 0.0f && e.a.centerX > e.a.anchorX);
+    if (since == 1) {
+        e.Stop();
+        e.Home();
+        e.Frame(e.b + 29);
+        e.a.angle = 0;
+        e.Sound(49);
+    }
+    e.StandAfter(31, 2);
+    if (since == e.W() + 1) {
+        e.EndTimerKept();
+        ClearActorScratch(e.slot);
+    }
+}
+
 // Boomerang thrower: the return and the end come later for higher enemy places.
 void Attack32(Enemy& e)
 {
@@ -433,7 +549,8 @@ constexpr EnemyScript kScript02 = {.bases = kBases02, .alt = 16, .flinch = 10, .
 
 // Leaper; it also flees.
 constexpr TypeBase kBases03[] = {{3, 80}, {10, 40}, {15, 80}, {73, 80}};
-constexpr EnemyScript kScript03 = {.bases = kBases03, .alt = 30, .flinch = 24, .flee = Vanish20};
+constexpr EnemyScript kScript03 = {.bases = kBases03, .alt = 30, .flinch = 24, .flee = Vanish20,
+                                   .attack = Attack03, .special = Special03};
 
 // Rallier.
 constexpr TypeBase kBases06[] = {{6, 50}, {24, 0}};
@@ -453,7 +570,8 @@ constexpr EnemyScript kScript08 = {.bases = kBases08, .alt = 10, .flinch = 8,
 
 // Spinning charger.
 constexpr TypeBase kBases23[] = {{23, 70}, {61, 70}};
-constexpr EnemyScript kScript23 = {.bases = kBases23, .alt = 32, .flinch = 24};
+constexpr EnemyScript kScript23 = {.bases = kBases23, .alt = 32, .flinch = 24, .attack = Attack23,
+                                   .special = Special23};
 
 // Level-changing sweeper.
 constexpr TypeBase kBases20[] = {{20, 0}, {59, 0}};

@@ -143,13 +143,13 @@ TEST_F(EnemyModel, FleeingScriptsLeaveInACloud)
 
 TEST_F(EnemyModel, StandsInForAttacksAndSpecialsNotWrittenYet)
 {
-    // A leaper (type 10, frames from 40), its own attack not written, attacks and casts as the
+    // A type whose own attack is not written (type 22, frames from 50) attacks and casts as the
     // model does.
-    Actor& a = Foe(10);
+    Actor& a = Foe(22);
     gEnemyActionRunning = 1;
     Give(EnemyAction::ATTACK);
     Run(W + 32);
-    EXPECT_EQ(Timeline(), Sorted(AttackTimeline(48)));
+    EXPECT_EQ(Timeline(), Sorted(AttackTimeline(58)));
     EXPECT_EQ(gEnemyActionRunning, 0);
     gEnemyActionRunning = 1;
     Give(EnemyAction::SPECIAL);

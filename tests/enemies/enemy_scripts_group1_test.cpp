@@ -117,6 +117,9 @@ std::vector<ScriptCase> Cases()
          Join({At(80, "FRAME 9"), Each(80, 128, 8, 0, "SOUND 23"), Each(80, 128, 8, 0, "SOUND 33"),
                Each(80, 128, 8, 0, "SPAWN 66/0 p0"), At(140, "HIT 0/-1"), At(kSweepHome, "FRAME 0"),
                At(kSweepHome + W, "END_ENEMY")})},
+        {"23 attack", 23, A, W + 70,
+         Join({At(1, "FRAME 78"), At(33, "SPAWN 64/0 p4"), At(33, "SOUND 68"), At(65, "FRAME 70"),
+               At(W + 60, "END_ENEMY")})},
         {"24 special rallies every standing place", 24, S, W + 140,
          Join({At(60, "FRAME 18"), At(80, "FRAME 18"), At(80, "SPAWN 20/0 p0"),
                At(W + 130, "END_ENEMY")})},
@@ -227,4 +230,49 @@ TEST_F(GroupOneScripts, TheSweeperWaitsExactlyWFramesAfterItsReturnHome)
                                 [](const Happening& h) { return h.what == "FRAME 0"; }),
                   1);
     }
+}
+
+TEST_F(GroupOneScripts, TheLeaperDashesThroughOnceAndComesRoundFromTheRight)
+{
+    // Its special hits once, re-enters from x 410 at its home height, stops at home, and ends at
+    // W + 180 with its scratch cleared.
+    const std::vector<Happening> timeline = Play(3, EnemyAction::SPECIAL, W + 190);
+    const Actor& a = gActors[kSlot];
+    EXPECT_EQ(std::count_if(timeline.begin(), timeline.end(),
+                            [](const Happening& h) { return h.what == "HIT 0/-1"; }),
+              1);
+    EXPECT_TRUE(std::find(timeline.begin(), timeline.end(), Happening{W + 180, "END_ENEMY"}) !=
+                timeline.end());
+    EXPECT_EQ(a.centerX, a.anchorX);
+    EXPECT_EQ(a.centerY, a.anchorY);
+    EXPECT_EQ(a.velX, 0.0f);
+    EXPECT_EQ(a.scriptInts[0], 0);
+    EXPECT_EQ(a.scriptInts[1], 0);
+    EXPECT_EQ(gEnemyActionRunning, 0);
+
+    // Its attack: a leap of 27 frames onto the target, the hit, and back home by 72.
+    const std::vector<Happening> attack = Play(3, EnemyAction::ATTACK, 80);
+    EXPECT_EQ(attack, Sorted(Join({At(1, "FRAME 92"), At(1, "SOUND 64"), At(27, "HIT 0/-1"),
+                                   At(27, "SPAWN 5/0 p0"), At(72, "END_ENEMY")})));
+    EXPECT_EQ(a.centerX, a.anchorX);
+    EXPECT_EQ(a.centerY, a.anchorY);
+}
+
+TEST_F(GroupOneScripts, TheSpinningChargerHitsOnceAndWaitsWFramesAtHome)
+{
+    const std::vector<Happening> timeline = Play(23, EnemyAction::SPECIAL, 300);
+    const Actor& a = gActors[kSlot];
+    const auto hits = std::count_if(timeline.begin(), timeline.end(),
+                                    [](const Happening& h) { return h.what == "HIT 0/-1"; });
+    EXPECT_EQ(hits, 1);
+    auto home = std::find(timeline.begin(), timeline.end(), Happening{0, ""});
+    for (auto it = timeline.begin(); it != timeline.end(); ++it)
+        if (it->what == "FRAME 99") home = it;   // b + 29, shown once back home
+    ASSERT_NE(home, timeline.end());
+    EXPECT_TRUE(std::find(timeline.begin(), timeline.end(), Happening{home->age + W, "END_ENEMY"}) !=
+                timeline.end());
+    EXPECT_EQ(a.centerX, a.anchorX);
+    EXPECT_EQ(a.angle, 0);
+    EXPECT_EQ(gEnemyActionRunning, 0);
+    EXPECT_EQ(a.action, EnemyAction::IDLE);
 }
