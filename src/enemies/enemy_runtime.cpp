@@ -224,3 +224,21 @@ void CommonDefeated(Enemy& e)
 {
     ShowFlinch(e, false);
 }
+
+bool EnemyPlaceAlive(int i)
+{
+    return i >= 0 && i < gEnemyCount && gCombatants[4 + i].hp > 0;
+}
+
+int SpawnBeside(Enemy& e, int kind, float dx, float dy, int param, int firstSlot)
+{
+    if (firstSlot > 10)
+        return SpawnEffectActorFrom(firstSlot, e.a.centerX + dx, e.a.centerY + dy, kind, 0, param, 0);
+    return e.Spawn(kind, e.a.centerX + dx, e.a.centerY + dy, 0, param);
+}
+
+void BackToIdle(Enemy& e)
+{
+    e.a.action = EnemyAction::IDLE;
+    e.a.actionTime = -1;
+}

@@ -124,6 +124,14 @@ bool MemberAlive(int p);
 // Party position p has a character (loops over members skip the others).
 bool MemberPresent(int p);
 
+// Enemy place i is in the battle and standing (its combatant and actor are slot 4 + i).
+bool EnemyPlaceAlive(int i);
+// An effect spawned at the enemy's centre moved by (dx, dy), in the first free record from
+// `firstSlot` (10 unless a script draws it over others).
+int SpawnBeside(Enemy& e, int kind, float dx, float dy, int param = 0, int firstSlot = 10);
+// Back to IDLE with the timeline restarted, the battle's wait left to the effect that ends it.
+void BackToIdle(Enemy& e);
+
 // Runs the script of the actor in the slot for one frame: its action's step.
 void RunEnemyScript(int slot, const EnemyScript& script);
 

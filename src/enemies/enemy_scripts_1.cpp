@@ -10,25 +10,6 @@ using namespace EffectKind;
 
 namespace {
 
-// Enemy place i is in the battle and standing (its combatant and actor are slot 4 + i).
-bool EnemyPlaceAlive(int i)
-{
-    return i < gEnemyCount && gCombatants[4 + i].hp > 0;
-}
-
-// An effect spawned at the enemy's centre moved by (dx, dy).
-int SpawnBeside(Enemy& e, int kind, float dx, float dy, int param = 0)
-{
-    return e.Spawn(kind, e.a.centerX + dx, e.a.centerY + dy, 0, param);
-}
-
-// Back to IDLE with the timeline restarted, the battle's wait left to the effect that ends it.
-void BackToIdle(Enemy& e)
-{
-    e.a.action = EnemyAction::IDLE;
-    e.a.actionTime = -1;
-}
-
 // Summoner: its bolt ends the attack; its call brings in one more of its own type.
 void Attack01(Enemy& e)
 {
@@ -130,7 +111,7 @@ void Attack08(Enemy& e)
     if (e.At(20)) {
         e.Sound(23);
         e.Sound(39);
-        SpawnEffectActorFrom(30, e.a.centerX - 20, e.a.centerY + 10, EFFECT_GHOST_BOLT, 0, 0, 0);
+        SpawnBeside(e, EFFECT_GHOST_BOLT, -20, 10, 0, 30);
     }
     if (e.At(e.W() + 30)) BackToIdle(e);
 }

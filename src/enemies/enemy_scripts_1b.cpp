@@ -1,7 +1,11 @@
 // Enemy scripts of the ordinary types, first group continued: hoppers, fliers, dancers, dashers,
 // revivers and gunners.
 #include "enemies/enemy_script.h"
+#include "platform/kit.h"
 #include "shell/shell.h"
+#include "state/state.h"
+
+using namespace EffectKind;
 
 namespace {
 
@@ -58,6 +62,151 @@ constexpr TypeBase kBases18[] = {{18, 60}, {44, 0}, {65, 60}};
 constexpr EnemyScript kScript18 = {.bases = kBases18, .alt = 11, .flinch = 9,
                                    .settle = Settle::STOP | Settle::HOME, .idle = Idle18};
 
+// Reviver: its heal reaches every place in use, fallen allies included.
+void Attack48(Enemy& e)
+{
+    if (e.At(1)) e.Frame(e.b + 8);
+    if (e.At(20)) {
+        e.Sound(39);
+        SpawnBeside(e, EFFECT_CHARGE_ORB, -12, -40);
+    }
+    if (e.At(e.W() + 90)) e.End();
+}
+
+void Special48(Enemy& e)
+{
+    if (e.At(60)) e.Frame(e.b + 14);
+    if (e.EveryIn(6, 60, 84)) e.Sound(44);
+    if (e.At(90)) {
+        e.Sound(40);
+        for (int i = 0; i < gEnemyCount; ++i) e.SpawnOn(4 + i, EFFECT_HEAL_SPARKLE);
+    }
+    if (e.At(130)) {
+        e.Sound(20);
+        for (int i = 0; i < gEnemyCount; ++i) HealEnemy(4 + i, e.a.kind == 63 ? 1000 : 300, 1);
+    }
+    if (e.At(e.W() + 130)) e.End();
+}
+
+// Ground wave: bursts spread along the floor both ways, then every member is hit.
+void Attack58(Enemy& e)
+{
+    if (e.At(1)) e.Frame(e.b + 10);
+    if (e.At(20)) {
+        e.Sound(39);
+        SpawnBeside(e, EFFECT_CHARGE_ORB_WIDE, -50, -40);
+    }
+    if (e.At(e.W() + 50)) BackToIdle(e);
+}
+
+void Special58(Enemy& e)
+{
+    const float x = e.a.centerX;
+    if (e.At(60)) {
+        e.Frame(e.b + 14);
+        e.Spawn(EFFECT_SWELL_BURST, x, 240, 0);
+        e.Sound(16);
+    }
+    if (e.EveryIn(5, 65, 95)) {
+        const float d = static_cast<float>(8 * e.Age() - 520);
+        e.Spawn(EFFECT_SWELL_BURST, x + d, 240, 0);
+        e.Spawn(EFFECT_SWELL_BURST, x - d, 240, 0);
+    }
+    if (e.EveryIn(5, 85, 115)) e.Sound(36);
+    if (e.At(130))
+        for (int p = 0; p < 4; ++p)
+            if (MemberPresent(p)) {
+                gTargetCombatant = p;
+                e.Hit();
+                e.Spark();
+            }
+    if (e.At(e.W() + 140)) e.End();
+}
+
+// Rising gunner: a skimmer ends its attack; its special rises and fires four random bolts.
+void Attack21(Enemy& e)
+{
+    if (e.At(1)) {
+        e.Frame(e.b + 10);
+        e.Stop();
+    }
+    if (e.At(20)) {
+        e.Frame(e.b + 4);
+        e.SpawnOn(e.slot, EFFECT_SKIMMER);
+        e.Sound(31);
+    }
+    if (e.At(e.W() + 30)) {
+        BackToIdle(e);
+        ClearActorScratch(e.slot);
+        e.Home();
+    }
+}
+
+void Special21(Enemy& e)
+{
+    if (e.At(60)) {
+        e.a.velY = -3.0f;
+        e.Frame(e.b + 10);
+        e.Sound(29);
+    }
+    if (!e.Before(70) && e.Before(100)) e.Damp(0.9f);
+    if (e.At(90)) e.Frame(e.b + 14);
+    if (e.EveryIn(10, 90, 120)) {
+        e.SpawnOn(e.slot, EFFECT_RANDOM_BOLT, 0, SysGetRand(GetPartySize() - 1));
+        e.Sound(31);
+    }
+    if (e.At(e.W() + 110)) {
+        e.a.velY = 4.0f;
+        e.Stand();
+    }
+    if (!e.Before(e.W() + 120)) {
+        e.Damp(0.9f);
+        if (e.a.centerY > e.a.anchorY) e.Stop();
+    }
+    if (e.At(e.W() + 140)) {
+        e.EndTimerKept();
+        ClearActorScratch(e.slot);
+        e.Home();
+        e.Stop();
+    }
+}
+
+// Double caster: its puff bolts are drawn over the others (records from 50).
+void Attack39(Enemy& e)
+{
+    if (e.At(1)) {
+        e.Frame(e.b + 4);
+        e.Sound(38);
+    }
+    if (e.At(21)) {
+        e.Sound(40);
+        SpawnBeside(e, EFFECT_PUFF_BOLT, -10, 0, 0, 50);
+    }
+    if (e.At(e.W() + 30)) {
+        e.End();
+        ClearActorScratch(e.slot);
+    }
+}
+
+void Special39(Enemy& e)
+{
+    if (e.At(60)) e.Frame(e.b + 12);
+    if (e.EveryIn(8, 64, 96)) e.Sound(103);
+    if (e.At(100)) {
+        e.Frame(e.b + 4);
+        e.Sound(38);
+    }
+    if (e.At(120)) {
+        SpawnBeside(e, EFFECT_BIG_PUFF_BOLT, -10, 0, 0, 50);
+        e.Sound(36);
+        e.Sound(23);
+    }
+    if (e.At(e.W() + 130)) {
+        e.End();
+        ClearActorScratch(e.slot);
+    }
+}
+
 // Body slam and dance.
 constexpr TypeBase kBases14[] = {{14, 30}, {36, 60}};
 constexpr EnemyScript kScript14 = {.bases = kBases14, .alt = 22, .flinch = 18};
@@ -78,11 +227,13 @@ constexpr EnemyScript kScript77 = {.bases = kBases77, .alt = 18, .flinch = 16,
 
 // Reviver.
 constexpr TypeBase kBases48[] = {{48, 0}, {63, 0}};
-constexpr EnemyScript kScript48 = {.bases = kBases48, .alt = 6, .flinch = 12, .hitReturn = 30};
+constexpr EnemyScript kScript48 = {.bases = kBases48, .alt = 6, .flinch = 12, .hitReturn = 30,
+                                   .attack = Attack48, .special = Special48};
 
 // Ground wave.
 constexpr TypeBase kBases58[] = {{58, 20}, {83, 70}, {112, 0}};
-constexpr EnemyScript kScript58 = {.bases = kBases58, .alt = 8, .flinch = 6};
+constexpr EnemyScript kScript58 = {.bases = kBases58, .alt = 8, .flinch = 6, .attack = Attack58,
+                                   .special = Special58};
 
 // Volley and wind.
 constexpr TypeBase kBases60[] = {{60, 20}, {104, 0}};
@@ -104,11 +255,12 @@ constexpr TypeBase kBases21[] = {{21, 20}, {43, 80}};
 constexpr EnemyScript kScript21 = {.bases = kBases21, .alt = 18, .flinch = 8,
                                    .hitRules = HitRule::HOME,
                                    .settle = Settle::STOP | Settle::HOME | Settle::HIT_ONLY,
-                                   .hover = -0.2f};
+                                   .hover = -0.2f, .attack = Attack21, .special = Special21};
 
 // Double caster.
 constexpr TypeBase kBases39[] = {{39, 40}, {49, 80}};
-constexpr EnemyScript kScript39 = {.bases = kBases39, .alt = 16, .flinch = 2};
+constexpr EnemyScript kScript39 = {.bases = kBases39, .alt = 16, .flinch = 2, .attack = Attack39,
+                                   .special = Special39};
 
 }  // namespace
 

@@ -25,6 +25,7 @@ protected:
         Run(3);   // standing
         trace.clear();
         gEnemyActionRunning = 1;
+        gTargetCombatant = 1;   // a special may have moved it
         Give(action);
         Run(frames);
         // The standing pose the enemy may take again on its first runs is not the action's.
@@ -38,8 +39,8 @@ protected:
 // The jump: -5 a frame from age 2 plus 0.3 more each frame; on the run at age 33 it is 1.6 px
 // above home, within the 2 px it lands in.
 constexpr int kJumpLanding = 33;
-// The sweeper's home is 60 px below member 1's line: back down at 5 a frame from 160.
-constexpr int kSweepHome = 172;
+// The sweeper's home (y 130) is 20 px below member 1's line: back down at 5 a frame from 160.
+constexpr int kSweepHome = 164;
 
 struct ScriptCase {
     const char* what;
@@ -120,6 +121,32 @@ std::vector<ScriptCase> Cases()
         {"23 attack", 23, A, W + 70,
          Join({At(1, "FRAME 78"), At(33, "SPAWN 64/0 p4"), At(33, "SOUND 68"), At(65, "FRAME 70"),
                At(W + 60, "END_ENEMY")})},
+        {"48 attack", 48, A, W + 100,
+         Join({At(1, "FRAME 8"), At(20, "SOUND 39"), At(20, "SPAWN 70/0 p0"), At(W + 90, "END_ENEMY")})},
+        {"48 special", 48, S, W + 140,
+         Join({At(60, "FRAME 14"), Each(60, 84, 6, 0, "SOUND 44"), At(90, "SOUND 40"),
+               At(90, "SPAWN 27/0 p0"), At(130, "SOUND 20"), At(W + 130, "END_ENEMY")})},
+        // The wide charge orb lingers after its hit and ends the action.
+        {"58 attack", 58, A, 200, Join({At(1, "FRAME 30"), At(20, "SOUND 39"), At(20, "SPAWN 72/0 p0")})},
+        {"58 special", 58, S, W + 150,
+         Join({At(60, "FRAME 34"), At(60, "SPAWN 73/0 p0"), At(60, "SOUND 16"),
+               Each(65, 95, 5, 0, "SPAWN 73/0 p0"), Each(65, 95, 5, 0, "SPAWN 73/0 p0"),
+               Each(85, 115, 5, 0, "SOUND 36"), At(130, "HIT 0/-1", 3), At(130, "SPARK 5", 3),
+               At(W + 140, "END_ENEMY")})},
+        {"39 attack", 39, A, W + 40,
+         Join({At(1, "FRAME 44"), At(1, "SOUND 38"), At(21, "SOUND 40"), At(21, "SPAWN 101/0 p0"),
+               At(W + 30, "END_ENEMY")})},
+        {"39 special", 39, S, W + 140,
+         Join({At(60, "FRAME 52"), Each(64, 96, 8, 0, "SOUND 103"), At(100, "FRAME 44"),
+               At(100, "SOUND 38"), At(120, "SPAWN 102/0 p0"), At(120, "SOUND 36"),
+               At(120, "SOUND 23"), At(W + 130, "END_ENEMY")})},
+        // The skimmer lingers after its hit and ends the action.
+        {"21 attack", 21, A, 200,
+         Join({At(1, "FRAME 30"), At(20, "FRAME 24"), At(20, "SPAWN 103/0 p0"), At(20, "SOUND 31")})},
+        {"21 special", 21, S, W + 150,
+         Join({At(60, "FRAME 30"), At(60, "SOUND 29"), At(90, "FRAME 34"),
+               Each(90, 120, 10, 0, "SPAWN 104/0 p0"), Each(90, 120, 10, 0, "SOUND 31"),
+               At(W + 110, "FRAME 20"), At(W + 140, "END_ENEMY")})},
         {"24 special rallies every standing place", 24, S, W + 140,
          Join({At(60, "FRAME 18"), At(80, "FRAME 18"), At(80, "SPAWN 20/0 p0"),
                At(W + 130, "END_ENEMY")})},
