@@ -57,10 +57,108 @@ constexpr TypeBase kBases37[] = {{37, 90}, {69, 100}};
 constexpr EnemyScript kScript37 = {.bases = kBases37, .alt = 19, .flinch = 17, .hitReturn = 30,
                                    .settle = Settle::FALL_OFF | Settle::STOP, .idle = Hop37};
 
+// Fly-through and sleep: it flies through the target, off the left of the view, and drops back
+// onto its home from above.
+void Attack18(Enemy& e)
+{
+    enum { STRUCK, ABOVE };
+    if (e.At(1)) {
+        e.Frame(e.b + 8);
+        e.Stop();
+        e.Home();
+        e.FlyToward(gTargetCombatant, 10.0f);
+        e.Sound(37);
+    }
+    if (e.After(1) && IsActorSlot(gTargetCombatant) &&
+        gActors[gTargetCombatant].centerX > e.a.centerX && e.Once(STRUCK))
+        e.Hit();
+    if (e.a.centerX < -32 && e.Once(ABOVE)) {
+        SetEnemyBox(e.slot, e.a.anchorX, -16);
+        e.a.velY = 2.0f;
+        e.a.velX = 0.0f;
+    }
+    if (e.a.scriptInts[ABOVE] != 0 && e.a.centerX == e.a.anchorX && e.a.centerY > e.a.anchorY) {
+        e.Home();
+        e.End();
+        e.Stop();
+        ClearActorScratch(e.slot);
+    }
+}
+
+void Special18(Enemy& e)
+{
+    if (e.At(1)) e.Stop();
+    if (e.At(60)) {
+        e.Frame(e.b + 12);
+        e.Home();
+        e.Sound(70);
+    }
+    if (e.At(90))
+        for (int p = 0; p < 4; ++p)
+            if (MemberAlive(p)) e.SpawnOn(p, EFFECT_SHOWER);
+    if (e.At(120)) {
+        e.Sound(63);
+        e.Sound(60);
+    }
+    if (e.At(150)) {
+        const int chance = e.a.kind == 18 ? 20 : e.a.kind == 44 ? 50 : 80;
+        for (int p = 0; p < 4; ++p) {
+            if (!MemberPresent(p)) continue;
+            if (RollAilment(chance, p, 1, e.slot, StatDown::DOWN_SLEEP) != 0)
+                ApplyStatModifier(p, 1, StatDown::DOWN_SLEEP, 250);
+            else
+                e.SpawnOn(p, EFFECT_MISS);
+        }
+    }
+    if (e.At(e.W() + 180)) e.End();
+}
+
+// Four-corner volley: four delayed bolts from the corners round it, one entry each.
+void Attack56(Enemy& e)
+{
+    constexpr float kCorners[4][2] = {{30, -30}, {-30, 30}, {30, 30}, {-30, -30}};
+    if (e.At(1)) {
+        e.Stop();
+        e.Home();
+        e.Frame(e.b + 8);
+    }
+    const int n = e.Nth(30, 24, 4);
+    if (n >= 0) {
+        e.Sound(37);
+        e.Spawn(EFFECT_DELAYED_BOLT, e.a.centerX + kCorners[n][0], e.a.centerY + kCorners[n][1], n,
+                gTargetCombatant);
+    }
+    if (e.At(e.W() + 142)) e.End();
+}
+
+void Special56(Enemy& e)
+{
+    if (e.At(60)) {
+        e.Stop();
+        e.Home();
+        e.Frame(e.b + 22);
+    }
+    if (e.At(70)) {
+        e.Sound(26);
+        SpawnBeside(e, EFFECT_BLOB_TRAIL, -22, 20);
+    }
+    if (e.At(90)) e.Sound(70);
+    if (e.At(180))
+        for (int p = 0; p < 4; ++p)
+            if (MemberAlive(p)) {
+                gTargetCombatant = p;
+                e.Hit();
+                ApplyStatModifier(p, 1, StatDown::DOWN_DEFENCE, 1000);
+            }
+    if (e.At(e.W() + 220)) e.Frame(e.b + 26);
+    if (e.At(e.W() + 240)) e.End();
+}
+
 // Fly-through and sleep.
 constexpr TypeBase kBases18[] = {{18, 60}, {44, 0}, {65, 60}};
 constexpr EnemyScript kScript18 = {.bases = kBases18, .alt = 11, .flinch = 9,
-                                   .settle = Settle::STOP | Settle::HOME, .idle = Idle18};
+                                   .settle = Settle::STOP | Settle::HOME, .idle = Idle18,
+                                   .attack = Attack18, .special = Special18};
 
 // Reviver: its heal reaches every place in use, fallen allies included.
 void Attack48(Enemy& e)
@@ -214,7 +312,8 @@ constexpr EnemyScript kScript14 = {.bases = kBases14, .alt = 22, .flinch = 18};
 // Four-corner volley.
 constexpr TypeBase kBases56[] = {{56, 70}, {81, 40}};
 constexpr EnemyScript kScript56 = {.bases = kBases56, .alt = 16, .flinch = 6, .hitReturn = 30,
-                                   .settle = Settle::STOP | Settle::HOME, .hover = -0.1f};
+                                   .settle = Settle::STOP | Settle::HOME, .hover = -0.1f,
+                                   .attack = Attack56, .special = Special56};
 
 // Dasher.
 constexpr TypeBase kBases22[] = {{22, 50}, {79, 40}};

@@ -147,6 +147,17 @@ std::vector<ScriptCase> Cases()
          Join({At(60, "FRAME 30"), At(60, "SOUND 29"), At(90, "FRAME 34"),
                Each(90, 120, 10, 0, "SPAWN 104/0 p0"), Each(90, 120, 10, 0, "SOUND 31"),
                At(W + 110, "FRAME 20"), At(W + 140, "END_ENEMY")})},
+        {"56 attack", 56, A, W + 150,
+         Join({At(1, "FRAME 78"), Each(30, 102, 24, 6, "SOUND 37"), At(30, "SPAWN 68/0 p1"),
+               At(54, "SPAWN 68/1 p1"), At(78, "SPAWN 68/2 p1"), At(102, "SPAWN 68/3 p1"),
+               At(W + 142, "END_ENEMY")})},
+        {"56 special", 56, S, W + 250,
+         Join({At(60, "FRAME 92"), At(70, "SOUND 26"), At(70, "SPAWN 69/0 p0"), At(90, "SOUND 70"),
+               At(180, "HIT 0/-1", 3), At(W + 220, "FRAME 96"), At(W + 240, "END_ENEMY")})},
+        // rand answers 0: every sleep roll of type 65 (chance 80) takes.
+        {"65 special", 65, S, W + 190,
+         Join({At(60, "FRAME 72"), At(60, "SOUND 70"), At(90, "SPAWN 26/0 p0", 3),
+               At(120, "SOUND 63"), At(120, "SOUND 60"), At(W + 180, "END_ENEMY")})},
         {"24 special rallies every standing place", 24, S, W + 140,
          Join({At(60, "FRAME 18"), At(80, "FRAME 18"), At(80, "SPAWN 20/0 p0"),
                At(W + 130, "END_ENEMY")})},
@@ -302,4 +313,20 @@ TEST_F(GroupOneScripts, TheSpinningChargerHitsOnceAndWaitsWFramesAtHome)
     EXPECT_EQ(a.angle, 0);
     EXPECT_EQ(gEnemyActionRunning, 0);
     EXPECT_EQ(a.action, EnemyAction::IDLE);
+}
+
+TEST_F(GroupOneScripts, TheFlyerHitsOnceLeavesTheViewAndDropsBackHome)
+{
+    const std::vector<Happening> timeline = Play(18, EnemyAction::ATTACK, 300);
+    const Actor& a = gActors[kSlot];
+    EXPECT_EQ(std::count_if(timeline.begin(), timeline.end(),
+                            [](const Happening& h) { return h.what == "HIT 0/-1"; }),
+              1);
+    EXPECT_EQ(std::count_if(timeline.begin(), timeline.end(),
+                            [](const Happening& h) { return h.what == "END_ENEMY"; }),
+              1);
+    EXPECT_EQ(a.centerX, a.anchorX);   // home (it hovers again in IDLE)
+    EXPECT_EQ(a.action, EnemyAction::IDLE);
+    EXPECT_EQ(gEnemyActionRunning, 0);
+    EXPECT_EQ(a.scriptInts[1], 0);
 }
