@@ -315,9 +315,117 @@ constexpr EnemyScript kScript56 = {.bases = kBases56, .alt = 16, .flinch = 6, .h
                                    .settle = Settle::STOP | Settle::HOME, .hover = -0.1f,
                                    .attack = Attack56, .special = Special56};
 
+// Dasher: it rises or sinks to the target's line, dashes through it, and re-enters from the
+// right at its home height; its special, after a growing shake, takes a share of the target's HP.
+namespace dash {
+enum { REACHED, STRUCK, SHAKE };
+}
+
+bool ReachedTargetLine(Enemy& e)
+{
+    if (!IsActorSlot(gTargetCombatant)) return false;
+    const float ty = gActors[gTargetCombatant].centerY;
+    return (e.a.velY < 0.0f && e.a.centerY <= ty) || (e.a.velY > 0.0f && e.a.centerY >= ty) ||
+           e.a.centerY == ty;
+}
+
+float TargetY(const Enemy& e)
+{
+    return IsActorSlot(gTargetCombatant) ? gActors[gTargetCombatant].centerY : e.a.anchorY;
+}
+
+bool DashedThrough(Enemy& e)
+{
+    return IsActorSlot(gTargetCombatant) && gActors[gTargetCombatant].centerX > e.a.centerX &&
+           e.Once(dash::STRUCK);
+}
+
+void ImpactIfRolled(Enemy& e)
+{
+    const Combatant* t = CombatantAt(gTargetCombatant);
+    if (t != nullptr && t->hits[0] > 0) e.SpawnOn(gTargetCombatant, EFFECT_IMPACT);
+}
+
+// Back from the right: once past its home by 5 px, it stops there and stands.
+void ReturnFromRight(Enemy& e)
+{
+    if (e.a.centerX < e.a.anchorX - 5) {
+        e.Stop();
+        e.Home();
+        e.Stand();
+        ClearActorScratch(e.slot);
+    }
+}
+
+void Attack22(Enemy& e)
+{
+    if (e.At(1)) e.a.velY = e.a.centerY > TargetY(e) ? -4.0f : 4.0f;
+    if (e.After(1) && e.Before(30) && e.a.scriptInts[dash::REACHED] == 0 && ReachedTargetLine(e)) {
+        e.Once(dash::REACHED);
+        e.Stop();
+        SetEnemyBox(e.slot, e.a.anchorX, TargetY(e));
+        e.a.velX = 0.75f;
+    }
+    if (e.At(50)) {
+        e.Sound(19);
+        e.Frame(e.b + 4);
+        SetEnemyBox(e.slot, e.a.anchorX, TargetY(e));
+        e.a.velX = -12.0f;
+    }
+    if (e.Before(90) && DashedThrough(e)) {
+        e.Hit();
+        ImpactIfRolled(e);
+    }
+    if (e.At(90)) SetEnemyBox(e.slot, 440, e.a.anchorY);
+    if (e.After(90)) ReturnFromRight(e);
+    if (e.At(e.W() + 110)) e.EndTimerKept();
+}
+
+void Special22(Enemy& e)
+{
+    int& shake = e.a.scriptInts[dash::SHAKE];
+    if (e.At(60)) e.a.velY = e.a.centerY > TargetY(e) ? -4.0f : 4.0f;
+    if (e.After(60) && e.Before(90) && shake == 0 && ReachedTargetLine(e)) {
+        e.Stop();
+        SetEnemyBox(e.slot, e.a.anchorX, TargetY(e));
+        e.Frame(e.b + 12);
+        shake = 1;
+    }
+    if (shake > 0) {
+        if (shake % 6 == 0) e.Sound(44);
+        ++shake;
+        e.a.velX = 0.25f;
+        e.a.velY = SinOf(32 * shake) * 0.1f * static_cast<float>(shake);
+    }
+    if (e.At(180)) {
+        e.Sound(15);
+        e.Sound(36);
+        SetEnemyBox(e.slot, e.a.anchorX, TargetY(e));
+        e.Stop();
+        e.a.velX = -20.0f;
+        SpawnBeside(e, EFFECT_QUARTER_FLASH, 16, 0);
+        ClearActorScratch(e.slot);
+    }
+    if (e.After(180) && e.Before(220) && DashedThrough(e)) {
+        Combatant* t = CombatantAt(gTargetCombatant);
+        const int ch = PartyMember(gTargetCombatant);
+        if (t != nullptr && ch >= 0) {
+            int share = static_cast<int>(ClampHp(ch) * 0.01 * (e.a.kind == 79 ? 50 : 40));
+            if (CurrentSaveSlot().carrySwitches[23] != 0) share /= 2;
+            t->hits[0] = share;
+        }
+        e.Hit();
+        ImpactIfRolled(e);
+    }
+    if (e.At(220)) SetEnemyBox(e.slot, 440, e.a.anchorY);
+    if (e.After(220)) ReturnFromRight(e);
+    if (e.At(e.W() + 250)) e.EndTimerKept();
+}
+
 // Dasher.
 constexpr TypeBase kBases22[] = {{22, 50}, {79, 40}};
-constexpr EnemyScript kScript22 = {.bases = kBases22, .alt = 10, .flinch = 8};
+constexpr EnemyScript kScript22 = {.bases = kBases22, .alt = 10, .flinch = 8, .attack = Attack22,
+                                   .special = Special22};
 
 // Stomper.
 constexpr TypeBase kBases77[] = {{77, 90}, {110, 0}};

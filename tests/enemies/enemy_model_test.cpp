@@ -143,13 +143,13 @@ TEST_F(EnemyModel, FleeingScriptsLeaveInACloud)
 
 TEST_F(EnemyModel, StandsInForAttacksAndSpecialsNotWrittenYet)
 {
-    // A type whose own attack is not written (type 22, frames from 50) attacks and casts as the
+    // A type whose own attack is not written (type 14, frames from 30) attacks and casts as the
     // model does.
-    Actor& a = Foe(22);
+    Actor& a = Foe(14);
     gEnemyActionRunning = 1;
     Give(EnemyAction::ATTACK);
     Run(W + 32);
-    EXPECT_EQ(Timeline(), Sorted(AttackTimeline(58)));
+    EXPECT_EQ(Timeline(), Sorted(AttackTimeline(38)));
     EXPECT_EQ(gEnemyActionRunning, 0);
     gEnemyActionRunning = 1;
     Give(EnemyAction::SPECIAL);

@@ -11,6 +11,7 @@
 #include "battle/battle.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_fixture.h"
+#include "state/state.h"
 
 namespace {
 
@@ -329,4 +330,44 @@ TEST_F(GroupOneScripts, TheFlyerHitsOnceLeavesTheViewAndDropsBackHome)
     EXPECT_EQ(a.action, EnemyAction::IDLE);
     EXPECT_EQ(gEnemyActionRunning, 0);
     EXPECT_EQ(a.scriptInts[1], 0);
+}
+
+TEST_F(GroupOneScripts, TheDashersSpecialTakesAShareOfTheTargetsHp)
+{
+    // 40 % of the target's HP for type 22, 50 % for type 79, halved while carry switch 23 is on.
+    struct Case {
+        int type, percent;
+        bool halved;
+    };
+    for (const Case& c : {Case{22, 40, false}, Case{79, 50, false}, Case{22, 40, true},
+                          Case{79, 50, true}}) {
+        SCOPED_TRACE(c.type);
+        CurrentSaveSlot().carrySwitches[23] = c.halved ? 1 : 0;
+        const int hp = ClampHp(PartyMember(1));
+        ASSERT_GT(hp, 0);
+        int expected = static_cast<int>(hp * 0.01 * c.percent);
+        if (c.halved) expected /= 2;
+        const std::vector<Happening> timeline = Play(c.type, EnemyAction::SPECIAL, W + 260);
+        EXPECT_EQ(gCombatants[1].hits[0], expected);
+        EXPECT_EQ(std::count_if(timeline.begin(), timeline.end(),
+                                [](const Happening& h) { return h.what == "HIT 0/-1"; }),
+                  1);
+        EXPECT_TRUE(std::find(timeline.begin(), timeline.end(), Happening{W + 250, "END_ENEMY"}) !=
+                    timeline.end());
+        EXPECT_EQ(gActors[kSlot].centerX, gActors[kSlot].anchorX);
+        EXPECT_EQ(gEnemyActionRunning, 0);
+    }
+    CurrentSaveSlot().carrySwitches[23] = 0;
+}
+
+TEST_F(GroupOneScripts, TheDasherHitsOnceAndComesBackFromTheRight)
+{
+    const std::vector<Happening> timeline = Play(22, EnemyAction::ATTACK, W + 120);
+    EXPECT_EQ(std::count_if(timeline.begin(), timeline.end(),
+                            [](const Happening& h) { return h.what == "HIT 0/-1"; }),
+              1);
+    EXPECT_TRUE(std::find(timeline.begin(), timeline.end(), Happening{W + 110, "END_ENEMY"}) !=
+                timeline.end());
+    EXPECT_EQ(gActors[kSlot].centerX, gActors[kSlot].anchorX);
+    EXPECT_EQ(gActors[kSlot].centerY, gActors[kSlot].anchorY);
 }
