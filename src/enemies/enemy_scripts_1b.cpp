@@ -442,9 +442,90 @@ constexpr TypeBase kBases58[] = {{58, 20}, {83, 70}, {112, 0}};
 constexpr EnemyScript kScript58 = {.bases = kBases58, .alt = 8, .flinch = 6, .attack = Attack58,
                                    .special = Special58};
 
+// Volley and wind: it takes a place 40 px above the target's line and fires five bolts, each
+// with the next hit entry; its special sweeps the party with a wind from the right. Its return
+// home is remembered once, so the end comes W frames after the arrival.
+namespace volley {
+enum { SHOTS, ARRIVED, ARRIVAL_AGE, BACK };
+}
+
+bool Reached(const Enemy& e, float y)
+{
+    return (e.a.velY < 0.0f && e.a.centerY <= y) || (e.a.velY > 0.0f && e.a.centerY >= y);
+}
+
+void Attack60(Enemy& e)
+{
+    const float line = TargetY(e) - 40;
+    if (e.At(1)) {
+        e.Stand();
+        e.a.velY = e.a.centerY < line ? 5.0f : -5.0f;
+    }
+    const bool there = e.After(1) && e.a.scriptInts[volley::SHOTS] == 0 && Reached(e, line);
+    const int c = e.Counter(volley::SHOTS, there);
+    if (c == 1) {
+        e.Stop();
+        SetEnemyBox(e.slot, e.a.anchorX, line);
+        e.Frame(e.b + 12);
+    }
+    if (c > 0 && c < 60 && c % 14 == 1) {
+        e.Sound(0);
+        SpawnBeside(e, EFFECT_VOLLEY_BOLT, -10, static_cast<float>(44 - c % 8), c / 14);
+    }
+    if (c == 60) {
+        e.Stand();
+        e.a.velY = e.a.centerY > e.a.anchorY ? -5.0f : 5.0f;
+    }
+    if (c > 60 && Reached(e, e.a.anchorY) && e.Once(volley::ARRIVED)) {
+        e.Stop();
+        e.Home();
+        e.a.scriptInts[volley::ARRIVAL_AGE] = e.Age();
+    }
+    if (e.a.scriptInts[volley::ARRIVED] != 0 &&
+        e.At(e.a.scriptInts[volley::ARRIVAL_AGE] + e.W())) {
+        e.End();
+        ClearActorScratch(e.slot);
+        e.Home();
+    }
+}
+
+void Special60(Enemy& e)
+{
+    if (e.At(60)) {
+        e.a.velX = 0.5f;
+        e.Frame(e.b + 4);
+    }
+    if (e.EveryIn(6, 60, 84)) e.Sound(44);
+    if (e.At(90)) {
+        e.a.velX = -12.0f;
+        e.Sound(30);
+    }
+    if (!e.Before(90) && e.Before(150))
+        e.Spawn(EFFECT_WIND_STREAK, 440, static_cast<float>(SysGetRand(240)) + 0.1f, 0);
+    if (e.At(150)) {
+        SetEnemyBox(e.slot, 440, e.a.anchorY);
+        for (int p = 0; p < 4; ++p)
+            if (MemberPresent(p)) {
+                gTargetCombatant = p;
+                e.Hit();
+                e.Spark();
+            }
+    }
+    if (e.After(150)) {
+        if (e.a.centerX < e.a.anchorX + 110) e.Damp(0.9f);
+        if (e.a.centerX < e.a.anchorX && e.Once(volley::BACK)) {
+            e.Home();
+            e.Stop();
+            e.Stand();
+        }
+    }
+    if (e.At(e.W() + 170)) e.EndTimerKept();
+}
+
 // Volley and wind.
 constexpr TypeBase kBases60[] = {{60, 20}, {104, 0}};
-constexpr EnemyScript kScript60 = {.bases = kBases60, .alt = 8, .flinch = 6};
+constexpr EnemyScript kScript60 = {.bases = kBases60, .alt = 8, .flinch = 6, .attack = Attack60,
+                                   .special = Special60};
 
 // Hopper onto the target; it also flees. The guardian of type 100 uses the frames from 0.
 constexpr TypeBase kBases28[] = {{28, 20}, {75, 0}, {82, 0}, {100, 0}};

@@ -371,3 +371,29 @@ TEST_F(GroupOneScripts, TheDasherHitsOnceAndComesBackFromTheRight)
     EXPECT_EQ(gActors[kSlot].centerX, gActors[kSlot].anchorX);
     EXPECT_EQ(gActors[kSlot].centerY, gActors[kSlot].anchorY);
 }
+
+TEST_F(GroupOneScripts, TheVolleyEndsExactlyWFramesAfterItsArrivalHome)
+{
+    // Five bolts with params 0..4, 14 runs apart; back home, the arrival is remembered once, and
+    // the attack ends W frames later though it stays home on every later run.
+    const std::vector<Happening> timeline = Play(60, EnemyAction::ATTACK, 250);
+    std::vector<std::string> bolts;
+    int firstBolt = -1;
+    for (const Happening& h : timeline)
+        if (h.what.rfind("SPAWN 74/0", 0) == 0) {
+            bolts.push_back(h.what);
+            if (firstBolt < 0) firstBolt = h.age;
+        }
+    EXPECT_EQ(bolts, (std::vector<std::string>{"SPAWN 74/0 p0", "SPAWN 74/0 p1", "SPAWN 74/0 p2",
+                                               "SPAWN 74/0 p3", "SPAWN 74/0 p4"}));
+    const Actor& a = gActors[kSlot];
+    ASSERT_GT(firstBolt, 0);
+    // c = 60 at firstBolt + 59; the way home from 40 px above member 1's line (y 70) to y 130
+    // at 5 a frame takes 12 runs.
+    const int arrival = firstBolt + 59 + 12;
+    EXPECT_TRUE(std::find(timeline.begin(), timeline.end(), Happening{arrival + W, "END_ENEMY"}) !=
+                timeline.end())
+        << ::testing::PrintToString(timeline);
+    EXPECT_EQ(a.centerY, a.anchorY);
+    EXPECT_EQ(gEnemyActionRunning, 0);
+}
