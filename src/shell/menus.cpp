@@ -22,9 +22,12 @@ int LastTop(int count, int visible)
 
 }  // namespace
 
-int ListCursorDown(int* cursor, int* top, int count, int visible, int sound)
+int ListCursorDown(int* cursor, int* top, int count, int visible, int sound, int axis)
 {
-    if (count <= 0 || RepeatDown(*cursor, count) == 0) return 0;
+    if (count <= 0) return 0;
+    const int repeats =
+        axis == ListAxis::HORIZONTAL ? RepeatRight(*cursor, count) : RepeatDown(*cursor, count);
+    if (repeats == 0) return 0;
     PlaySe(sound, -1.0f);
     *cursor = (*cursor + 1) % count;
     if (top != nullptr) {
@@ -34,9 +37,11 @@ int ListCursorDown(int* cursor, int* top, int count, int visible, int sound)
     return 1;
 }
 
-int ListCursorUp(int* cursor, int* top, int count, int visible, int sound)
+int ListCursorUp(int* cursor, int* top, int count, int visible, int sound, int axis)
 {
-    if (count <= 0 || RepeatUp(*cursor) == 0) return 0;
+    if (count <= 0) return 0;
+    const int repeats = axis == ListAxis::HORIZONTAL ? RepeatLeft(*cursor) : RepeatUp(*cursor);
+    if (repeats == 0) return 0;
     PlaySe(sound, -1.0f);
     *cursor = (*cursor + count - 1) % count;
     if (top != nullptr) {

@@ -314,12 +314,24 @@ int ResetMenuCursors();
 
 extern int gMenuCount;   // rows of the list on screen; each list screen sets it
 
+// Which pair of buttons moves a list: DOWN and UP, or, for a row of entries side by side, RIGHT
+// (towards the end, like DOWN) and LEFT.
+namespace ListAxis {
+enum : int {
+    VERTICAL = 0,
+    HORIZONTAL = 1,
+};
+}
+
 // One step of the cursor of a list of `count` rows, `visible` of them shown from *top (top may be
 // null when the whole list shows): a press moves and wraps at the ends, a held button repeats
-// and stops there (RepeatDown, RepeatUp). A move plays `sound`, zeroes gCursorTimer and keeps the
-// cursor among the shown rows. Answers 1 when the cursor moved.
-int ListCursorDown(int* cursor, int* top, int count, int visible, int sound = 3);
-int ListCursorUp(int* cursor, int* top, int count, int visible, int sound = 3);
+// and stops there (RepeatDown, RepeatUp; RepeatRight, RepeatLeft on the horizontal axis). A move
+// plays `sound`, zeroes gCursorTimer and keeps the cursor among the shown rows. Answers 1 when
+// the cursor moved.
+int ListCursorDown(int* cursor, int* top, int count, int visible, int sound = 3,
+                   int axis = ListAxis::VERTICAL);
+int ListCursorUp(int* cursor, int* top, int count, int visible, int sound = 3,
+                 int axis = ListAxis::VERTICAL);
 // A page of `step` rows with RIGHT (down the list) or LEFT (up), stopping at the first and the
 // last row, where the key does nothing; the shown rows move with the cursor.
 int ListPageDown(int* cursor, int* top, int count, int visible, int step, int sound = 3);

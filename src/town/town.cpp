@@ -1,44 +1,69 @@
-// The town. Its screens are not built yet: this least form stands in for every scene. It hosts a
-// running story event (the new game's, the first defeat's) and takes the hub's save key, so a
-// game started from the title can be played into its save file and continued.
+// The town's frame: the screen of gTownScene, then what every town frame does whatever the
+// screen: the skill lists rebuilt, the screen's frame counter, the party panel's page keys and
+// the whole party at full HP (so the party always leaves the town healed).
 #include "town/town.h"
 
-#include "dungeon/dungeon.h"
 #include "shell/shell.h"
 #include "state/state.h"
+#include "town/town_screens.h"
 
 int gTownScene;
 int gReturnedFromDungeon;
+int gManualLoaded;
+int gIntroTimer;
 
 namespace {
 
-void RunTownStandIn()
+constexpr int kPanelPages = 3;
+constexpr int kPanelPageSound = 27;
+
+void RunTownScreen()
 {
-    if (gEventId != -1) {
-        UpdateEvent();   // the event takes the keys while it runs
-    } else if (gButtonHold[Button::C] == 1 && gSaveNoticeActive == 0) {
-        PlaySe(2, -1.0f);
-        SaveGame();
+    switch (gTownScene) {
+    case TownScene::HUB: RunTownHub(); break;
+    case TownScene::MANUAL: RunManualPages(); break;
+    case TownScene::NEW_GAME_INTRO: RunNewGameIntro(); break;
+    case TownScene::DUNGEON_SELECT: RunDungeonSelect(); break;
+    case TownScene::DUNGEON_TITLE: RunDungeonTitleCard(); break;
+    case TownScene::GUILD: RunGuildMenu(); break;
+    case TownScene::ITEM_SHOP: RunItemShop(); break;
+    case TownScene::WORKSHOP: RunWorkshopMenu(); break;
+    case TownScene::PARTY: RunPartyMenu(); break;
+    case TownScene::CLASS_CHANGE: RunClassChange(); break;
+    case TownScene::MATERIAL_HINTS: DrawMaterialHints(); break;
+    case TownScene::EQUIPMENT: RunAccessoryScreen(); break;
+    default: break;
     }
-    DrawEvent();
-    DrawAwardBanner();
-    DrawSaveNotice();
-    DrawSyegaGain();
+}
+
+// A: the page before, S: the page after (A wins when both are pressed).
+void TurnPanelPage()
+{
+    if (gButtonHold[Button::A] == 1) {
+        PlaySe(kPanelPageSound, -1.0f);
+        gPanelPage = (gPanelPage + kPanelPages - 1) % kPanelPages;
+    } else if (gButtonHold[Button::S] == 1) {
+        PlaySe(kPanelPageSound, -1.0f);
+        gPanelPage = (gPanelPage + 1) % kPanelPages;
+    }
 }
 
 }  // namespace
 
 void RunTownScene()
 {
-    RunTownStandIn();
+    RunTownScreen();
     BuildSkillLists();
-    ++gTownScreenFrame;
+    CountFrame(gTownScreenFrame);
+    TurnPanelPage();
     SaveSlot& slot = CurrentSaveSlot();
     for (int ch = 0; ch < kCharacterRecords; ++ch) slot.hp[ch] = GetMaxHp(ch);
 }
 
 void ResetTownGlobals()
 {
-    gTownScene = 0;
+    gTownScene = TownScene::HUB;
     gReturnedFromDungeon = 0;
+    gManualLoaded = 0;
+    gIntroTimer = 0;
 }

@@ -55,7 +55,7 @@ void LinkStandInSet(const std::string& to, bool packed)
         fs::create_directory_symlink(e.path(), fs::path(to) / e.path().filename());
 }
 
-uint32_t StandInFrameFill(const std::string& path, int frame)
+StandInFrame StandInPaintedFrame(const std::string& path, int frame)
 {
     static std::map<std::string, AssetPicture> painted;
     if (!painted.count(path))
@@ -64,10 +64,18 @@ uint32_t StandInFrameFill(const std::string& path, int frame)
     const auto found = painted.find(path);
     if (found == painted.end()) {
         ADD_FAILURE() << "the stand-in set has no " << path;
-        return 0;
+        return {};
     }
     for (const AssetFrame& f : found->second.frames)
-        if (f.frame == frame) return found->second.rects[size_t(f.rect)].fill & 0xFFFFFF;
+        if (f.frame == frame) {
+            const AssetRect& r = found->second.rects[size_t(f.rect)];
+            return {r.fill & 0xFFFFFF, r.w, r.h};
+        }
     ADD_FAILURE() << path << " has no frame " << frame;
-    return 0;
+    return {};
+}
+
+uint32_t StandInFrameFill(const std::string& path, int frame)
+{
+    return StandInPaintedFrame(path, frame).fill;
 }

@@ -14,6 +14,11 @@ const std::vector<AssetFile>& StandInSetFiles();
 const std::string& StandInSetFolder(bool packed);
 // Links every entry of the set's folder into `to`.
 void LinkStandInSet(const std::string& to, bool packed = false);
-// The colour the set painted frame `frame` of a picture with (inside its outline), 0x00RRGGBB;
-// a failure of the test when the picture has no such frame.
+// Frame `frame` of a picture of the set: the colour it is painted with (inside its outline),
+// 0x00RRGGBB, and its size; a failure of the test when the picture has no such frame.
+struct StandInFrame {
+    uint32_t fill = 0;
+    int w = 0, h = 0;
+};
+StandInFrame StandInPaintedFrame(const std::string& path, int frame);
 uint32_t StandInFrameFill(const std::string& path, int frame);
