@@ -22,13 +22,13 @@ int LastTop(int count, int visible)
 
 }  // namespace
 
-int ListCursorDown(int* cursor, int* top, int count, int visible, int sound, int axis)
+int ListCursorDown(int* cursor, int* top, int count, int visible, int sound, int axis, float volume)
 {
     if (count <= 0) return 0;
     const int repeats =
         axis == ListAxis::HORIZONTAL ? RepeatRight(*cursor, count) : RepeatDown(*cursor, count);
     if (repeats == 0) return 0;
-    PlaySe(sound, -1.0f);
+    PlaySe(sound, volume);
     *cursor = (*cursor + 1) % count;
     if (top != nullptr) {
         if (*cursor - *top > visible - 1) ++*top;
@@ -37,12 +37,12 @@ int ListCursorDown(int* cursor, int* top, int count, int visible, int sound, int
     return 1;
 }
 
-int ListCursorUp(int* cursor, int* top, int count, int visible, int sound, int axis)
+int ListCursorUp(int* cursor, int* top, int count, int visible, int sound, int axis, float volume)
 {
     if (count <= 0) return 0;
     const int repeats = axis == ListAxis::HORIZONTAL ? RepeatLeft(*cursor) : RepeatUp(*cursor);
     if (repeats == 0) return 0;
-    PlaySe(sound, -1.0f);
+    PlaySe(sound, volume);
     *cursor = (*cursor + count - 1) % count;
     if (top != nullptr) {
         if (*cursor - *top > visible - 1) *top = LastTop(count, visible);   // wrapped to the last
@@ -104,7 +104,7 @@ void DrawYesNoAnswers(int cx, int y, int choice)
     DrawSideArrows(cx - half + kAnswerSpacing * choice, y, kAnswerArrowWidth);
 }
 
-int UpdateYesNoChoice(int* choice)
+int UpdateYesNoChoice(int* choice, float volume)
 {
     if (gButtonHold[Button::LEFT] == 1 && *choice > 0) {
         *choice = 0;
@@ -113,6 +113,6 @@ int UpdateYesNoChoice(int* choice)
     } else {
         return 0;
     }
-    PlaySe(3, -1.0f);
+    PlaySe(3, volume);
     return 1;
 }

@@ -327,11 +327,12 @@ enum : int {
 // null when the whole list shows): a press moves and wraps at the ends, a held button repeats
 // and stops there (RepeatDown, RepeatUp; RepeatRight, RepeatLeft on the horizontal axis). A move
 // plays `sound`, zeroes gCursorTimer and keeps the cursor among the shown rows. Answers 1 when
-// the cursor moved.
+// the cursor moved. The sound plays at `volume` (0..1; below 0 the player's option), as every
+// sound of the answers below.
 int ListCursorDown(int* cursor, int* top, int count, int visible, int sound = 3,
-                   int axis = ListAxis::VERTICAL);
+                   int axis = ListAxis::VERTICAL, float volume = -1.0f);
 int ListCursorUp(int* cursor, int* top, int count, int visible, int sound = 3,
-                 int axis = ListAxis::VERTICAL);
+                 int axis = ListAxis::VERTICAL, float volume = -1.0f);
 // A page of `step` rows with RIGHT (down the list) or LEFT (up), stopping at the first and the
 // last row, where the key does nothing; the shown rows move with the cursor.
 int ListPageDown(int* cursor, int* top, int count, int visible, int step, int sound = 3);
@@ -363,7 +364,7 @@ void DrawScrollArrows(int x, int top, int bottom, int wiggle);
 void DrawYesNoAnswers(int cx, int y, int choice);
 // LEFT pressed on "no" chooses "yes", RIGHT pressed on "yes" chooses "no" (sound 3). Answers 1
 // when the choice changed.
-int UpdateYesNoChoice(int* choice);
+int UpdateYesNoChoice(int* choice, float volume = -1.0f);
 
 // ---------------------------------------------------------------------------------------------
 // Actors

@@ -465,7 +465,6 @@ extern int gTitleMenuCursor[8];   // the cursors of the title screens by menu de
 extern int gTitleSubState[8];     // their sub-states; entry 7 is gDataSelectMode
 extern int gSceneFrame;           // frames since the current screen began
 extern int gPendingSyegaSpend;    // syega just spent, still shown in the balance while it rolls
-extern int gEndingStep;
 
 // One frame of the title flow: the screen of gTitleState (none for other values), then the
 // roll-down of gPendingSyegaSpend.
@@ -505,7 +504,42 @@ void RunSlotSelect();
 void RunAwardList();
 void RunShopScreen();
 void RunCarryInScreen();
-void RunEnding();
+
+// The options screen: the music and effect volumes edited in a working copy, stored on saving.
+extern int gOptionVolumes[2];   // 0 music, 1 sound effects, each 0..4
+extern int gOptionKnobX[2];     // the drawn place of each slider's knob
+extern int gOptionsOpen;        // 0: the next frame takes the working copy from the common data
+
+// The award list: buying an award not earned costs 1,500 + 500 for every award held (0..22).
+extern int gAwardPrice;
+extern int gAwardListOpen;      // 0 until the screen set itself up
+extern int gAwardListFrame;     // frames since the screen opened
+
+// The ending, played after the last boss in the order STORY, STAFF_ROLL, RESULTS, CLEAR_SCREEN;
+// the clear screen returns to the title screen.
+namespace EndingStep {
+enum : int {
+    STAFF_ROLL = 0,
+    STORY = 1,
+    RESULTS = 3,
+    CLEAR_SCREEN = 4,
+};
+}
+extern int gEndingStep;
+extern int gEndingTimer[2];       // two frame counters of the step, +1 a frame after it runs
+extern int gEndingStoryOpen;      // set-up flags of the steps (0: set up on the next frame)
+extern int gStaffRollOpen;
+extern int gEndingResultsOpen;
+extern int gClearScreenOpen;
+extern int gEndingPage;           // the story's page, 0..28
+extern int gEndingFade;           // 1 while a step's closing fade runs
+extern int gClearScreenState;     // 0..3
+
+void RunEnding();                 // one frame of the ending: the step of gEndingStep
+void RunEndingStory();
+void RunStaffRoll();
+void RunEndingResults();
+void RunClearScreen();
 
 // What the slot list is for: the row chosen on data select, or the second step of a carry-over.
 namespace DataSelectMode {

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstring>
 
+#include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "shell/shell.h"
 #include "state/state.h"
@@ -80,9 +81,14 @@ void DrawMenuBackground()
             DrawFrame(cx + o - kTileSize, cy + o - kTileSize, TitleImage::TILE, 0, 0);
 }
 
-void DrawTitleBand(int frame, float reveal)
+void DrawTitleBandWindow()
 {
     DrawWindow(200, 240, 410, 44, 2, 1);
+}
+
+void DrawTitleBand(int frame, float reveal)
+{
+    DrawTitleBandWindow();
     DrawFramePart(kBandFrom, kBandTop, 0.0f, 0.0f, reveal, 1.0f, TitleImage::UNDER_TEXT, frame);
 }
 
@@ -93,6 +99,24 @@ void DrawTitleOverlays(int captions)
     DrawSaveNotice();
     if (captions != 0) DrawCaptionLower(0, 1, 2, -1, -1);
     DrawSyegaGain();
+}
+
+void DrawFrameStacked(float x, float y, int id, int frame, int times)
+{
+    for (int i = 0; i < times; ++i) DrawFrameRotatedF(x, y, 1.0f, 0, id, frame, 0);
+}
+
+void DrawViewLayers(int id, int cell, int times)
+{
+    for (int i = 0; i < times; ++i) DrawFrameStretched(0, 0, 400, 240, id, cell);
+}
+
+void GainSyega(int amount)
+{
+    gCommonData.syega = AddSaturated(gCommonData.syega, amount);   // capped by the frame driver
+    gCommonData.syegaEarned = AddSaturated(gCommonData.syegaEarned, amount);
+    gSyegaPending = amount;
+    gSyegaGainActive = 1;
 }
 
 void CountUp(int& counter)
@@ -109,6 +133,15 @@ void ResetTitleFlowGlobals()
     gOpeningStarted = 0;
     gTitleScreenStarted = 0;
     gTitleKeyCounter = 0;
+    gTitleDebugCursor = 0;
+    gOpeningPaused = 0;
+    gManualOpen = 0;
+    std::memset(gOptionVolumes, 0, sizeof gOptionVolumes);
+    std::memset(gOptionKnobX, 0, sizeof gOptionKnobX);
+    gOptionsOpen = 0;
+    gAwardPrice = 0;
+    gAwardListOpen = 0;
+    gAwardListFrame = 0;
     gCarrySource = 0;
     gCarrySourceTop = 0;
     std::memset(gCarryChoices, 0, sizeof gCarryChoices);
@@ -126,6 +159,9 @@ void ResetStateGlobals()
     std::memset(&gCommonData, 0, sizeof gCommonData);
     std::memset(gPlayingLevel, 0, sizeof gPlayingLevel);
     gEndingStep = 0;
+    std::memset(gEndingTimer, 0, sizeof gEndingTimer);
+    gEndingStoryOpen = gStaffRollOpen = gEndingResultsOpen = gClearScreenOpen = 0;
+    gEndingPage = gEndingFade = gClearScreenState = 0;
     ResetTitleFlowGlobals();
     ResetFloorMaterialGlobals();
     ResetStaticTableGlobals();

@@ -12,6 +12,8 @@ enum : int {
     TEXT_PLAIN = 6,     // "img/%02d/TextNotAlpha.tga"
     LOGO = 10,          // the start-up logo
     TITLE_PICTURE = 11,
+    EFFECT = 31,        // "img/Effect.tga": knobs, badges, sparkles
+    FILL = 43,          // colour cells: the dimming behind the award list's questions
     TILE = 19,          // "img/TitleCommon.tga": the menu background's tile
     BAR = 23,           // colour cells: highlight bars and bands
     LINE = 56,          // colour cells: thumbs, strike lines, the dimming
@@ -26,6 +28,15 @@ enum : int {
 // The description band along the bottom of the upper view: a window with line `frame` of the
 // under-text sheet, shown from the left up to the fraction `reveal` (0..1, more shows it whole).
 void DrawTitleBand(int frame, float reveal);
+void DrawTitleBandWindow();   // the band's window alone
+// A frame drawn `times` times over itself, centred on (x, y) at scale 1: the more copies, the
+// stronger a translucent picture shows, so a changing count fades it. Below 1 draws nothing.
+void DrawFrameStacked(float x, float y, int id, int frame, int times);
+// Colour cell `cell` of the colour picture `id` stretched over the whole upper view `times`
+// times (washes, flashes and fades).
+void DrawViewLayers(int id, int cell, int times);
+// Syega won: added to the balance and to the total earned, and counted into the syega panel.
+void GainSyega(int amount);
 // Drawn after each title screen's own picture: the story event, the award banner, the saved
 // notice, the key captions of the lower view (unless `captions` is 0) and the syega panel.
 void DrawTitleOverlays(int captions = 1);
@@ -38,3 +49,6 @@ extern int gBootStarted;
 extern int gOpeningStarted;
 extern int gTitleScreenStarted;
 extern int gTitleKeyCounter;   // frames since the title screen took its key, 0 while waiting
+extern int gTitleDebugCursor;  // the row of the title screen's debug menu
+extern int gOpeningPaused;     // 1 while the opening stands still (debug mode)
+extern int gManualOpen;
