@@ -36,6 +36,7 @@ int RowY(int r)
     return 92 + 23 * r;
 }
 
+// The big digits of the rows, 14 pixels apart unless told otherwise.
 void DrawValue(int x, int y, int value, int spacing = 14)
 {
     DrawNumber(NumberAlign::LEFT, static_cast<float>(x), static_cast<float>(y), value, 0, spacing);
@@ -89,7 +90,7 @@ void DrawResults()
     for (int b = 0; b < members; ++b) {
         DrawFrame(8 + 50 * b, 222, UiImage::TEXT_COMMON, kLevelLabel, 0);
         // The level rule caps a level above 100 without the level-cap item (lowering the exp).
-        DrawValue(26 + 50 * b, 222, GetLevel(slot.party[b]), 8);
+        DrawNumber(NumberAlign::LEFT, static_cast<float>(26 + 50 * b), 222.0f, GetLevel(slot.party[b]), kSmallDigits, 8);
     }
 }
 

@@ -1,0 +1,359 @@
+// The ending: the story's key gates, pages and fades, the staff roll, the results page, and the
+// clear screen with its awards, bonus and save in that order, back to the title screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "battle/battle.h"
+#include "shell/draw_log.h"
+#include "state/save_bytes.h"
+#include "state/title_kit.h"
+
+namespace {
+
+using Draws = std::vector<std::string>;
+
+bool Has(const Draws& draws, const std::string& prefix)
+{
+    return std::any_of(draws.begin(), draws.end(), [&](const std::string& d) { return d.rfind(prefix, 0) == 0; });
+}
+
+int Count(const Draws& draws, const std::string& prefix)
+{
+    return int(std::count_if(draws.begin(), draws.end(), [&](const std::string& d) { return d.rfind(prefix, 0) == 0; }));
+}
+
+class Ending : public TitleFixture {
+protected:
+    // The battle's way in: the ending's first step after the last boss.
+    void StartEnding(int step)
+    {
+        gMode = GameMode::ENDING;
+        gEndingStep = step;
+        Frame();   // the step sets itself up
+    }
+    SaveSlot& Slot() { return CurrentSaveSlot(); }
+    Draws DrawsOfAFrame()
+    {
+        StartRecording();
+        Frame();
+        return Describe(StopRecording());
+    }
+    // The story at page p with the text counter at c, as one frame draws it.
+    Draws StoryAt(int p, int c)
+    {
+        gEndingPage = p;
+        gCursorTimer = c;
+        return DrawsOfAFrame();
+    }
+};
+
+}  // namespace
+
+TEST_F(Ending, TheStoryTakesNoKeyInItsFirst100FramesThenSpaceSkipsToTheStaffRoll)
+{
+    StartEnding(EndingStep::STORY);
+    EXPECT_EQ(gCurrentBgm, 15);
+    for (int t = 1; t <= 100; ++t) {
+        HoldButton(t % 2 ? Button::SPACE : Button::CONFIRM);
+        Frame();
+    }
+    EXPECT_EQ(gEndingStep, EndingStep::STORY);
+    EXPECT_EQ(gEndingPage, 0);
+    StartSounds();
+    Press(Button::SPACE);
+    EXPECT_EQ(TakeSounds(), std::vector<int>{2});
+    EXPECT_EQ(gEndingStep, EndingStep::STAFF_ROLL);
+    EXPECT_EQ(gEndingStoryOpen, 0);
+}
+
+TEST_F(Ending, APageTurnsOnlyOnceItsTextHasBegun)
+{
+    StartEnding(EndingStep::STORY);   // page 0's text starts 110 frames on
+    Frame(109);
+    EXPECT_EQ(gCursorTimer, 0);
+    Press(Button::CONFIRM);
+    EXPECT_EQ(gEndingPage, 0);
+    StartSounds();
+    Press(Button::CONFIRM);
+    EXPECT_EQ(TakeSounds(), std::vector<int>{7});
+    EXPECT_EQ(gEndingPage, 1);
+    EXPECT_EQ(gCursorTimer, 1);
+
+    // Pages 14 and 25 wait 60 frames more for their change of scene.
+    for (int p : {13, 24, 5}) {
+        gEndingPage = p;
+        gCursorTimer = 1;
+        Press(Button::CONFIRM);
+        EXPECT_EQ(gEndingPage, p + 1);
+        EXPECT_EQ(gCursorTimer, p + 1 == 6 ? 1 : -59) << p;
+    }
+}
+
+TEST_F(Ending, TheLastPageFadesTheMusicAndThePictureAndTheStaffRollFollows280FramesLater)
+{
+    StartEnding(EndingStep::STORY);
+    GiveEveryFrameAFakeHandle();
+    Frame(150);
+    gEndingPage = 27;
+    gCursorTimer = 5;
+    Press(Button::CONFIRM);
+    EXPECT_EQ(gEndingPage, 28);
+    EXPECT_EQ(gEndingFade, 1);
+    Frame(119);
+    StartRecording();
+    Frame();   // t = 120: nothing sinks yet
+    std::vector<KitCall> calls = StopRecording();
+    for (const KitCall& c : calls) EXPECT_NE(c.op, "SndSetVolume");
+    StartRecording();
+    Frame();   // t = 121: music option 2, 0.5 - 0.002
+    calls = StopRecording();
+    int at126 = 0;
+    for (const KitCall& c : calls) at126 += c.op == "SndSetVolume" && c.args[0] == 126.0;
+    EXPECT_EQ(at126, kBgmTracks);
+    Frame(4);
+    EXPECT_EQ(Count(DrawsOfAFrame(), "56:17 over 0,0-400,240"), 1);   // t = 126: one layer
+    Frame(73);
+    EXPECT_EQ(Count(DrawsOfAFrame(), "56:17 over 0,0-400,240"), 13);  // t = 200
+    EXPECT_EQ(Count(DrawsOfAFrame(), "56:17 over 0,0-400,240"), 0);   // t = 201: covered
+    Frame(78);
+    EXPECT_EQ(gEndingStep, EndingStep::STORY);
+    Frame();   // t = 280
+    EXPECT_EQ(gEndingStep, EndingStep::STAFF_ROLL);
+}
+
+TEST_F(Ending, TheStoryDrawsEachPagesPictureAndWipesItsLinesIn)
+{
+    StartEnding(EndingStep::STORY);
+    GiveEveryFrameAFakeHandle();
+    Frame(100);   // past the opening fade
+    const struct {
+        int page;
+        int c;
+        const char* draw;
+        bool shown;
+    } cases[] = {
+        {0, 5, "4:1 at 188,0", true},
+        {6, 5, "4:5 at 96,0", true},
+        {7, 5, "4:4 at 96,0", true},
+        {7, 5, "4:3 at 188,0", true},
+        {14, -31, "4:2 at 0,0", true},
+        {14, -30, "4:2 at 0,0", false},
+        {14, -30, "2:0 at 0,0", true},
+        {14, -30, "40:0 at -50,0, mirrored", true},
+        {14, -30, "41:0 at 196,0, mirrored", true},
+        {25, -31, "2:0 at 0,0", true},
+        {25, -30, "2:0 at 0,0", false},
+        {26, 5, "56:1 over 0,0-400,240", true},
+        // The lines: along the bottom, wiped in at 20 pixels a frame, the second 10 frames later.
+        {3, -1, "16:6 at 6,210", false},
+        {3, 0, "16:6 at 6,210", true},
+        {3, 5, "16:7 at 6,224", true},
+        {3, 5, "56:1 over 100,210-400,225", true},
+        {3, 5, "56:1 over -100,225-400,239", true},
+        // From page 25 higher, over the dark view, and twice as fast.
+        {26, 5, "16:52 at 8,180", true},
+        {26, 5, "56:1 over 200,180-400,195", true},
+        {26, 15, "56:1 over 200,195-400,209", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Has(StoryAt(c.page, c.c), c.draw), c.shown) << c.page << " " << c.c << " " << c.draw;
+
+    // Page 14 darkens into black and brightens again on the town, whose pictures load halfway.
+    EXPECT_EQ(Count(StoryAt(14, -50), "56:17 over 0,0-400,240"), 5);
+    EXPECT_TRUE(Has(StoryAt(14, -30), "56:1 over 0,0-400,240"));
+    EXPECT_EQ(Count(StoryAt(14, -10), "56:17 over 0,0-400,240"), 5);
+    gEndingPage = 14;
+    gCursorTimer = -40;
+    StartRecording();
+    Frame();
+    std::vector<std::string> loads;
+    for (const KitCall& k : StopRecording())
+        if (k.op == "GfxLoadImage") loads.push_back(k.text);
+    EXPECT_EQ(loads, (std::vector<std::string>{"img/Color.tga", "img/cbg01.jpg", "img/Chara00.tga", "img/Chara06.tga"}));
+}
+
+TEST_F(Ending, TheStaffRollRisesAndConfirmLeavesItOnlyAfter6100Frames)
+{
+    StartEnding(EndingStep::STAFF_ROLL);
+    GiveEveryFrameAFakeHandle();
+    const struct {
+        int t;
+        const char* draw;
+    } cases[] = {
+        {1000, "16:0 at 20,290"}, {5500, "16:100 at 68,304"}, {5600, "16:101 at 188,279"},
+        {6300, "16:100 at 68,104"}, {9000, "16:100 at 68,104"},
+    };
+    for (const auto& c : cases) {
+        gEndingTimer[0] = c.t;
+        EXPECT_TRUE(Has(DrawsOfAFrame(), c.draw)) << c.t;
+    }
+    gEndingTimer[0] = 6100;
+    Press(Button::CONFIRM);
+    EXPECT_EQ(gEndingStep, EndingStep::STAFF_ROLL);
+    StartSounds();
+    Press(Button::CONFIRM);
+    EXPECT_EQ(TakeSounds(), std::vector<int>{2});
+    EXPECT_EQ(gEndingStep, EndingStep::RESULTS);
+
+    gEndingStep = EndingStep::STAFF_ROLL;
+    Press(Button::SPACE);   // taken on the roll's first frame
+    EXPECT_EQ(gEndingStep, EndingStep::RESULTS);
+}
+
+TEST_F(Ending, TheResultsShowTheGameJustFinishedAndCapALevelAbove100)
+{
+    SaveSlot& s = Slot();
+    s.party[0] = 2;
+    s.party[1] = 0;
+    s.party[2] = -1;
+    s.party[3] = 4;                         // after the end of the party: not shown
+    s.exp[2] = gLevelExp[150];              // no level-cap item: shown as 100
+    s.exp[0] = gLevelExp[7];
+    s.playFrames = 3 * 216000 + 25 * 3600;  // 3 h 25 min
+    s.enemyKills[0] = 5;
+    s.enemyKills[127] = 7;
+    for (int m = 0; m < 29; ++m) s.materialFound[m] = 1;   // 29 of 58: 50%
+    for (int a = 0; a < 45; ++a) s.accessoryFound[a] = 1;  // all: 100%
+    s.moneyEarned = 1234567;
+    StartEnding(EndingStep::RESULTS);
+    EXPECT_EQ(gCurrentBgm, -1);   // no music on this page
+    EXPECT_EQ(s.exp[2], gLevelExp[101]);
+    int cheering = 0;
+    for (const Actor& a : gActors)
+        cheering += a.active > 0 && a.type >= ActorType::PARTY && a.action == PartyAction::VICTORY;
+    EXPECT_EQ(cheering, 2);
+
+    GiveEveryFrameAFakeHandle();
+    const Draws draws = DrawsOfAFrame();
+    for (const char* d : {"2:2 at 0,0", "2:0 at 50,0", "53:0 at 296,92", "53:3 at 310,92", "53:12 at 322,92",
+                          "53:2 at 334,92", "53:5 at 348,92", "53:1 at 296,115", "53:2 at 310,115",
+                          "53:1 at 296,161", "53:2 at 308,161", "53:5 at 296,184", "53:18 at 326,184",
+                          "53:1 at 296,207", "53:18 at 340,207", "53:401 at 26,222", "53:400 at 34,222",
+                          "53:407 at 76,222", "17:12 centred 276,64"})
+        EXPECT_TRUE(Has(draws, d)) << d;
+    EXPECT_FALSE(Has(draws, "2:4 at 150,0"));
+}
+
+TEST_F(Ending, TheResultsTakeAKeyAfter120FramesAndFadeIntoTheClearScreen)
+{
+    StartEnding(EndingStep::RESULTS);
+    gEndingTimer[0] = 120;
+    Press(Button::CONFIRM);
+    EXPECT_EQ(gEndingFade, 0);
+    StartSounds();
+    Press(Button::SPACE);
+    EXPECT_EQ(TakeSounds(), std::vector<int>{2});
+    EXPECT_EQ(gEndingFade, 1);
+    Frame(120);
+    EXPECT_EQ(gEndingStep, EndingStep::RESULTS);
+    Frame();
+    EXPECT_EQ(gEndingStep, EndingStep::CLEAR_SCREEN);
+    EXPECT_EQ(gEndingResultsOpen, 0);
+}
+
+TEST_F(Ending, TheFirstClearGrantsItsAwardsThenPaysTheBonusThenSavesAndReturnsToTheTitle)
+{
+    Slot().inUse = 1;
+    Slot().party[0] = 0;
+    Slot().party[1] = -1;
+    Slot().clearScore = 12345;
+    Slot().carrySwitches[10] = 1;   // the bonus doubled
+    gCommonData.syega = 100;
+    gCommonData.syegaEarned = 100;
+    StartSounds();
+    StartEnding(EndingStep::CLEAR_SCREEN);
+    EXPECT_EQ(TakeSounds(), std::vector<int>{13});
+    const std::string commonBefore = ReadFile("SaveData/CommonData.dat");
+
+    gEndingTimer[0] = 60;
+    Press(Button::CONFIRM);
+    EXPECT_EQ(gClearScreenState, 0);
+    gEndingTimer[0] = 61;
+    Press(Button::CANCEL);
+    EXPECT_EQ(gClearScreenState, 1);   // CLEAR itself is new: its banner first
+    EXPECT_EQ(gPlayingLevel[Award::CLEAR], 1);
+    EXPECT_EQ(GetInt(ReadFile("SaveData/PlayingLevel.dat"), 0), 0);   // nothing saved yet
+
+    Frame(30);
+    Press(Button::CONFIRM);
+    EXPECT_EQ(gClearScreenState, 1);   // a banner is showing
+    int frames = 0;
+    while (std::any_of(gAwardShow, gAwardShow + 24, [](int v) { return v != 0; }) && frames < 2000) {
+        Frame();
+        ++frames;
+    }
+    StartSounds();
+    Press(Button::CONFIRM);
+    EXPECT_EQ(TakeSounds(), std::vector<int>{13});
+    EXPECT_EQ(gClearScreenState, 2);
+
+    gEndingTimer[0] = 61;
+    StartSounds();
+    Press(Button::CONFIRM);
+    EXPECT_EQ(TakeSounds(), std::vector<int>{2});
+    EXPECT_EQ(gClearScreenState, 3);
+    EXPECT_EQ(gCommonData.syega, 100 + 2468);
+    EXPECT_EQ(gCommonData.syegaEarned, 100 + 2468);
+    EXPECT_EQ(gSyegaGainActive, 1);
+    EXPECT_TRUE(ReadFile("SaveData/CommonData.dat") == commonBefore);
+
+    gEndingTimer[0] = 61;
+    Press(Button::CONFIRM);
+    EXPECT_EQ(gEndingFade, 1);
+    Frame(150);
+    EXPECT_EQ(gMode, GameMode::ENDING);
+    Frame();
+    EXPECT_EQ(gMode, GameMode::TITLE);
+    EXPECT_EQ(gTitleState, TitleState::TITLE);
+    EXPECT_EQ(Slot().cleared, 1);
+    EXPECT_EQ(Slot().clearScore, 0);
+    const std::string slot = ReadFile("SaveData/SaveData00.dat");
+    EXPECT_EQ(GetInt(slot, 28), 1);
+    EXPECT_EQ(GetInt(slot, 32), 0);
+    EXPECT_EQ(GetInt(ReadFile("SaveData/CommonData.dat"), 4), 2568);
+    EXPECT_EQ(GetInt(ReadFile("SaveData/PlayingLevel.dat"), 0), 1);
+    Frame();
+    EXPECT_EQ(gCurrentBgm, 1);   // the title screen
+}
+
+TEST_F(Ending, TheBonusIsATenthOfTheScoreDoubledByTheItemAndItsSumsSaturate)
+{
+    const struct {
+        int score;
+        int doubled;
+        int syega, earned;
+        int wantSyega, wantEarned;
+    } cases[] = {
+        {9, 0, 500, 500, 500, 500},                            // a bonus of 0 adds nothing
+        {12345, 0, 0, 0, 1234, 1234},
+        {INT_MAX, 1, 9999999, INT_MAX - 5, 9999999, INT_MAX},  // the balance capped, the total saturated
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        gPlayingLevel[Award::CLEAR] = 1;   // a later clear: no new award
+        Slot().clearScore = c.score;
+        Slot().carrySwitches[10] = c.doubled;
+        Slot().partyChanged = 1;
+        Slot().playFrames = 648000;
+        Slot().party[0] = 0;
+        Slot().party[1] = -1;
+        Slot().exp[0] = gLevelExp[21];
+        gCommonData.syega = c.syega;
+        gCommonData.syegaEarned = c.earned;
+        StartEnding(EndingStep::CLEAR_SCREEN);
+        gEndingTimer[0] = 61;
+        StartSounds();
+        Press(Button::CONFIRM);
+        EXPECT_EQ(TakeSounds(), std::vector<int>{13}) << c.score;
+        EXPECT_EQ(gClearScreenState, 2) << "straight to the bonus";
+        gEndingTimer[0] = 61;
+        Press(Button::CONFIRM);
+        EXPECT_EQ(gCommonData.syega, c.wantSyega) << c.score;
+        EXPECT_EQ(gCommonData.syegaEarned, c.wantEarned) << c.score;
+    }
+}
