@@ -150,7 +150,7 @@ void DrawBuyQuestion(int choice)
     const int after = std::max(0, gCommonData.syega - gAwardPrice);
     DrawNumber(NumberAlign::CENTRE, 154.0f, 130.0f, balance, kBalanceDigits, 10);
     DrawNumber(NumberAlign::CENTRE, 272.0f, 130.0f, after, kAfterDigits, 10);
-    DrawFrame(190 + Wiggle3(), 128, UiImage::PARTS, kArrowFrame, 1);
+    DrawHand(190 + Wiggle3(), 128);
 }
 
 void DrawNotEnough()

@@ -165,7 +165,7 @@ void RunOptionsScreen()
     DrawMenuBackground();
     gMenuCount = kRows;
     for (int i = 0; i < kRows; ++i) DrawRow(i, cursor);
-    DrawFrame(24 + Wiggle3(), 31 + kRowPitch * cursor, UiImage::PARTS, kArrowFrame, 1);
+    DrawHand(24 + Wiggle3(), 31 + kRowPitch * cursor);
     DrawTitleBand(kKeyLine, WipeIn(gSceneFrame));
     if (subState == kSaveQuestion) DrawSaveQuestion(choice);
     DrawTitleOverlays();
