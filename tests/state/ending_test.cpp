@@ -357,3 +357,19 @@ TEST_F(Ending, TheBonusIsATenthOfTheScoreDoubledByTheItemAndItsSumsSaturate)
         EXPECT_EQ(gCommonData.syegaEarned, c.wantEarned) << c.score;
     }
 }
+
+TEST_F(Ending, WinningAgainstTheLastBossesSecondFormStartsTheStory)
+{
+    gMode = GameMode::DUNGEON;
+    Slot().party[0] = 0;
+    Slot().party[1] = -1;
+    for (int p = 0; p < 8; ++p) gReplacedEnemyTypes[p] = -1;
+    gBattleEnemyTypes[0] = 122;
+    EndBattle();
+    EXPECT_EQ(gMode, GameMode::ENDING);
+    EXPECT_EQ(gEndingStep, EndingStep::STORY);
+    Frame();
+    EXPECT_EQ(gEndingStoryOpen, 1);
+    EXPECT_EQ(gCurrentBgm, 15);
+    EXPECT_EQ(gCursorTimer, -109);   // the first page's text waits
+}
