@@ -5,9 +5,6 @@
 // (tests/e2e/options_check.keys). Screenshots are checked at the pixels the screens fix.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,61 +18,23 @@
 
 namespace {
 
-std::string Script(const std::string& name)
-{
-    std::ifstream in(std::string(RAVELKEEP_SOURCE_DIR) + "/tests/e2e/" + name, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 const std::string kNumbers = "img/Number.tga";
 const std::string kEffects = "img/Effect.tga";
 const std::string kWindow = "img/Window.tga";
 const std::string kTitleText = "img/00/TitleText.tga";
 
-// Pictures of 400 x 490 pixels, 0x00RRGGBB.
-class Picture {
-public:
-    explicit Picture(std::vector<uint32_t> rgb) : rgb_(std::move(rgb)) { rgb_.resize(400 * 490); }
-    uint32_t At(int x, int y) const { return rgb_[size_t(y) * 400 + size_t(x)]; }
-    bool Any(int x1, int y1, int x2, int y2, uint32_t colour) const
-    {
-        for (int y = y1; y < y2; ++y)
-            for (int x = x1; x < x2; ++x)
-                if (At(x, y) == colour) return true;
-        return false;
-    }
-
-private:
-    std::vector<uint32_t> rgb_;
-};
-
-Picture Shot(const std::string& folder, int frame)
-{
-    std::vector<uint32_t> rgb;
-    EXPECT_TRUE(ReadProgramShot(folder, frame, &rgb)) << "frame " << frame;
-    return Picture(rgb);
-}
-
-// JPEG pictures keep their colours only roughly.
-bool Near(uint32_t a, uint32_t b)
-{
-    for (int shift : {0, 8, 16})
-        if (std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) > 12) return false;
-    return true;
-}
-
 // The knob of a slider, its top-left corner at (114 + x, y).
-bool KnobAt(const Picture& p, int x, int y)
+bool KnobAt(const ProgramShot& p, int x, int y)
 {
     return p.Any(114 + x, y, 114 + x + 6, y + 6, StandInFrameFill(kEffects, 235));
 }
 
 // Page `page` of the manual shown: its picture over the upper view and its number raised in the
 // lower view (digit 1 of the raised and of the lowered rows at the numbers' places).
-void ExpectManualPage(const Picture& p, int page)
+void ExpectManualPage(const ProgramShot& p, int page)
 {
     const char* pictures[] = {"img/00/Manual00.jpg", "img/00/Manual01.jpg"};
-    EXPECT_TRUE(Near(p.At(200, 120), StandInFrameFill(pictures[page], 0))) << "page " << page;
+    EXPECT_TRUE(p.Near(200, 120, StandInFrameFill(pictures[page], 0))) << "page " << page;
     for (int i = 0; i < 2; ++i) {
         const int x = 40 + 10 + 20 * i;
         const bool raised = i == page;
@@ -92,7 +51,7 @@ TEST_F(SideScreensJourney, TheMusicVolumeSetOnTheOptionsScreenIsKeptAfterARestar
 {
     // The first start runs as its own process, in this test's folder.
     LinkStandInSet(Folder());
-    WriteFile("volume.keys", Script("options_volume.keys"));
+    WriteFile("volume.keys", E2eScript("options_volume.keys"));
     WriteFile("shots/.keep", "");
     ASSERT_EQ(RunProgram({"RAVELKEEP_HEADLESS=1", "RAVELKEEP_FRAMES=260", "RAVELKEEP_INPUT=volume.keys",
                           "RAVELKEEP_SHOTS=shots:16,120,140,185,205,235"}),
@@ -100,25 +59,25 @@ TEST_F(SideScreensJourney, TheMusicVolumeSetOnTheOptionsScreenIsKeptAfterARestar
     const std::string shots = Folder() + "/shots";
 
     // The title screen: its picture over the upper view, the prompt centred on (200, 220).
-    const Picture title = Shot(shots, 16);
-    EXPECT_TRUE(Near(title.At(60, 120), StandInFrameFill("img/00/TitleLogo00.jpg", 0)));
+    const ProgramShot title(shots, 16);
+    EXPECT_TRUE(title.Near(60, 120, StandInFrameFill("img/00/TitleLogo00.jpg", 0)));
     EXPECT_TRUE(title.Any(190, 214, 210, 226, StandInFrameFill(kTitleText, 53)));
 
-    ExpectManualPage(Shot(shots, 120), 0);
-    ExpectManualPage(Shot(shots, 140), 1);
+    ExpectManualPage(ProgramShot(shots, 120), 0);
+    ExpectManualPage(ProgramShot(shots, 140), 1);
 
     // The options screen: the music knob at volume 2, then slid to volume 1; the effects' at 2.
-    const Picture before = Shot(shots, 185);
+    const ProgramShot before(shots, 185);
     EXPECT_TRUE(KnobAt(before, 110, 23));
     EXPECT_FALSE(KnobAt(before, 55, 23));
     EXPECT_TRUE(KnobAt(before, 110, 83));
-    const Picture after = Shot(shots, 205);
+    const ProgramShot after(shots, 205);
     EXPECT_TRUE(KnobAt(after, 55, 23));
     EXPECT_FALSE(KnobAt(after, 110, 23));
     EXPECT_TRUE(KnobAt(after, 110, 83));
 
     // Saved and back on the main menu, its cursor on the options' row.
-    const Picture menu = Shot(shots, 235);
+    const ProgramShot menu(shots, 235);
     EXPECT_NE(menu.At(350, 80), menu.At(350, 60)) << "the highlight bar on row 2";
     EXPECT_EQ(menu.At(200, 221), StandInFrameFill(kWindow, 26)) << "the band's top edge";
 
@@ -133,7 +92,7 @@ TEST_F(SideScreensJourney, TheMusicVolumeSetOnTheOptionsScreenIsKeptAfterARestar
     // Started again in the same folder.
     const std::string slot = ReadFile("SaveData/SaveData00.dat");
     ASSERT_EQ(Boot(), 0);
-    ASSERT_EQ(HeadlessLoadInputScript(Script("options_check.keys")), 0);
+    ASSERT_EQ(HeadlessLoadInputScript(E2eScript("options_check.keys")), 0);
     RunPasses(12);   // the boot, and the opening up to the key
     ASSERT_EQ(gTitleState, TitleState::TITLE);
     StartRecording();
@@ -150,7 +109,7 @@ TEST_F(SideScreensJourney, TheMusicVolumeSetOnTheOptionsScreenIsKeptAfterARestar
     ASSERT_EQ(gTitleState, TitleState::OPTIONS);
     EXPECT_EQ(gOptionVolumes[0], 1);
     EXPECT_EQ(gOptionVolumes[1], 2);
-    const Picture options(Framebuffer());
+    const ProgramShot options(Framebuffer());
     EXPECT_TRUE(KnobAt(options, 55, 23));
     EXPECT_TRUE(KnobAt(options, 110, 83));
 

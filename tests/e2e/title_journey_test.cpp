@@ -6,8 +6,6 @@
 // step can be watched.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -25,50 +23,13 @@
 
 namespace {
 
-std::string Script(const std::string& name)
-{
-    std::ifstream in(std::string(RAVELKEEP_SOURCE_DIR) + "/tests/e2e/" + name, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 const std::string kUi = "img/UI00.tga";
 const std::string kWindow = "img/Window.tga";
 const std::string kSlotList = "img/DataSelect.tga";
 const std::string kTile = "img/TitleCommon.tga";
 const std::string kTextCommon = "img/00/TextCommon.tga";
 
-class Shot {
-public:
-    Shot(const std::string& folder, int frame) : frame_(frame)
-    {
-        EXPECT_TRUE(ReadProgramShot(folder, frame, &rgb_)) << "frame " << frame;
-        rgb_.resize(400 * 490);
-    }
-    uint32_t At(int x, int y) const { return rgb_[size_t(y) * 400 + size_t(x)]; }
-    bool Any(int x1, int y1, int x2, int y2, uint32_t colour) const
-    {
-        for (int y = y1; y < y2; ++y)
-            for (int x = x1; x < x2; ++x)
-                if (At(x, y) == colour) return true;
-        return false;
-    }
-    // Each channel within `tolerance` of the colour's (for pictures stored as JPEG).
-    bool Near(int x, int y, uint32_t colour, int tolerance = 12) const
-    {
-        const uint32_t c = At(x, y);
-        for (int shift : {0, 8, 16}) {
-            const int a = int(c >> shift & 0xFF), b = int(colour >> shift & 0xFF);
-            if (a - b > tolerance || b - a > tolerance) return false;
-        }
-        return true;
-    }
-    // The wiggle of pointers in this frame (the frame counter equals the frame's number).
-    int Wiggle3() const { return frame_ / 8 % 3; }
-
-private:
-    int frame_;
-    std::vector<uint32_t> rgb_;
-};
+using Shot = ProgramShot;
 
 // A colour under `times` layers of black of alpha `alpha` (0..255).
 uint32_t Darkened(uint32_t colour, int times, int alpha)
@@ -153,8 +114,8 @@ TEST(TitleJourney, ANewGameInSlot3GoesThroughTheFirstDungeonToTheHubAndContinues
     LinkStandInSet(dir.path());
     dir.MakeDir("shots");
     dir.MakeDir("shots2");
-    dir.Write("new_game.keys", Script("new_game_slot3.keys"));
-    dir.Write("continue.keys", Script("continue_slot3.keys"));
+    dir.Write("new_game.keys", E2eScript("new_game_slot3.keys"));
+    dir.Write("continue.keys", E2eScript("continue_slot3.keys"));
 
     ASSERT_EQ(RunProgram({"RAVELKEEP_HEADLESS=1", "RAVELKEEP_FRAMES=1560", "RAVELKEEP_INPUT=new_game.keys",
                           "RAVELKEEP_SHOTS=shots:95,145,311,360,700,1140,1200,1290,1350,1470"}),
@@ -234,7 +195,7 @@ TEST_F(TitleJourneyInProcess, TheNewGameScriptGoesThroughTheIntroductionAndTheFi
 {
     LinkStandInSet(Folder());
     ASSERT_EQ(Boot(), 0);
-    ASSERT_EQ(HeadlessLoadInputScript(Script("new_game_slot3.keys")), 0);
+    ASSERT_EQ(HeadlessLoadInputScript(E2eScript("new_game_slot3.keys")), 0);
 
     // Frame f has run once f + 1 passes have.
     auto runTo = [&](int frame) {

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "support/png_read.h"
 
@@ -122,4 +123,39 @@ bool ReadProgramShot(const std::string& folder, int frame, std::vector<uint32_t>
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     int w = 0, h = 0;
     return ReadPng(bytes, &w, &h, rgb) && w == 400 && h == 490;
+}
+
+std::string E2eScript(const std::string& name)
+{
+    std::ifstream in(std::string(RAVELKEEP_SOURCE_DIR) + "/tests/e2e/" + name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+ProgramShot::ProgramShot(const std::string& folder, int frame) : frame_(frame)
+{
+    EXPECT_TRUE(ReadProgramShot(folder, frame, &rgb_)) << "frame " << frame;
+    rgb_.resize(400 * 490);
+}
+
+ProgramShot::ProgramShot(std::vector<uint32_t> rgb, int frame) : frame_(frame), rgb_(std::move(rgb))
+{
+    rgb_.resize(400 * 490);
+}
+
+bool ProgramShot::Any(int x1, int y1, int x2, int y2, uint32_t colour) const
+{
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x)
+            if (At(x, y) == colour) return true;
+    return false;
+}
+
+bool ProgramShot::Near(int x, int y, uint32_t colour, int tolerance) const
+{
+    const uint32_t c = At(x, y);
+    for (int shift : {0, 8, 16}) {
+        const int a = int(c >> shift & 0xFF), b = int(colour >> shift & 0xFF);
+        if (a - b > tolerance || b - a > tolerance) return false;
+    }
+    return true;
 }

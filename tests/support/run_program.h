@@ -26,3 +26,25 @@ int RunProgram(const std::vector<std::string>& extraEnv, int timeoutSeconds = 60
 // The screenshot of frame `frame` that RAVELKEEP_SHOTS saved below `folder` (a 400 x 490 PNG),
 // as 0x00RRGGBB pixels; false when it is missing or not that size.
 bool ReadProgramShot(const std::string& folder, int frame, std::vector<uint32_t>* rgb);
+
+// An input script kept beside the end-to-end tests (tests/e2e/NAME), as text.
+std::string E2eScript(const std::string& name);
+
+// A screenshot of the game, 400 x 490 pixels of 0x00RRGGBB: a frame RAVELKEEP_SHOTS saved (a
+// missing one fails the test and reads as black), or a framebuffer.
+class ProgramShot {
+public:
+    ProgramShot(const std::string& folder, int frame);
+    explicit ProgramShot(std::vector<uint32_t> rgb, int frame = 0);
+    uint32_t At(int x, int y) const { return rgb_[size_t(y) * 400 + size_t(x)]; }
+    // True when some pixel of the rectangle (right and bottom exclusive) has the colour.
+    bool Any(int x1, int y1, int x2, int y2, uint32_t colour) const;
+    // Each channel within `tolerance` of the colour's (for pictures stored as JPEG).
+    bool Near(int x, int y, uint32_t colour, int tolerance = 12) const;
+    // The wiggle of pointers in this frame (the frame counter equals the frame's number).
+    int Wiggle3() const { return frame_ / 8 % 3; }
+
+private:
+    int frame_;
+    std::vector<uint32_t> rgb_;
+};
