@@ -12,10 +12,10 @@ enum : int {
     TEXT_PLAIN = 6,     // "img/%02d/TextNotAlpha.tga"
     LOGO = 10,          // the start-up logo
     TITLE_PICTURE = 11,
-    EFFECT = 31,        // "img/Effect.tga": knobs, badges, sparkles
-    FILL = 43,          // colour cells: the dimming behind the award list's questions
     TILE = 19,          // "img/TitleCommon.tga": the menu background's tile
     BAR = 23,           // colour cells: highlight bars and bands
+    EFFECT = 31,        // "img/Effect.tga": knobs, badges, sparkles
+    FILL = 43,          // colour cells: the dimming behind the award list's questions
     LINE = 56,          // colour cells: thumbs, strike lines, the dimming
     BOX = 59,           // colour cells: the box over an unchosen item
     SLOT_LIST = 64,     // "img/DataSelect.tga"
