@@ -47,11 +47,6 @@ void RunItemShop()
     LoadImage(TownImage::TALK_LINES, 3, 0);
 }
 
-void RunWorkshopMenu()
-{
-    if (RunStandIn(false)) ReturnToHub(HubEntry::WORKSHOP);
-}
-
 void RunPartyMenu()
 {
     if (RunStandIn(false)) ReturnToHub(HubEntry::PARTY);

@@ -30,7 +30,10 @@ void RunTownScreen()
     case TownScene::WORKSHOP: RunWorkshopMenu(); break;
     case TownScene::PARTY: RunPartyMenu(); break;
     case TownScene::CLASS_CHANGE: RunClassChange(); break;
+    case TownScene::ACCESSORY_CRAFT: RunAccessoryCrafting(); break;
+    case TownScene::SYNTHESIS: RunMaterialSynthesis(); break;
     case TownScene::MATERIAL_HINTS: DrawMaterialHints(); break;
+    case TownScene::BESTIARY: RunBestiary(); break;
     case TownScene::EQUIPMENT: RunAccessoryScreen(); break;
     default: break;
     }
@@ -66,4 +69,5 @@ void ResetTownGlobals()
     gReturnedFromDungeon = 0;
     gManualLoaded = 0;
     gIntroTimer = 0;
+    ResetBestiaryGlobals();
 }

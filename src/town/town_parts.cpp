@@ -31,6 +31,12 @@ constexpr int kPlateFrame = 21;
 constexpr int kRowPitch = 32;
 constexpr float kPlateLateStep = 0.03f;
 
+// Items: the hidden item's icon in the icon sheet, the name sheets (frame = id; the material
+// sheet's frame gMaterialCount names the hidden item).
+constexpr int kHiddenItemIcon = 9;
+constexpr int kMaterialNameImage = 47;
+constexpr int kAccessoryNameImage = 52;
+
 }  // namespace
 
 void DrawColourBox(int x1, int y1, int x2, int y2, int colour)
@@ -110,6 +116,57 @@ void DrawYesNoWindow(const YesNoWindow& w, int t, int answer)
     if (t <= w.textAfter) return;
     DrawFrameRotated(200, w.questionY, 1.0f, 0, w.questionImage, w.questionFrame, 0);
     DrawYesNoAnswers(200, w.answersY, answer);
+}
+
+int TownPageKeys(int* cursor, int* top, int count, int visible, int step)
+{
+    const auto pageKey = [](int button) {
+        const int n = gButtonHold[button];
+        return n == 1 || (n > 15 && n % 3 == 1);
+    };
+    const int lastTop = std::max(0, count - visible);
+    if (pageKey(Button::LEFT) && *cursor > 0) {
+        if (*cursor < step) {
+            *cursor = *top = 0;
+        } else {
+            *cursor -= step;
+            *top = std::max(*top - step, 0);
+        }
+    } else if (pageKey(Button::RIGHT) && *cursor < count - 1) {
+        if (*cursor < count - step) {
+            *cursor += step;
+            *top = std::min(*top + step, lastTop);
+        } else {
+            *cursor = count - 1;
+            *top = lastTop;
+        }
+    } else {
+        return 0;
+    }
+    PlaySe(3, -1.0f);
+    gCursorTimer = 0;
+    return 1;
+}
+
+bool ItemFound(int kind, int id)
+{
+    const SaveSlot& slot = CurrentSaveSlot();
+    const int found = kind == IngredientKind::ACCESSORY ? slot.accessoryFound[id] : slot.materialFound[id];
+    return gDebugMode != 0 || found > 0;
+}
+
+void DrawItemLine(int kind, int id, int x, int y, bool hideIcon)
+{
+    const bool found = ItemFound(kind, id);
+    const bool accessory = kind == IngredientKind::ACCESSORY;
+    if (found || !hideIcon)
+        DrawFrame(x, y, kMaterialIconImage, accessory ? kAccessoryIconFrame : MaterialIconFrame(id), 0);
+    else
+        DrawFrame(x, y, kMaterialIconImage, kHiddenItemIcon, 0);
+    if (found)
+        DrawFrame(x + 20, y, accessory ? kAccessoryNameImage : kMaterialNameImage, id, 0);
+    else
+        DrawFrame(x + 20, y, kMaterialNameImage, gMaterialCount, 0);
 }
 
 void ReturnToHub(int entry)

@@ -51,9 +51,27 @@ void RunDungeonTitleCard();
 // story event where its screen would, and goes back to the hub on CANCEL as its screen will.
 void RunGuildMenu();
 void RunItemShop();
-void RunWorkshopMenu();
 void RunPartyMenu();
 void RunClassChange();
+
+// The workshop's menu and its screens: crafting and synthesis (one making screen), the bestiary.
+void RunWorkshopMenu();
+void RunAccessoryCrafting();
+void RunMaterialSynthesis();
+void RunBestiary();
+// The workshop's way into the bestiary: its first entry chosen, and nothing of an earlier visit
+// kept (the asleep view, combatant 1's counters, the memory of the loaded enemy picture).
+void OpenBestiary();
+// gBestiaryPortraitOffset for bestiary entry `entry`: how far its enemy stands below the usual
+// place (negative: above).
+void GetBestiaryPortraitOffset(int entry);
+void ResetBestiaryGlobals();
+
+constexpr int kSynthesisMaterials = 16;
+extern const int gSynthesisMaterials[kSynthesisMaterials];   // the synthesis list, in its order
+extern int gBestiaryType;              // the enemy type of the bestiary's entry
+extern int gBestiarySleepView;         // 1 while the bestiary shows its enemy asleep
+extern float gBestiaryPortraitOffset;
 
 // ---------------------------------------------------------------------------------------------
 // Pieces of the screens
@@ -130,6 +148,19 @@ struct YesNoWindow {
     int answersY;
 };
 void DrawYesNoWindow(const YesNoWindow& w, int t, int answer);
+
+// A material or an accessory (IngredientKind) as the town's lists show it: its icon at (x, y) and
+// its name 20 pixels to the right. One not found yet shows the hidden item's name and, when
+// `hideIcon`, the hidden item's icon. Debug mode shows every item as found.
+bool ItemFound(int kind, int id);
+void DrawItemLine(int kind, int id, int x, int y, bool hideIcon);
+
+// The page keys of the town's long lists (crafting, synthesis, the bestiary): LEFT a page of
+// `step` rows up while the cursor is above the first row, else RIGHT a page down while it is above
+// the last, each on a fresh press or, held past 15 frames, on every third count from 16. A page up
+// from the first page puts the cursor and the shown rows at the top, a page down from the last
+// page the cursor on the last row. A move plays sound 3, zeroes gCursorTimer and answers 1.
+int TownPageKeys(int* cursor, int* top, int count, int visible, int step);
 
 // A facility's CANCEL: sound 1, the menu registers zeroed and the hub's cursor on `entry`.
 void ReturnToHub(int entry);

@@ -24,6 +24,7 @@ TEST_F(TownFrameTest, ThePanelPageKeysWorkOnEveryTownScreenAlsoDuringAStoryEvent
                           TownScene::DUNGEON_SELECT, TownScene::DUNGEON_TITLE, TownScene::GUILD,
                           TownScene::ITEM_SHOP, TownScene::WORKSHOP, TownScene::PARTY,
                           TownScene::CLASS_CHANGE, TownScene::MATERIAL_HINTS, TownScene::EQUIPMENT,
+                          TownScene::ACCESSORY_CRAFT, TownScene::SYNTHESIS, TownScene::BESTIARY,
                           11};
     for (int scene : scenes) {
         for (bool event : {false, true}) {
