@@ -54,6 +54,13 @@ constexpr std::array<ScriptRun, kScriptedTypes> kScriptOfType = [] {
     return t;
 }();
 
+// The model's step for an attack or special whose own is not written, marked in the trace.
+EnemyStep StandIn(const Enemy& e, EnemyStep model)
+{
+    TraceScript(e.slot, ScriptOp::STAND_IN);
+    return model;
+}
+
 int BaseFrame(const EnemyScript& script, int type)
 {
     for (const TypeBase& tb : script.bases)
@@ -88,8 +95,8 @@ void RunEnemyScript(int slot, const EnemyScript& script)
     case EnemyAction::ENTRANCE: step = script.entrance; break;
     case EnemyAction::DEFEATED: step = script.defeated; break;
     case EnemyAction::FLEE: step = script.flee; break;
-    case EnemyAction::ATTACK: step = script.attack ? script.attack : FallbackAttack; break;
-    case EnemyAction::SPECIAL: step = script.special ? script.special : FallbackSpecial; break;
+    case EnemyAction::ATTACK: step = script.attack ? script.attack : StandIn(e, FallbackAttack); break;
+    case EnemyAction::SPECIAL: step = script.special ? script.special : StandIn(e, FallbackSpecial); break;
     case EnemyAction::SPECIAL_2: step = script.special2; break;
     case EnemyAction::SPECIAL_3: step = script.special3; break;
     case EnemyAction::SPECIAL_4: step = script.special4; break;
@@ -241,4 +248,24 @@ void BackToIdle(Enemy& e)
 {
     e.a.action = EnemyAction::IDLE;
     e.a.actionTime = -1;
+}
+
+void LeapAtTarget(Enemy& e, float lift, float gravity)
+{
+    if (!IsActorSlot(gTargetCombatant)) return;
+    const Actor& t = gActors[gTargetCombatant];
+    float* kept = e.a.scriptFloats;
+    kept[0] = (t.centerX - e.a.centerX) / 27.0f;
+    kept[1] = (t.centerY - e.a.centerY) / 27.0f;
+    e.a.velX = kept[0];
+    e.a.velY = kept[1] - lift;
+    e.a.gravity = gravity;
+}
+
+void LeapBack(Enemy& e, float lift, float gravity)
+{
+    const float* kept = e.a.scriptFloats;
+    e.a.velX = -kept[0];
+    e.a.velY = -kept[1] - lift;
+    e.a.gravity = gravity;
 }

@@ -131,6 +131,11 @@ bool EnemyPlaceAlive(int i);
 int SpawnBeside(Enemy& e, int kind, float dx, float dy, int param = 0, int firstSlot = 10);
 // Back to IDLE with the timeline restarted, the battle's wait left to the effect that ends it.
 void BackToIdle(Enemy& e);
+// A leap that reaches the target member's centre in 27 frames, `lift` taken off its vertical
+// speed and `gravity` bringing it down; the leap's velocity is kept in scratch floats 0 and 1.
+// LeapBack flies the same way back.
+void LeapAtTarget(Enemy& e, float lift, float gravity);
+void LeapBack(Enemy& e, float lift, float gravity);
 
 // Runs the script of the actor in the slot for one frame: its action's step.
 void RunEnemyScript(int slot, const EnemyScript& script);

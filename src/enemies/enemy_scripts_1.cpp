@@ -260,14 +260,9 @@ void Special07(Enemy& e)
 // comes round again from the right.
 void Attack03(Enemy& e)
 {
-    float* kept = e.a.scriptFloats;   // the leap's velocity, for the way back
     if (e.At(1) && IsActorSlot(gTargetCombatant)) {
-        const Actor& t = gActors[gTargetCombatant];
         e.Frame(e.b + 12);
-        kept[0] = (t.centerX - e.a.centerX) / 27.0f;
-        kept[1] = (t.centerY - e.a.centerY) / 27.0f;
-        e.a.velX = kept[0];
-        e.a.velY = kept[1];
+        LeapAtTarget(e, 0.0f, 0.0f);
         e.Sound(64);
     }
     if (e.At(27)) {
@@ -275,10 +270,7 @@ void Attack03(Enemy& e)
         e.SpawnOn(gTargetCombatant, EFFECT_IMPACT);
         e.Stop();
     }
-    if (e.At(36)) {
-        e.a.velX = -kept[0];
-        e.a.velY = -kept[1];
-    }
+    if (e.At(36)) LeapBack(e, 0.0f, 0.0f);
     if (!e.Before(28) && e.a.centerX >= e.a.anchorX) {
         e.Stop();
         e.Home();

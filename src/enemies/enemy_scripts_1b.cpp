@@ -1,5 +1,7 @@
 // Enemy scripts of the ordinary types, first group continued: hoppers, fliers, dancers, dashers,
 // revivers and gunners.
+#include <cmath>
+
 #include "enemies/enemy_script.h"
 #include "platform/kit.h"
 #include "shell/shell.h"
@@ -8,6 +10,36 @@
 using namespace EffectKind;
 
 namespace {
+
+// The target member's centre (the enemy's own x, or its home height, when there is none).
+float TargetX(const Enemy& e)
+{
+    return IsActorSlot(gTargetCombatant) ? gActors[gTargetCombatant].centerX : e.a.centerX;
+}
+
+float TargetY(const Enemy& e)
+{
+    return IsActorSlot(gTargetCombatant) ? gActors[gTargetCombatant].centerY : e.a.anchorY;
+}
+
+// The impact on the target, when its turn rolled damage for it (entry 0 above 0).
+void ImpactIfRolled(Enemy& e)
+{
+    const Combatant* t = CombatantAt(gTargetCombatant);
+    if (t != nullptr && t->hits[0] > 0) e.SpawnOn(gTargetCombatant, EFFECT_IMPACT);
+}
+
+// Vertical speed toward a height: up when below it on screen (y larger), else down.
+void HeadToward(Enemy& e, float y, float speed)
+{
+    e.a.velY = e.a.centerY > y ? -speed : speed;
+}
+
+// Moving vertically, the height has been reached or passed.
+bool Reached(const Enemy& e, float y)
+{
+    return (e.a.velY < 0.0f && e.a.centerY <= y) || (e.a.velY > 0.0f && e.a.centerY >= y);
+}
 
 // Scratch entry of the hopper's idle: its first hop is higher (cleared with the scratch at the
 // end of its special).
@@ -52,10 +84,80 @@ void Defeated77(Enemy& e)
     if (!e.After(1)) e.Frame(e.b + e.row.flinch);
 }
 
+// The hopper's attack: a spinning flight at the target, back after the hit, and a jump up at home
+// that its idle lands. Its special rises or sinks to the target's line, breathes a beam there and
+// hits 50 runs later, then goes back to its home height.
+namespace hopper {
+enum { STRUCK, PAST, BREATH };   // kHopDone is the idle's
+}
+
+void Attack37(Enemy& e)
+{
+    Actor& a = e.a;
+    if (e.At(1)) {
+        a.gravity = 0.0f;
+        e.Frame(e.b + 16);
+        e.Stop();
+        e.FlyToward(gTargetCombatant, 6.0f);
+        e.Sound(29);
+    }
+    e.Spin(-16);
+    if (e.After(0) && TargetX(e) > a.centerX && e.Once(hopper::STRUCK)) {
+        a.velX = -a.velX;
+        a.velY = -a.velY;
+        e.Hit();
+        ImpactIfRolled(e);
+    }
+    if (a.scriptInts[hopper::STRUCK] != 0 && a.centerX > a.anchorX) {
+        e.Move(a.anchorX - a.centerX, 0.0f);
+        a.velX = 0.0f;
+        a.velY = -5.0f;
+        a.gravity = 1.0f;
+        a.angle = 0;
+        a.scriptInts[hopper::STRUCK] = 0;   // its idle's first-hop mark stays
+        e.End();
+    }
+}
+
+void Special37(Enemy& e)
+{
+    Actor& a = e.a;
+    if (e.After(0) && e.Before(50) && a.centerY > a.anchorY) {
+        e.Home();
+        e.Stop();
+        a.gravity = 0.0f;
+    }
+    if (e.At(60)) {
+        e.Frame(e.b + 21);
+        e.Sound(38);
+    }
+    if (e.At(90)) HeadToward(e, TargetY(e), 5.0f);
+    const bool there = e.After(90) && a.scriptInts[hopper::BREATH] == 0 && Reached(e, TargetY(e));
+    const int c = e.Counter(hopper::BREATH, there);
+    if (c == 1) {
+        e.Stop();
+        e.Frame(e.b + 24);
+        e.SpawnOn(e.slot, EffectKind::EFFECT_BREATH_BEAM);
+    }
+    if (c == 10) e.Sound(76);
+    if (c == 60) {
+        e.Hit();
+        e.Spark();
+    }
+    if (c == 90) HeadToward(e, a.anchorY, 5.0f);
+    if (c > 90 && std::fabs(a.centerY - a.anchorY) <= 5.0f) {
+        e.Stop();
+        e.Home();
+        e.End();
+        ClearActorScratch(e.slot);
+    }
+}
+
 // Hopper.
 constexpr TypeBase kBases37[] = {{37, 90}, {69, 100}};
 constexpr EnemyScript kScript37 = {.bases = kBases37, .alt = 19, .flinch = 17, .hitReturn = 30,
-                                   .settle = Settle::FALL_OFF | Settle::STOP, .idle = Hop37};
+                                   .settle = Settle::FALL_OFF | Settle::STOP, .idle = Hop37,
+                                   .attack = Attack37, .special = Special37};
 
 // Fly-through and sleep: it flies through the target, off the left of the view, and drops back
 // onto its home from above.
@@ -305,9 +407,81 @@ void Special39(Enemy& e)
     }
 }
 
+// Body slam and dance: a jump that lands on the target's hit where it took off, then W frames
+// still before it stands again; its special dances left and right, bobbing, while every standing
+// ally erupts and has its attack raised.
+namespace slam {
+enum { TAKE_OFF_Y, LANDED };
+}
+
+// Back to IDLE at age 2 once W runs have passed since a wait began (the standing pose was taken
+// when it began).
+bool EndAtAge2AfterWait(Enemy& e, int entry, bool start)
+{
+    if (e.Counter(entry, start) != e.W() + 1) return false;
+    e.a.action = EnemyAction::IDLE;
+    e.EndEnemyAction();
+    e.a.actionTime = 2;
+    return true;
+}
+
+void Attack14(Enemy& e)
+{
+    Actor& a = e.a;
+    int* kept = a.scriptInts;
+    if (e.At(1)) {
+        e.Sound(73);
+        ClearActorScratch(e.slot);
+        e.Frame(e.b + 16);
+        a.velY = -4.0f;
+        a.gravity = 0.5f;
+        kept[slam::TAKE_OFF_Y] = static_cast<int>(a.centerY);
+    }
+    const float h = static_cast<float>(kept[slam::TAKE_OFF_Y]);
+    const bool landing = e.After(2) && kept[slam::LANDED] == 0 && a.centerY > h;
+    if (landing) {
+        e.Hit();
+        a.centerY = h;
+        SetActorHeight(48, e.slot);
+        a.gravity = 0.0f;
+        a.velY = 0.0f;
+        e.Stand();
+    }
+    EndAtAge2AfterWait(e, slam::LANDED, landing);
+}
+
+void Special14(Enemy& e)
+{
+    Actor& a = e.a;
+    const int t = e.Age();
+    if (!e.Before(64)) a.velY = CosOf(128 + (8 * t - 512) % 128);
+    if (t >= 0 && t % 64 == 32) {
+        e.Frame(e.b + 21);
+        a.centerY = a.anchorY;
+        a.velX = 0.5f;
+    }
+    if (t >= 0 && t % 64 == 0) {
+        e.Frame(e.b + 20);
+        a.centerY = a.anchorY;
+        a.velX = -0.5f;
+    }
+    if (e.EveryIn(15, 75, 195)) e.Sound(68);
+    for (int i = 0; i < 4; ++i) {
+        if (!EnemyPlaceAlive(i)) continue;
+        if (e.At(180 + 10 * i)) e.SpawnOn(4 + i, EFFECT_ERUPTION);
+        if (e.At(220 + 10 * i)) ApplyStatModifier(4 + i, 0, StatUp::UP_ATTACK, 900);
+    }
+    if (e.At(254)) {
+        e.Stop();
+        e.Home();
+        e.End();
+    }
+}
+
 // Body slam and dance.
 constexpr TypeBase kBases14[] = {{14, 30}, {36, 60}};
-constexpr EnemyScript kScript14 = {.bases = kBases14, .alt = 22, .flinch = 18};
+constexpr EnemyScript kScript14 = {.bases = kBases14, .alt = 22, .flinch = 18, .attack = Attack14,
+                                   .special = Special14};
 
 // Four-corner volley.
 constexpr TypeBase kBases56[] = {{56, 70}, {81, 40}};
@@ -329,21 +503,10 @@ bool ReachedTargetLine(Enemy& e)
            e.a.centerY == ty;
 }
 
-float TargetY(const Enemy& e)
-{
-    return IsActorSlot(gTargetCombatant) ? gActors[gTargetCombatant].centerY : e.a.anchorY;
-}
-
 bool DashedThrough(Enemy& e)
 {
     return IsActorSlot(gTargetCombatant) && gActors[gTargetCombatant].centerX > e.a.centerX &&
            e.Once(dash::STRUCK);
-}
-
-void ImpactIfRolled(Enemy& e)
-{
-    const Combatant* t = CombatantAt(gTargetCombatant);
-    if (t != nullptr && t->hits[0] > 0) e.SpawnOn(gTargetCombatant, EFFECT_IMPACT);
 }
 
 // Back from the right: once past its home by 5 px, it stops there and stands.
@@ -359,7 +522,7 @@ void ReturnFromRight(Enemy& e)
 
 void Attack22(Enemy& e)
 {
-    if (e.At(1)) e.a.velY = e.a.centerY > TargetY(e) ? -4.0f : 4.0f;
+    if (e.At(1)) HeadToward(e, TargetY(e), 4.0f);
     if (e.After(1) && e.Before(30) && e.a.scriptInts[dash::REACHED] == 0 && ReachedTargetLine(e)) {
         e.Once(dash::REACHED);
         e.Stop();
@@ -384,7 +547,7 @@ void Attack22(Enemy& e)
 void Special22(Enemy& e)
 {
     int& shake = e.a.scriptInts[dash::SHAKE];
-    if (e.At(60)) e.a.velY = e.a.centerY > TargetY(e) ? -4.0f : 4.0f;
+    if (e.At(60)) HeadToward(e, TargetY(e), 4.0f);
     if (e.After(60) && e.Before(90) && shake == 0 && ReachedTargetLine(e)) {
         e.Stop();
         SetEnemyBox(e.slot, e.a.anchorX, TargetY(e));
@@ -427,10 +590,64 @@ constexpr TypeBase kBases22[] = {{22, 50}, {79, 40}};
 constexpr EnemyScript kScript22 = {.bases = kBases22, .alt = 10, .flinch = 8, .attack = Attack22,
                                    .special = Special22};
 
+// Stomper: a trail bolt that ends its attack; its special jumps between two stamps and lands with
+// a strike on every standing member, then waits W frames.
+namespace stomp {
+enum { LANDED, WAIT };
+}
+
+void StampBothSides(Enemy& e)
+{
+    SpawnBeside(e, EFFECT_STAMP_A, -30, 68);
+    SpawnBeside(e, EFFECT_STAMP_A, 30, 68);
+}
+
+void Attack77(Enemy& e)
+{
+    if (e.At(1)) e.Frame(e.b + 8);
+    // The stomp's frames run back into the first standing frame: the standing animation (or the
+    // alternate look) takes over there.
+    if (e.a.frame == e.b) e.Stand();
+    if (e.At(30)) {
+        e.Sound(29);
+        SpawnBeside(e, EFFECT_TRAIL_BOLT, -20, 0);
+        e.a.action = EnemyAction::IDLE;
+        e.a.actionTime = 2;
+    }
+}
+
+void Special77(Enemy& e)
+{
+    Actor& a = e.a;
+    if (e.At(1)) {
+        ClearActorScratch(e.slot);
+        a.gravity = 0.5f;
+        e.Frame(e.b + 20);
+        a.velY = -5.0f;
+        StampBothSides(e);
+        e.Sound(73);
+    }
+    if (e.After(2) && a.centerY > a.anchorY && e.Once(stomp::LANDED)) {
+        e.Sound(36);
+        e.Sound(88);
+        e.Home();
+        a.velY = 0.0f;
+        a.gravity = 0.0f;
+        for (int p = 0; p < 4; ++p)
+            if (MemberAlive(p)) SpawnBeside(e, EFFECT_MEMBER_STRIKE, -20, 0, p);
+        e.Frame(e.b + 21);
+        StampBothSides(e);
+    }
+    const bool risen = a.frame == e.b + 23 && a.frameTime > 3 && a.scriptInts[stomp::WAIT] == 0;
+    if (risen) e.Stand();
+    if (EndAtAge2AfterWait(e, stomp::WAIT, risen)) ClearActorScratch(e.slot);
+}
+
 // Stomper.
 constexpr TypeBase kBases77[] = {{77, 90}, {110, 0}};
 constexpr EnemyScript kScript77 = {.bases = kBases77, .alt = 18, .flinch = 16,
-                                   .hitRules = HitRule::HP_GATE, .defeated = Defeated77};
+                                   .hitRules = HitRule::HP_GATE, .defeated = Defeated77,
+                                   .attack = Attack77, .special = Special77};
 
 // Reviver.
 constexpr TypeBase kBases48[] = {{48, 0}, {63, 0}};
@@ -447,11 +664,6 @@ constexpr EnemyScript kScript58 = {.bases = kBases58, .alt = 8, .flinch = 6, .at
 // home is remembered once, so the end comes W frames after the arrival.
 namespace volley {
 enum { SHOTS, ARRIVED, ARRIVAL_AGE, BACK };
-}
-
-bool Reached(const Enemy& e, float y)
-{
-    return (e.a.velY < 0.0f && e.a.centerY <= y) || (e.a.velY > 0.0f && e.a.centerY >= y);
 }
 
 void Attack60(Enemy& e)
@@ -527,16 +739,146 @@ constexpr TypeBase kBases60[] = {{60, 20}, {104, 0}};
 constexpr EnemyScript kScript60 = {.bases = kBases60, .alt = 8, .flinch = 6, .attack = Attack60,
                                    .special = Special60};
 
+// Hopper onto the target: an arc of 27 frames onto the target (lifted a little more toward the
+// front member), the hit, and the same arc back to where it took off. Its special revives: the
+// guardians heal the places beside them, the others bring back one fallen ally at full HP.
+namespace arc {
+enum { TAKE_OFF_X, BACK };
+}
+
+float LiftOf28()
+{
+    return gTargetCombatant == 0 ? 4.2f : 4.0f;
+}
+
+void Attack28(Enemy& e)
+{
+    Actor& a = e.a;
+    if (e.At(1)) {
+        e.Sound(73);
+        e.Frame(e.b + 6);
+        LeapAtTarget(e, LiftOf28(), 1.0f);
+        a.scriptInts[arc::TAKE_OFF_X] = static_cast<int>(a.centerX);
+    }
+    if (e.At(27)) {
+        e.Hit(0, 24);
+        e.SpawnOn(gTargetCombatant, EFFECT_IMPACT);
+        a.gravity = 0.0f;
+        e.Stop();
+        SpawnBeside(e, EFFECT_STAMP_A, 0, 16);
+    }
+    if (e.At(36)) {
+        e.Frame(e.b + 6);
+        LeapBack(e, LiftOf28(), 1.0f);
+    }
+    if (e.After(27) && a.centerX >= static_cast<float>(a.scriptInts[arc::TAKE_OFF_X]) &&
+        e.Once(arc::BACK)) {
+        a.gravity = 0.0f;
+        e.Stop();
+        e.Home();
+        e.Stand();
+    }
+    if (e.At(72)) {
+        e.End();
+        ClearActorScratch(e.slot);
+    }
+}
+
+void Special28(Enemy& e)
+{
+    if (e.At(1)) e.Frame(e.b + 18);
+    if (e.EveryIn(8, 0, 88)) e.Sound(101);
+    if (e.At(90)) {
+        const int type = e.a.kind;
+        if (type == 75 || type == 100) {
+            for (int place = 1; place <= 3; ++place)
+                if (place < gEnemyCount) HealEnemy(place, type == 75 ? 3059 : 33, 1);
+        } else {
+            for (int i = 0; i < gEnemyCount; ++i) {
+                if (4 + i == e.slot || gCombatants[4 + i].hp != 0) continue;
+                HealEnemy(4 + i, GetEnemyType(gBattleEnemyTypes[i]).maxHp, 1);
+                break;
+            }
+        }
+        e.Sound(14);
+    }
+    if (e.At(120)) e.Frame(e.b + 24);
+    if (e.At(150)) e.Stand();
+    if (e.At(e.W() + 150)) e.EndTimerKept();
+}
+
 // Hopper onto the target; it also flees. The guardian of type 100 uses the frames from 0.
 constexpr TypeBase kBases28[] = {{28, 20}, {75, 0}, {82, 0}, {100, 0}};
 constexpr EnemyScript kScript28 = {.bases = kBases28, .alt = 30, .flinch = 16,
-                                   .hitRules = HitRule::HP_GATE, .flee = Vanish20};
+                                   .hitRules = HitRule::HP_GATE, .flee = Vanish20,
+                                   .attack = Attack28, .special = Special28};
+
+// Boomerang dasher and guard: it is thrown at the target, slows, turns and comes back, and
+// stands W runs after it is still at home; its special raises its own defence and speed.
+namespace boomerang {
+enum { BACK, STILL_RUNS };
+}
+
+void Attack27(Enemy& e)
+{
+    Actor& a = e.a;
+    float* u = a.scriptFloats;   // the throw's velocity
+    if (e.At(1)) {
+        e.Sound(19);
+        e.Sound(38);
+        e.Frame(e.b + 4);
+        e.FlyToward(gTargetCombatant, gTargetCombatant == 0 ? 16.0f : 22.0f);
+        u[0] = a.velX;
+        u[1] = a.velY;
+    }
+    const bool back = a.scriptInts[boomerang::BACK] != 0;
+    if (e.After(0) && !back) {
+        e.Spin(-24);
+        a.velX -= u[0] * 0.04f;
+        a.velY -= u[1] * 0.04f;
+    }
+    if (e.At(15)) e.Hit();
+    if (e.After(5) && a.centerX > a.anchorX && e.Once(boomerang::BACK)) {
+        e.Frame(e.b + 18);
+        a.angle = 0;
+        e.Stop();
+        e.Home();
+    }
+    e.StandAfter(19, 2);
+    if (e.Counter(boomerang::STILL_RUNS, a.scriptInts[boomerang::BACK] != 0) == e.W()) {
+        ClearActorScratch(e.slot);
+        e.Home();
+        e.EndTimerKept();
+    }
+}
+
+void Special27(Enemy& e)
+{
+    if (e.At(1)) {
+        e.a.velY = 0.0f;
+        e.Frame(e.b + 22);
+        e.Sound(39);
+    }
+    if (e.Before(90) && e.Every(4, 1)) e.Flash(40);
+    if (e.At(90)) {
+        e.Sound(40);
+        e.SpawnOn(e.slot, EFFECT_FLICKER_POP);
+        ApplyStatModifier(e.slot, 0, StatUp::UP_DEFENCE, 300);
+    }
+    if (e.EveryIn(6, 132, 168)) e.Sound(29);
+    if (e.At(130)) {
+        e.SpawnOn(e.slot, EFFECT_GUST);
+        ApplyStatModifier(e.slot, 0, StatUp::UP_SPEED, 300);
+    }
+    if (e.At(e.W() + 150)) e.End();
+}
 
 // Boomerang dasher and guard.
 constexpr TypeBase kBases27[] = {{27, 50}, {68, 130}};
 constexpr EnemyScript kScript27 = {.bases = kBases27, .alt = 24, .flinch = 20,
                                    .hitRules = HitRule::HP_GATE, .settle = Settle::RISE_OFF,
-                                   .idleHomeAt1 = 1, .hover = -0.1f};
+                                   .idleHomeAt1 = 1, .hover = -0.1f, .attack = Attack27,
+                                   .special = Special27};
 
 // Rising gunner.
 constexpr TypeBase kBases21[] = {{21, 20}, {43, 80}};

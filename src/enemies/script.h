@@ -57,6 +57,7 @@ enum : int {
     SPARK_ENEMY, // SparkOnEnemy: a kind
     FOLLOW_UP,   // the member strikes again: a its slot
     STAT_DOWN,   // ApplyStatModifier lowering: a combatant, b status, c amount
+    STAND_IN,    // an enemy's attack or special played by the model, its own not written
 };
 }
 

@@ -398,3 +398,33 @@ TEST_F(BattleRun, RealEnemyFleesAndLeavesNothing)
     EXPECT_EQ(slot.enemyKills[0], 0);
     EXPECT_EQ(gGuardReleases, 0);
 }
+
+TEST_F(BattleRun, RealDancerDancesItsSpecialToItsOwnEnd)
+{
+    // Dungeon 0 floor 3 brings two dancers of type 14 (draws of 0..3 answered 2), and each takes
+    // its dance on its first turn: it ends by itself at age 254, with every standing ally's attack
+    // raised on the way, and no wait of the battle needs its guard.
+    enemyScript = nullptr;
+    gDungeonNo = 0;
+    gFloorNo = 3;
+    gDungeonPhase = DungeonPhase::BATTLE;
+    rand.Policy([](int max) { return max == 3 ? 2 : 0; });
+    StartBattle();
+    ASSERT_EQ(gEnemyCount, 2);
+    ASSERT_EQ(gBattleEnemyTypes[0], 14);
+    int last = EnemyAction::IDLE, longest = 0, danced = 0;
+    const int frames = RunUntil(
+        [&] {
+            if (MemberToChoose() && gButtonHold[Button::C] == 0) HoldButton(Button::C);   // waits
+            const Actor& a = gActors[4];
+            if (a.action == EnemyAction::SPECIAL) longest = std::max(longest, a.actionTime);
+            if (last == EnemyAction::SPECIAL && a.action == EnemyAction::IDLE) ++danced;
+            last = a.action;
+            return danced == 1 && gEnemyActionRunning == 0;
+        },
+        2000);
+    ASSERT_GE(frames, 0);
+    EXPECT_EQ(longest, 254);
+    EXPECT_EQ(gCombatants[4].up[StatUp::UP_ATTACK] > 0, true);
+    EXPECT_EQ(gGuardReleases, 0);
+}

@@ -28,12 +28,18 @@ protected:
         gEnemyActionRunning = 1;
         gTargetCombatant = 1;   // a special may have moved it
         Give(action);
-        Run(frames);
-        // The standing pose the enemy may take again on its first runs is not the action's.
-        std::vector<Happening> list = Timeline();
-        const std::string stand = "FRAME " + std::to_string(gActors[kSlot].frame);
-        std::erase_if(list, [&](const Happening& h) { return h.age == 1 && h.what == stand; });
-        return list;
+        // What the enemy does once back in IDLE (its standing pose, a hopper's hops) is not the
+        // action's: the trace is cut where the action ended.
+        size_t ended = 0;
+        for (int f = 0; f < frames; ++f) {
+            Run(1);
+            if (ended == 0 && gActors[kSlot].action != action) ended = trace.size();
+        }
+        if (ended != 0)
+            std::erase_if(trace, [&, i = size_t{0}](const ScriptEvent& ev) mutable {
+                return i++ >= ended && ev.slot == kSlot;
+            });
+        return Timeline();
     }
 };
 
@@ -159,6 +165,41 @@ std::vector<ScriptCase> Cases()
         {"65 special", 65, S, W + 190,
          Join({At(60, "FRAME 72"), At(60, "SOUND 70"), At(90, "SPAWN 26/0 p0", 3),
                At(120, "SOUND 63"), At(120, "SOUND 60"), At(W + 180, "END_ENEMY")})},
+        // Up at 4 a frame, down by 0.15 more each run: back past its take-off height at 54.
+        {"14 attack", 14, A, W + 60,
+         Join({At(1, "FRAME 46"), At(1, "SOUND 73"), At(54, "HIT 0/-1"), At(54, "FRAME 30"),
+               At(54 + W, "END_ENEMY")})},
+        {"14 special", 14, S, 260,
+         Join({Each(0, 192, 64, 0, "FRAME 50"), Each(32, 224, 64, 32, "FRAME 51"),
+               Each(75, 195, 15, 0, "SOUND 68"), At(180, "SPAWN 20/0 p0"), At(254, "END_ENEMY")})},
+        // The trail bolt carries the hit and ends the action; the stomper is back in IDLE at 30.
+        // Found on its first standing frame, it takes its standing pose again.
+        {"77 attack", 77, A, 100,
+         Join({At(-1, "FRAME 90"), At(0, "FRAME 90"), At(1, "FRAME 98"), At(30, "SOUND 29"),
+               At(30, "SPAWN 54/0 p0")})},
+        {"28 attack", 28, A, 80,
+         Join({At(1, "FRAME 26"), At(1, "SOUND 73"), At(27, "HIT 0/24"), At(27, "SPAWN 5/0 p0"),
+               At(27, "SPAWN 9/0 p0"), At(36, "FRAME 26"), At(62, "FRAME 20"), At(72, "END_ENEMY")})},
+        {"28 special", 28, S, W + 160,
+         Join({Each(0, 88, 8, 0, "SOUND 101"), At(1, "FRAME 38"), At(90, "SOUND 14"),
+               At(120, "FRAME 44"), At(150, "FRAME 20"), At(W + 150, "END_ENEMY")})},
+        // Thrown at 22 a frame, slowed by a twenty-fifth of that each run: back past its home
+        // at 50, and W runs still there count to the end.
+        {"27 attack", 27, A, 120,
+         Join({At(1, "FRAME 54"), At(1, "SOUND 19"), At(1, "SOUND 38"), At(15, "HIT 0/-1"),
+               At(50, "FRAME 68"), At(50 + W - 1, "END_ENEMY")})},
+        {"27 special", 27, S, W + 160,
+         Join({At(1, "FRAME 72"), At(1, "SOUND 39"), Each(1, 89, 4, 1, "SPAWN 16/0 p0"),
+               At(90, "SOUND 40"), At(90, "SPAWN 110/0 p0"), At(130, "SPAWN 22/0 p0"),
+               Each(132, 168, 6, 0, "SOUND 29"), At(W + 150, "END_ENEMY")})},
+        // It flies at the target at 6 a frame, passes it on the run at 30 and flies back.
+        {"37 attack", 37, A, 100,
+         Join({At(1, "FRAME 106"), At(1, "SOUND 29"), At(30, "HIT 0/-1"), At(60, "END_ENEMY")})},
+        // Member 1's line is 20 px above its home: reached at 94 at 5 a frame.
+        {"37 special", 37, S, 200,
+         Join({At(60, "FRAME 111"), At(60, "SOUND 38"), At(94, "FRAME 114"),
+               At(94, "SPAWN 105/0 p0"), At(103, "SOUND 76"), At(153, "HIT 0/-1"),
+               At(153, "SPARK 5"), At(186, "END_ENEMY")})},
         {"24 special rallies every standing place", 24, S, W + 140,
          Join({At(60, "FRAME 18"), At(80, "FRAME 18"), At(80, "SPAWN 20/0 p0"),
                At(W + 130, "END_ENEMY")})},
@@ -396,4 +437,107 @@ TEST_F(GroupOneScripts, TheVolleyEndsExactlyWFramesAfterItsArrivalHome)
         << ::testing::PrintToString(timeline);
     EXPECT_EQ(a.centerY, a.anchorY);
     EXPECT_EQ(gEnemyActionRunning, 0);
+}
+
+TEST_F(GroupOneScripts, EveryTypeOfTheGroupFightsByItsOwnScript)
+{
+    // No attack or special of these types is played by the model any more.
+    const int types[] = {0,  42, 1,  31, 54, 64, 2,  55,  3,  10, 15, 73, 6,  24, 7,  17, 78,
+                         8,  33, 9,  19, 20, 59, 23, 61,  25, 50, 74, 32, 45, 57, 119, 14, 36,
+                         18, 44, 65, 21, 43, 22, 79, 27,  68, 28, 75, 82, 100, 37, 69, 39, 49,
+                         48, 63, 56, 81, 58, 83, 112, 60, 104, 77, 110};
+    for (int type : types)
+        for (int action : {EnemyAction::ATTACK, EnemyAction::SPECIAL}) {
+            Foe(type);
+            trace.clear();
+            Give(action);
+            Run(2);
+            EXPECT_TRUE(std::none_of(trace.begin(), trace.end(), [](const ScriptEvent& ev) {
+                return ev.op == ScriptOp::STAND_IN;
+            })) << type << " " << action;
+        }
+}
+
+TEST_F(GroupOneScripts, TheStomperLandsOnceStrikesEveryMemberAndStandsWRunsAfterItsRise)
+{
+    // Its jump between two stamps lands at 67 (-5 a frame, 0.15 more each run) with a strike
+    // spawned for every standing member and the stamps again.
+    const std::vector<Happening> jump = Play(77, EnemyAction::SPECIAL, 100);
+    EXPECT_EQ(jump, Sorted(Join({At(1, "FRAME 110"), At(1, "SOUND 73"), At(1, "SPAWN 9/0 p0", 2),
+                                 At(67, "FRAME 111"), At(67, "SOUND 36"), At(67, "SOUND 88"),
+                                 At(67, "SPAWN 67/0 p0"), At(67, "SPAWN 67/0 p1"),
+                                 At(67, "SPAWN 67/0 p2"), At(67, "SPAWN 9/0 p0", 2)})));
+    Actor& a = gActors[kSlot];
+    EXPECT_EQ(a.centerY, a.anchorY);
+    // Its picture runs on to frame b + 23 and holds it; once shown more than 3 runs it stands,
+    // and W runs later the special ends at age 2.
+    a.frame = 113;
+    a.frameTime = 0;
+    int stood = -1, ended = -1;
+    for (int f = 0; f < 100 && ended < 0; ++f) {
+        const int age = a.actionTime;
+        Run(1);
+        if (stood < 0 && a.frame == 90) stood = age;
+        if (a.action == EnemyAction::IDLE) ended = age;
+    }
+    EXPECT_EQ(stood, 103);   // shown from the run at 99: seen 4 runs at 103
+    EXPECT_EQ(ended, stood + W);
+    EXPECT_EQ(a.actionTime, 3);
+    EXPECT_EQ(gEnemyActionRunning, 0);
+    EXPECT_EQ(a.scriptInts[0], 0);
+}
+
+TEST_F(GroupOneScripts, TheArcHopperLiftsMoreTowardTheFrontMemberAndLandsHome)
+{
+    struct Case {
+        int target;
+        float lift;
+    };
+    for (const Case& c : {Case{0, 4.2f}, Case{1, 4.0f}, Case{2, 4.0f}}) {
+        SCOPED_TRACE(c.target);
+        Actor& a = Foe(28);
+        gTargetCombatant = c.target;
+        gEnemyActionRunning = 1;
+        Give(EnemyAction::ATTACK);
+        Run(3);   // ages -1, 0 and 1: gravity 1 adds 0.3 after the run
+        EXPECT_FLOAT_EQ(a.scriptFloats[1] - c.lift + 0.3f, a.velY);
+        Run(W + 40);
+        EXPECT_EQ(a.centerX, a.anchorX);
+        EXPECT_EQ(a.centerY, a.anchorY);
+        EXPECT_EQ(a.gravity, 0.0f);
+        EXPECT_EQ(gEnemyActionRunning, 0);
+    }
+}
+
+TEST_F(GroupOneScripts, TheArcHoppersSpecialRevivesItsAllies)
+{
+    // The guardians (75, 100) heal places 1..3 in use, fallen or not; the others bring back the
+    // first fallen ally at its type's full HP, and nothing when none is down.
+    struct Case {
+        const char* what;
+        int type, count;
+        std::vector<int> hpBefore;   // places 1..
+        std::vector<bool> raised;
+    };
+    const Case cases[] = {
+        {"75 heals the places in use", 75, 3, {0, 10}, {true, true}},
+        {"100 heals a little", 100, 2, {10}, {true}},
+        {"28 revives the first fallen only", 28, 3, {0, 0}, {true, false}},
+        {"82 with none fallen heals none", 82, 3, {5, 5}, {false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Foe(c.type);
+        gEnemyCount = c.count;
+        for (size_t i = 0; i < c.hpBefore.size(); ++i) {
+            gBattleEnemyTypes[1 + i] = 2;
+            gCombatants[5 + i].hp = c.hpBefore[i];
+        }
+        gEnemyActionRunning = 1;
+        Give(EnemyAction::SPECIAL);
+        Run(92);
+        for (size_t i = 0; i < c.hpBefore.size(); ++i)
+            EXPECT_EQ(gCombatants[5 + i].hp > c.hpBefore[i], c.raised[i]) << "place " << 1 + i;
+        if (c.type == 28) EXPECT_EQ(gCombatants[5].hp, GetEnemyType(2).maxHp);
+    }
 }
