@@ -325,6 +325,18 @@ void ReadListKeys(const MakingScreen& s)
     AddDebugStock(item);
 }
 
+// CONFIRM or CANCEL back to the list.
+void ReadBackKeys()
+{
+    if (Pressed(Button::CONFIRM)) {
+        PlaySe(7, -1.0f);
+        EnterState(MakingState::LIST);
+    } else if (Pressed(Button::CANCEL)) {
+        PlaySe(1, -1.0f);
+        EnterState(MakingState::LIST);
+    }
+}
+
 void ReadQuestionKeys(const MakingScreen& s)
 {
     int& answer = gMenuCursors[kAnswer];
@@ -336,13 +348,9 @@ void ReadQuestionKeys(const MakingScreen& s)
         EnterState(MakingState::MAKING);
         gTownScreenFrame = 0;
         SpawnEffectActor(200.0f, 120.0f, EffectKind::EFFECT_CRAFT_SPARKLE, 0, 0, 0);
-    } else if (Pressed(Button::CONFIRM)) {
-        PlaySe(7, -1.0f);
-        EnterState(MakingState::LIST);
-    } else if (Pressed(Button::CANCEL)) {
-        PlaySe(1, -1.0f);
-        EnterState(MakingState::LIST);
+        return;
     }
+    ReadBackKeys();
 }
 
 // The sparkle plays for 150 frames; CONFIRM cuts it short. Either way the item is there then.
@@ -361,17 +369,6 @@ void ReadMakingKeys(const MakingScreen& s)
     EnterState(MakingState::MADE);
 }
 
-void ReadNoticeKeys()
-{
-    if (Pressed(Button::CONFIRM)) {
-        PlaySe(7, -1.0f);
-        EnterState(MakingState::LIST);
-    } else if (Pressed(Button::CANCEL)) {
-        PlaySe(1, -1.0f);
-        EnterState(MakingState::LIST);
-    }
-}
-
 void RunMakingScreen(const MakingScreen& s)
 {
     gMenuCount = EntryCount(s);
@@ -383,7 +380,7 @@ void RunMakingScreen(const MakingScreen& s)
     case MakingState::QUESTION: ReadQuestionKeys(s); break;
     case MakingState::MAKING: ReadMakingKeys(s); break;
     case MakingState::MISSING:
-    case MakingState::MADE: ReadNoticeKeys(); break;
+    case MakingState::MADE: ReadBackKeys(); break;
     default: break;
     }
 }

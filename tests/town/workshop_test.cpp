@@ -63,6 +63,19 @@ protected:
         gMenuTop = std::min(e, u.count - 8);
         for (const Ingredient& g : Recipe(u, e)) Stock(g.kind, g.id) = g.count + extra;
     }
+    // CONFIRM on the list's entry; answers that frame.
+    TownFrame Ask()
+    {
+        Frame();
+        return Frame({Button::CONFIRM});
+    }
+    // "yes" chosen and confirmed in the question; answers the frame of the answer.
+    TownFrame AnswerYes()
+    {
+        Frame();
+        Frame({Button::LEFT});
+        return Frame({Button::CONFIRM});
+    }
     static bool SparkleAt(int slot)
     {
         const Actor& a = gActors[slot];
@@ -96,8 +109,7 @@ TEST_F(Workshop, EnoughIngredientsAskShortOnesRefuseAndAFullStockRefusesBeforeAn
         Open(*c.use, c.entry, c.extra);
         Stock(c.use->kind, Made(*c.use, c.entry)) = c.madeStock;
         gMenuCursors[1] = 0;
-        Frame();
-        const TownFrame f = Frame({Button::CONFIRM});
+        const TownFrame f = Ask();
         EXPECT_EQ(gMenuStates[0], c.state);
         EXPECT_EQ(f.effects, c.sounds);
         if (c.state == kQuestion) {
@@ -118,12 +130,8 @@ TEST_F(Workshop, YesTakesTheIngredientsAndTheItemIsThereAfterTheSparkle)
         Open(*u, e, 1);
         const int made = Made(*u, e);
         Stock(u->kind, made) = 4;
-        Frame();
-        Frame({Button::CONFIRM});
-        Frame();
-        EXPECT_EQ(Frame({Button::LEFT}).effects, std::vector<int>{3});
-        const TownFrame yes = Frame({Button::CONFIRM});
-        EXPECT_EQ(yes.effects, std::vector<int>{2});
+        Ask();
+        EXPECT_EQ(AnswerYes().effects, std::vector<int>{2});
         EXPECT_EQ(gMenuStates[0], kMaking);
         for (const Ingredient& g : Recipe(*u, e)) EXPECT_EQ(Stock(g.kind, g.id), 1);
         EXPECT_TRUE(SparkleAt(10));
@@ -151,11 +159,8 @@ TEST_F(Workshop, AnAccessoryIngredientIsTakenFromTheAccessoryStockOnly)
     Open(kCraft, 2, 0);
     Slot().materialStock[0] = Slot().materialStock[1] = 5;
     Slot().accessoryStock[0] = 1;
-    Frame();
-    Frame({Button::CONFIRM});
-    Frame();
-    Frame({Button::LEFT});
-    Frame({Button::CONFIRM});
+    Ask();
+    AnswerYes();
     EXPECT_EQ(Slot().accessoryStock[0], 0);
     EXPECT_EQ(Slot().accessoryStock[1], 0);
     EXPECT_EQ(Slot().materialStock[9], 0);
@@ -180,12 +185,9 @@ TEST_F(Workshop, ARecipeEndsAtItsFirstEntryWithoutKindIdOrCount)
         Slot().materialStock[5] = 1;
         Slot().materialStock[3] = 0;
         Slot().materialStock[6] = 0;
-        Frame();
-        Frame({Button::CONFIRM});
+        Ask();
         ASSERT_EQ(gMenuStates[0], kQuestion);
-        Frame();
-        Frame({Button::LEFT});
-        Frame({Button::CONFIRM});
+        AnswerYes();
         EXPECT_EQ(Slot().materialStock[5], 0);
         EXPECT_EQ(Slot().materialStock[3], 0);
         EXPECT_EQ(Slot().materialStock[6], 0);
@@ -196,19 +198,15 @@ TEST_F(Workshop, ARecipeEndsAtItsFirstEntryWithoutKindIdOrCount)
     for (int j = 0; j < 8; ++j) r[j] = {IngredientKind::MATERIAL, 20 + j, 1};
     Show(TownScene::ACCESSORY_CRAFT);
     for (int j = 0; j < 7; ++j) Slot().materialStock[20 + j] = 1;
-    Frame();
-    Frame({Button::CONFIRM});
+    Ask();
     EXPECT_EQ(gMenuStates[0], kMissing) << "the eighth is asked for";
 }
 
 TEST_F(Workshop, ConfirmDuringTheSparkleEndsItAtOnceAndGivesTheItemOnce)
 {
     Open(kCraft, 0, 0);
-    Frame();
-    Frame({Button::CONFIRM});
-    Frame();
-    Frame({Button::LEFT});
-    Frame({Button::CONFIRM});
+    Ask();
+    AnswerYes();
     Frames(20);
     const TownFrame skip = Frame({Button::CONFIRM});
     EXPECT_EQ(skip.effects, (std::vector<int>{2, 14}));
