@@ -55,6 +55,27 @@ void EnemyFixture::Run(int frames)
     for (int f = 0; f < frames; ++f) UpdateActors();
 }
 
+std::vector<Happening> EnemyFixture::Play(int type, int action, int frames)
+{
+    for (int s = 10; s < kActorSlots; ++s) ClearActor(s);   // the last case's effects
+    Foe(type);
+    Run(3);   // standing
+    trace.clear();
+    gEnemyActionRunning = 1;
+    gTargetCombatant = 1;   // a special may have moved it
+    Give(action);
+    size_t ended = 0;
+    for (int f = 0; f < frames; ++f) {
+        Run(1);
+        if (ended == 0 && gActors[kSlot].action != action) ended = trace.size();
+    }
+    if (ended != 0)
+        std::erase_if(trace, [&, i = size_t{0}](const ScriptEvent& ev) mutable {
+            return i++ >= ended && ev.slot == kSlot;
+        });
+    return Timeline();
+}
+
 std::vector<Happening> EnemyFixture::Timeline() const
 {
     std::vector<Happening> list;

@@ -26,6 +26,11 @@ protected:
     // Actor updates.
     static void Run(int frames);
 
+    // Gives a fresh enemy of the type (standing for 3 frames, target member 1) the action and runs
+    // it for `frames` updates; answers its timeline up to the action's end (what it does back in
+    // IDLE, its standing pose or a hopper's hops, is not the action's).
+    std::vector<Happening> Play(int type, int action, int frames);
+
     // What the enemy's script did, by age: "FRAME 8", "SOUND 4", "SPAWN 91/0 p0", "HIT 0/-1",
     // "SPARK 5", "END_ENEMY", sorted by age and, within an age, by text.
     std::vector<Happening> Timeline() const;

@@ -143,16 +143,16 @@ TEST_F(EnemyModel, FleeingScriptsLeaveInACloud)
 
 TEST_F(EnemyModel, StandsInForAttacksAndSpecialsNotWrittenYet)
 {
-    // A type whose own attack is not written (type 30, frames from 60) attacks and casts as the
-    // model does, marked as a stand-in.
-    Actor& a = Foe(30);
+    // A type whose own attack is not written (the guardian of type 103, frames from 0) attacks
+    // and casts as the model does, marked as a stand-in.
+    Actor& a = Foe(103);
     gEnemyActionRunning = 1;
     Give(EnemyAction::ATTACK);
     Run(W + 32);
     std::vector<Happening> timeline = Timeline();
     EXPECT_EQ(std::erase(timeline, Happening{-1, "OP " + std::to_string(ScriptOp::STAND_IN)}), 1u);
     std::erase_if(timeline, [](const Happening& h) { return h.what.rfind("OP ", 0) == 0; });
-    EXPECT_EQ(timeline, Sorted(AttackTimeline(68)));
+    EXPECT_EQ(timeline, Sorted(AttackTimeline(8)));
     EXPECT_EQ(gEnemyActionRunning, 0);
     gEnemyActionRunning = 1;
     Give(EnemyAction::SPECIAL);
@@ -160,8 +160,8 @@ TEST_F(EnemyModel, StandsInForAttacksAndSpecialsNotWrittenYet)
     EXPECT_EQ(a.action, EnemyAction::IDLE);
     EXPECT_EQ(gEnemyActionRunning, 0);
 
-    // Hoverers come to rest at home before the model's lunge.
-    for (int type : {4, 35}) {
+    // A hoverer comes to rest at home before the model's lunge.
+    for (int type : {107}) {
         SCOPED_TRACE(type);
         Actor& e = Foe(type);
         Run(20);

@@ -15,33 +15,7 @@
 
 namespace {
 
-class GroupOneScripts : public EnemyFixture {
-protected:
-    // Gives the enemy of the type the action and runs it for `frames` updates; answers its
-    // timeline.
-    std::vector<Happening> Play(int type, int action, int frames)
-    {
-        for (int s = 10; s < kActorSlots; ++s) ClearActor(s);   // the last case's effects
-        Foe(type);
-        Run(3);   // standing
-        trace.clear();
-        gEnemyActionRunning = 1;
-        gTargetCombatant = 1;   // a special may have moved it
-        Give(action);
-        // What the enemy does once back in IDLE (its standing pose, a hopper's hops) is not the
-        // action's: the trace is cut where the action ended.
-        size_t ended = 0;
-        for (int f = 0; f < frames; ++f) {
-            Run(1);
-            if (ended == 0 && gActors[kSlot].action != action) ended = trace.size();
-        }
-        if (ended != 0)
-            std::erase_if(trace, [&, i = size_t{0}](const ScriptEvent& ev) mutable {
-                return i++ >= ended && ev.slot == kSlot;
-            });
-        return Timeline();
-    }
-};
+class GroupOneScripts : public EnemyFixture {};
 
 // The jump: -5 a frame from age 2 plus 0.3 more each frame; on the run at age 33 it is 1.6 px
 // above home, within the 2 px it lands in.
@@ -538,6 +512,8 @@ TEST_F(GroupOneScripts, TheArcHoppersSpecialRevivesItsAllies)
         Run(92);
         for (size_t i = 0; i < c.hpBefore.size(); ++i)
             EXPECT_EQ(gCombatants[5 + i].hp > c.hpBefore[i], c.raised[i]) << "place " << 1 + i;
-        if (c.type == 28) EXPECT_EQ(gCombatants[5].hp, GetEnemyType(2).maxHp);
+        if (c.type == 28) {
+            EXPECT_EQ(gCombatants[5].hp, GetEnemyType(2).maxHp);
+        }
     }
 }
