@@ -1,6 +1,4 @@
-// The battle's upkeep: the work of every frame that does not depend on whose turn it is. (The
-// battle-start cut-in and the revenge cut-in are still in their least form: nothing is drawn, a
-// special starts without its cut-in.)
+// The battle's upkeep: the work of every frame that does not depend on whose turn it is.
 #include <cstdint>
 
 #include "battle/battle.h"
@@ -58,10 +56,6 @@ void RollPendingHp(int p)
 }
 
 }  // namespace
-
-void DrawBattleStartCutIn()
-{
-}
 
 namespace {
 
@@ -176,10 +170,6 @@ void TickBattle()
     }
     if (gFinalBossForm == 2 && gFrameCount % 12 == 0)
         SpawnEffectActor(410, float(SysGetRand(240)), EffectKind::EFFECT_DRIFT_MOTE, 0, 0, 0);
+    StepRevengeCutIn();
     if (gDebugMode) DebugKeys();
-}
-
-void StartRevengeCutIn()
-{
-    RestartAction(gActingCombatant, PartyAction::SPECIAL);
 }

@@ -212,7 +212,14 @@ extern int gHpHidden;                 // 1: the members' HP displays are covered
 extern int gHpHiddenFrames;           // frames of covering so far (the status panel counts them)
 extern int gItemMessageShown;         // 1 while the random item's outcome message shows
 extern int gRevengeCutInState;        // 0 none, 1 sliding in, 2 sliding out
-extern int gRevengeCutInChar;
+extern int gRevengeCutInChar;         // the character whose revenge cut-in runs
+extern int gRevengeCutInTimer;        // frames within the cut-in's state
+// A picture of the revenge cut-in: its centre in the view, its scale and its turn (1/256 turns).
+// The records outlive a cut-in: what a character's opening does not set keeps the last one's.
+struct CutInLayer {
+    float x, y, scale, angle;
+};
+extern CutInLayer gRevengeCutInLayers[3];   // the picture, the second picture, the text strip
 extern int gGuardReleases;            // waits a 600-frame guard ended because their action never did
 extern int gItemOutcome;              // the random item's outcome 0..5
 extern int gBossHpBand;                // a boss's HP band: 0 high, 1 middle, 2 low (kept across battles)
@@ -311,8 +318,16 @@ void MoveChoiceCursor();
 int EnemyHpBelow(int percent);
 // The acting enemy's action, its power and the name banner, by its type's rule.
 void ChooseEnemyAction();
-// The revenge cut-in of the acting member's special, which hands it the SPECIAL action.
+// The revenge cut-in of the acting member's special: started on confirming the special's target,
+// stepped by the upkeep every frame (which hands the member the SPECIAL action once the pictures
+// have slid out), and drawn by the battle screen through the function of the character.
 void StartRevengeCutIn();
+void StepRevengeCutIn();
+void DrawRevengeCutIn0();
+void DrawRevengeCutIn1();
+void DrawRevengeCutIn2();
+void DrawRevengeCutIn3();
+void DrawRevengeCutIn4();
 
 // ---------------------------------------------------------------------------------------------
 // Victory, rewards, experience and defeat

@@ -331,6 +331,9 @@ void DrawBattle()
     if (gBattlePhase == BattlePhase::ITEM_RUNNING) DrawNameBanner(0, kItemNames, gBattleItem);
     else DrawNameBanner(-1, kSkillNames, gEnemySkillName);
     DrawItemMessage();
+    constexpr void (*kRevengeCutIns[5])() = {DrawRevengeCutIn0, DrawRevengeCutIn1, DrawRevengeCutIn2,
+                                            DrawRevengeCutIn3, DrawRevengeCutIn4};
+    if (gRevengeCutInChar >= 0 && gRevengeCutInChar < 5) kRevengeCutIns[gRevengeCutInChar]();
     if (gBattlePhase == BattlePhase::INTRO || gBattlePhase == BattlePhase::BOSS_ENTRANCE) {
         DrawEncounterBanner();
     } else if (gVictoryState > 0) {

@@ -170,6 +170,8 @@ void ResetBattleGlobals()
     gItemMessageShown = 0;
     gRevengeCutInState = 0;
     gRevengeCutInChar = 0;
+    gRevengeCutInTimer = 0;
+    std::memset(gRevengeCutInLayers, 0, sizeof gRevengeCutInLayers);
     gGuardReleases = 0;
     gItemOutcome = 0;
     gCommandEntryCount = 0;

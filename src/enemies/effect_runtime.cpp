@@ -74,6 +74,9 @@ constexpr std::array<EffectEntry, kEffectKinds> MakeEffectTable()
     t[76].run = t[74].run;
     t[155].run = t[154].run;
 
+    // Character 4's skill effects.
+    t[174].run = RunEffect174;
+
     for (int k : {23, 30, 63, 90, 131, 134, 135, 149, 151, 160, 161}) t[k].traits |= Trait::NO_SCRIPT;
     for (int k : {27,  34,  53,  54,  55,  61,  65,  72,  89,  103, 118, 120, 124, 137, 138, 141,
                   143, 146, 148, 150, 152, 156, 157, 165, 166, 170, 171, 172, 174, 175, 177})

@@ -111,3 +111,6 @@ void RunEffect109(int slot);
 void RunEffect110(int slot);
 void RunEffect111(int slot);
 void RunEffect112(int slot);
+
+// Party-skill effects of character 4.
+void RunEffect174(int slot);

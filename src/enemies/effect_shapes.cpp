@@ -22,6 +22,9 @@ const EmitRow kRisingPuffs[5] = {
     {.from = 58, .to = 58, .variant = 2, .at = {.dx = -24, .dy = 12}},
 };
 
+const Particle kEightRay{
+    .frame = 554, .step = [](Script& e) { e.Launch(32 * e.a.param, 6.0f); }, .freeAtAge = 10};
+
 const Particle kSlashSpark{
     .frame = 516, .scale = {1.0f, 10, 0.1f}, .heading = Heading::RANDOM, .speed = {6.0f, 20, 0.1f},
     .damp = 0.8f, .grow = -0.05f, .freeBelowScale = kGone};

@@ -82,9 +82,6 @@ constexpr Particle kWardFlash{
     },
     .freeAtAge = 31};
 
-constexpr Particle kSleepRay{
-    .frame = 554, .step = [](Script& e) { e.Launch(32 * e.a.param, 6.0f); }, .freeAtAge = 10};
-
 // The head (first frame 257) and body segments (285) of the breath beam follow their beam's clock:
 // they open over the beam's first 30 frames, flicker between two frames, and close from its 81st.
 void RunBeamPiece(Script& e, int firstFrame)
@@ -260,6 +257,6 @@ void RunEffect112(int slot)   // EFFECT_SLEEP_ORB
             e.Free();
         }
         return;
-    case 1: return RunParticle(e, kSleepRay);
+    case 1: return RunParticle(e, kEightRay);
     }
 }

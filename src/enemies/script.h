@@ -290,6 +290,9 @@ constexpr Particle SparkChild(int frame)
 extern const Particle kRisingPuff;
 extern const EmitRow kRisingPuffs[5];
 
+// Ray k of eight thrown out from a centre: speed 6 at angle 32k (k the param), gone at age 10.
+extern const Particle kEightRay;
+
 // The sparks a slash flash throws (variant 1 of kinds 34 and 79).
 extern const Particle kSlashSpark;
 

@@ -138,7 +138,7 @@ TEST_F(PhaseMachine, TheSpecialIsOfferedFromHalfARevengeGauge)
     EXPECT_EQ(gBattleSkill, kSpecialSkill);
     Press(Button::CONFIRM);
     EXPECT_EQ(gBattlePhase, BattlePhase::SKILL_RUNNING);
-    EXPECT_EQ(gActors[0].action, PartyAction::SPECIAL);
+    EXPECT_EQ(gRevengeCutInState, 1);   // the cut-in hands the member its special
     EXPECT_EQ(gCombatants[0].skillPoints, 0);
 }
 

@@ -509,11 +509,15 @@ TEST_F(Overlays, TheEncounterUncoversItsBackgroundThenLandsSixLetters)
         EXPECT_EQ(DrawsOf({69, 68}, DrawEncounterEffect), expected) << r.t;
     }
 
-    // A SPECIAL battle's lead-in is the battle's cut-in alone.
+    // A SPECIAL battle's lead-in is the battle's cut-in alone: of these slots only its band, which
+    // shares the title band's slot, opening from the centre.
     gBattleKind = BattleKind::SPECIAL;
-    for (int t : {0, 20, 45, 249}) {
+    for (int t : {0, 5, 20, 249}) {
         gTransitionTimer = t;
-        EXPECT_EQ(DrawsOf({69, 68}, DrawEncounterEffect), std::vector<std::string>{}) << t;
+        const int w = std::min(20 * t, 200);
+        EXPECT_EQ(DrawsOf({69, 68}, DrawEncounterEffect),
+                  std::vector<std::string>{Line("%d:0 over %d,0-%d,240", background, 200 - w, 200 + w)})
+            << t;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "shell/shell.h"
 #include "state/state.h"
 #include "support/dungeon_journey.h"
+#include "support/stand_in_set.h"
 
 namespace {
 
@@ -79,4 +80,80 @@ TEST_F(BattleJourney, UsesAnItemOnItsFirstTurn)
     EXPECT_NE(gBattlePhase, BattlePhase::ITEM_RUNNING) << frame;
     EXPECT_EQ(GetAvailableItemCount(4), 1);
     EXPECT_GT(ClampHp(member), 0);
+}
+
+TEST_F(BattleJourney, ASpecialMovePlaysTheRevengeCutInFirst)
+{
+    SaveSlot& slot = NewGame();
+    const int ch = slot.party[0];
+    EnterFromTown(0);
+    Play("battle_special.txt", {700, 760, 790, 820, 845});
+    RunTo(700);
+    ASSERT_EQ(gBattlePhase, BattlePhase::TURN);
+    ASSERT_EQ(gActingCombatant, 0);
+    gCombatants[0].revenge = 100;
+    RunTo(731);
+    EXPECT_EQ(gRevengeCutInState, 1);
+    EXPECT_EQ(gRevengeCutInChar, ch);
+    // The character's picture over the top of the view, its second picture below it, the text
+    // strip across; the battle shows again once they have slid out.
+    char name[64];
+    snprintf(name, sizeof name, "img/RevengeCutIn%02d_00.tga", ch);
+    const uint32_t picture = StandInFrameFill(name, 0);
+    snprintf(name, sizeof name, "img/RevengeCutIn%02d_01.tga", ch);
+    const uint32_t second = StandInFrameFill(name, 0);
+    snprintf(name, sizeof name, "img/00/RevengeCutInText%02d.tga", ch);
+    const uint32_t text = StandInFrameFill(name, 0);
+    RunTo(790);
+    for (int frame : {760, 790}) {
+        const std::vector<uint32_t> shot = Shot(frame);
+        EXPECT_EQ(At(shot, 200, 20), picture) << frame;
+        EXPECT_EQ(At(shot, 200, 100), second) << frame;
+        EXPECT_EQ(At(shot, 200, 200), text) << frame;
+    }
+    // 103 frames of the cut-in from the frame after its start, then the special move's own.
+    RunTo(833);
+    EXPECT_NE(gActors[0].action, PartyAction::SPECIAL);
+    RunTo(834);
+    EXPECT_EQ(gActors[0].action, PartyAction::SPECIAL);
+    EXPECT_EQ(gRevengeCutInState, 0);
+    RunTo(845);
+    EXPECT_FALSE(Any(Shot(845), 0, 0, 400, 240, text));
+}
+
+TEST_F(BattleJourney, ASpecialEncounterOpensWithTheBattleStartCutIn)
+{
+    NewGame();
+    EnterFromTown(0);
+    constexpr int kContact = 280;
+    Play("special_encounter.txt", {kContact + 3, kContact + 150, kContact + 252, kContact + 262});
+    RunTo(kContact);
+    // The contact of a last floor's guardian, as the floor's symbol pass makes it.
+    gBattleKind = BattleKind::SPECIAL;
+    gDungeonEvent = DungeonEvent::BOSS;
+    gDungeonPhase = DungeonPhase::EVENT;
+    gTransitionTimer = 0;
+    LoadImage(72, 0, 0);
+    LoadBattleCutInImages();
+    const uint32_t band = StandInFrameFill("img/BattleCutInCommon.tga", 0);
+    const uint32_t party = StandInFrameFill("img/BattleCutInChara00.tga", 0);
+    const uint32_t opponent = StandInFrameFill("img/BattleCutInChara10.tga", 0);
+    const uint32_t caption = StandInFrameFill("img/00/BattleCutInText99.tga", 0);
+    RunTo(kContact + 150);
+    // First the band opening from the centre; later the two pictures cover it side by side, the
+    // caption over them.
+    const std::vector<uint32_t> opening = Shot(kContact + 3);
+    EXPECT_EQ(At(opening, 200, 100), band);
+    EXPECT_NE(At(opening, 20, 100), band);
+    const std::vector<uint32_t> whole = Shot(kContact + 150);
+    EXPECT_EQ(At(whole, 60, 100), party);
+    EXPECT_EQ(At(whole, 300, 100), opponent);
+    EXPECT_EQ(At(whole, 300, 170), caption);
+    // The battle starts at 250 and shows the cut-in through its intro until it has left the view.
+    RunTo(kContact + 262);
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::BATTLE);
+    EXPECT_TRUE(Any(Shot(kContact + 252), 0, 0, 400, 240, party));
+    const std::vector<uint32_t> gone = Shot(kContact + 262);
+    EXPECT_FALSE(Any(gone, 0, 0, 400, 240, party));
+    EXPECT_FALSE(Any(gone, 0, 0, 400, 240, opponent));
 }
