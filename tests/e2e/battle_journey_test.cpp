@@ -2,13 +2,15 @@
 // a monster symbol of dungeon 0's entrance floor (tests/e2e/battle_escape.txt), and the battle
 // screen opens, the party waits for its first command and runs away back to the floor; and a
 // party of one weak member loses to the same monster and wakes in the town; and a party uses an
-// item on its first turn.
+// item on its first turn; and the monster, made a leaper, plays its special to its own end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
+#include "enemies/enemies.h"
 #include "shell/shell.h"
 #include "state/state.h"
 #include "support/dungeon_journey.h"
@@ -156,4 +158,36 @@ TEST_F(BattleJourney, ASpecialEncounterOpensWithTheBattleStartCutIn)
     const std::vector<uint32_t> gone = Shot(kContact + 262);
     EXPECT_FALSE(Any(gone, 0, 0, 400, 240, party));
     EXPECT_FALSE(Any(gone, 0, 0, 400, 240, opponent));
+}
+
+TEST_F(BattleJourney, ALeapersSpecialRunsToItsOwnEnd)
+{
+    // The monster on the entrance floor is made a leaper (type 3, drawn on this floor's picture)
+    // and its first turn taken as its special: it dashes through its target's line, comes round
+    // from the right and ends the action itself at W + 180, with no wait left to the guard.
+    NewGame();
+    EnterFromTown(0);
+    Play("battle_defeat.txt", {700});
+    RunTo(700);
+    ASSERT_EQ(gDungeonPhase, DungeonPhase::BATTLE);
+    gBattleEnemyTypes[0] = 3;
+    gActors[4].kind = 3;
+    const int guards = gGuardReleases;
+    int frame = 700, longest = -1;
+    bool given = false, ended = false;
+    while (!ended && frame < 1200) {
+        RunTo(++frame);
+        Actor& a = gActors[4];
+        if (!given && gBattlePhase == BattlePhase::ENEMY_ACTION && a.action == EnemyAction::ATTACK) {
+            a.action = EnemyAction::SPECIAL;
+            a.actionTime = -1;
+            given = true;
+        }
+        if (a.action == EnemyAction::SPECIAL) longest = std::max(longest, a.actionTime);
+        ended = given && a.action == EnemyAction::IDLE && gEnemyActionRunning == 0;
+    }
+    ASSERT_TRUE(ended) << frame;
+    EXPECT_EQ(longest, gActionExtraWait + 180);
+    EXPECT_EQ(gActors[4].centerX, gActors[4].anchorX);
+    EXPECT_EQ(gGuardReleases, guards);
 }
