@@ -10,11 +10,6 @@ int gBossHpBand;
 
 namespace {
 
-// Enemy scripts give every type the plain special (their own or the common model's); the second
-// to fourth specials exist only where a type's own script is written. Until they all are, a rule
-// that picks one of them attacks instead.
-constexpr bool kEnemyExtraSpecialsWritten = false;
-
 bool OneIn(int n) { return SysGetRand(n - 1) == 0; }
 
 void Special(int action, int name)
@@ -259,8 +254,5 @@ void ChooseEnemyAction()
     if (a < kFirstEnemy || a >= kFirstEnemy + kEnemyPlaces) return;
     int& counter = gActors[a].actionCount;
     ChooseByType(gBattleEnemyTypes[a - kFirstEnemy], counter);
-    if (!kEnemyExtraSpecialsWritten && gEnemyAction >= EnemyAction::SPECIAL_2
-        && gEnemyAction <= EnemyAction::SPECIAL_4)
-        gEnemyAction = EnemyAction::ATTACK;
     ++counter;
 }

@@ -67,6 +67,13 @@ constexpr std::array<EffectEntry, kEffectKinds> MakeEffectTable()
         RunEffect107, RunEffect108, RunEffect109, RunEffect110, RunEffect111, RunEffect112,
     };
     for (int k = 53; k < 113; ++k) t[k].run = enemySkills[k - 53];
+    constexpr void (*bossSkills[21])(int) = {
+        RunEffect113, RunEffect114, RunEffect115, RunEffect116, RunEffect117, RunEffect118,
+        RunEffect119, RunEffect120, RunEffect121, RunEffect122, RunEffect123, RunEffect124,
+        RunEffect125, RunEffect126, RunEffect127, RunEffect128, RunEffect129, RunEffect130,
+        nullptr,      RunEffect132, RunEffect133,
+    };
+    for (int k = 113; k < 134; ++k) t[k].run = bossSkills[k - 113];
     t[136].run = ExpireBossDebris;
 
     // Three scripts serve two kinds each.

@@ -112,5 +112,27 @@ void RunEffect110(int slot);
 void RunEffect111(int slot);
 void RunEffect112(int slot);
 
+// Boss-skill effects.
+void RunEffect113(int slot);
+void RunEffect114(int slot);
+void RunEffect115(int slot);
+void RunEffect116(int slot);
+void RunEffect117(int slot);
+void RunEffect118(int slot);
+void RunEffect119(int slot);
+void RunEffect120(int slot);
+void RunEffect121(int slot);
+void RunEffect122(int slot);
+void RunEffect123(int slot);
+void RunEffect124(int slot);
+void RunEffect125(int slot);
+void RunEffect126(int slot);
+void RunEffect127(int slot);
+void RunEffect128(int slot);
+void RunEffect129(int slot);
+void RunEffect130(int slot);
+void RunEffect132(int slot);
+void RunEffect133(int slot);
+
 // Party-skill effects of character 4.
 void RunEffect174(int slot);

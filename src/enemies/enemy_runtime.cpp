@@ -269,3 +269,13 @@ void LeapBack(Enemy& e, float lift, float gravity)
     e.a.velY = -kept[1] - lift;
     e.a.gravity = gravity;
 }
+
+void HitEveryMember(Enemy& e, int spark)
+{
+    for (int p = 0; p < GetPartySize(); ++p) {
+        if (!MemberAlive(p)) continue;
+        gTargetCombatant = p;
+        e.Hit();
+        if (spark >= 0) e.Spark(spark);
+    }
+}

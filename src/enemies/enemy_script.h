@@ -137,6 +137,10 @@ void BackToIdle(Enemy& e);
 void LeapAtTarget(Enemy& e, float lift, float gravity);
 void LeapBack(Enemy& e, float lift, float gravity);
 
+// Every living member (HP clamped, above 0) in turn becomes the target and takes its hit-list
+// entry 0, followed by a spark of the kind unless it is -1.
+void HitEveryMember(Enemy& e, int spark = EffectKind::EFFECT_IMPACT);
+
 // Runs the script of the actor in the slot for one frame: its action's step.
 void RunEnemyScript(int slot, const EnemyScript& script);
 

@@ -67,10 +67,7 @@ int Choose(const Row& r, TestRand& rand)
 
 void Check(const Row& r, TestRand& rand)
 {
-    const int handed = Choose(r, rand);
-    const bool extra = r.action == S2 || r.action == S3 || r.action == S4;
-    // The second to fourth specials are not written for any type yet: the enemy attacks.
-    EXPECT_EQ(handed, extra ? A : r.action) << r.what;
+    EXPECT_EQ(Choose(r, rand), r.action) << r.what;
     EXPECT_EQ(gEnemyActionPower, r.power) << r.what;
     if (r.name < 0) {
         EXPECT_EQ(gNameBannerState, 0) << r.what;

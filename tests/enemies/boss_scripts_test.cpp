@@ -1,0 +1,208 @@
+// The floor guardians' and the last boss's scripts: every entrance, attack and special as a
+// timeline of frames, sounds, spawns, hits and its end; the entrances handing the battle to the
+// party's introduction; and what the specials do to the battle (raises, heals, drains, charges,
+// dispels and the three-quarter cut).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "battle/battle.h"
+#include "enemies/enemies.h"
+#include "enemies/enemy_fixture.h"
+#include "state/state.h"
+
+namespace {
+
+class BossScripts : public EnemyFixture {
+protected:
+    // Gives the boss of the type the action and runs it for `frames` updates; answers its
+    // timeline (the standing pose it takes again on the first runs after its end left out).
+    std::vector<Happening> Play(int type, int action, int frames)
+    {
+        for (int s = 10; s < kActorSlots; ++s) ClearActor(s);
+        Foe(type);
+        Run(3);
+        trace.clear();
+        gEnemyActionRunning = 1;
+        gTargetCombatant = 1;
+        Give(action);
+        Run(frames);
+        std::vector<Happening> list = Timeline();
+        const std::string stand = "FRAME " + std::to_string(gActors[kSlot].frame);
+        std::erase_if(list, [&](const Happening& h) { return h.age == 1 && h.what == stand; });
+        return list;
+    }
+};
+
+struct BossCase {
+    const char* what;
+    int type, action, frames;
+    std::vector<Happening> expected;
+    bool ends = true;   // its own end clears the enemy's wait (else an effect of it does)
+};
+
+std::vector<Happening> Hits(int age, int members = 3, bool spark = true)
+{
+    std::vector<Happening> list = At(age, "HIT 0/-1", members);
+    if (spark) {
+        std::vector<Happening> sparks = At(age, "SPARK 5", members);
+        list.insert(list.end(), sparks.begin(), sparks.end());
+    }
+    return list;
+}
+
+std::vector<BossCase> Cases()
+{
+    constexpr int W = 40;
+    const int A = EnemyAction::ATTACK, S = EnemyAction::SPECIAL, S2 = EnemyAction::SPECIAL_2,
+              S3 = EnemyAction::SPECIAL_3, S4 = EnemyAction::SPECIAL_4, E = EnemyAction::ENTRANCE;
+    std::vector<Happening> streams;   // 111's false mercy: three members on 3 of every 4 ages
+    for (int t = 230; t <= 279; ++t)
+        if (t % 4 != 0) streams = Join({streams, At(t, "SPAWN 122/3 p0", 3)});
+    std::vector<Happening> flashes;
+    for (int t = 140; t <= 169; ++t)
+        if (t % 3 == 0) flashes = Join({flashes, At(t, "SPAWN 16/0 p0", 3)});
+    return {
+        // Guardian 103
+        {"103 entrance", 103, E, 200,
+         Join({At(1, "FRAME 15"), At(30, "FRAME 16"), At(30, "SOUND 42"), At(30, "SOUND 74"),
+               At(100, "SOUND 38"), At(100, "FRAME 7"), At(120, "SOUND 90"), At(130, "FRAME 12"),
+               At(130, "SOUND 74"), At(130, "SOUND 26")}),
+         false},
+        {"103 attack", 103, A, W + 110,
+         Join({At(60, "SOUND 38"), At(60, "FRAME 14"), At(80, "FRAME 15"), At(84, "SOUND 42"),
+               At(84, "SOUND 74"), At(84, "HIT 0/-1"), At(W + 100, "END_ENEMY")})},
+        {"103 special", 103, S, W + 110,
+         Join({At(60, "SOUND 38"), At(60, "FRAME 14"), At(80, "FRAME 15"), At(84, "SOUND 42"),
+               At(84, "SOUND 74"), At(84, "SOUND 24"), At(84, "HIT 0/-1"), At(W + 100, "END_ENEMY")})},
+        {"103 strengthening", 103, S2, W + 310,
+         Join({At(60, "SOUND 38"), At(60, "FRAME 7"), At(120, "SOUND 74"), At(120, "SOUND 26"),
+               At(120, "FRAME 12"), At(120, "SPAWN 113/0 p0"), At(150, "SPAWN 20/0 p0"),
+               At(250, "SOUND 40"), At(250, "SPAWN 21/0 p0"), At(W + 300, "END_ENEMY")})},
+        {"103 blast", 103, S3, W + 280,
+         Join({At(60, "FRAME 7"), At(60, "SPAWN 114/0 p0"), Each(60, 180, 5, 0, "SOUND 44"),
+               At(120, "SOUND 96"), At(180, "SOUND 74"), At(180, "SOUND 26"), At(180, "SOUND 30"),
+               At(180, "FRAME 12"), At(180, "SPAWN 113/0 p0"), Each(180, 249, 4, 0, "SPAWN 114/4 p0"),
+               At(W + 270, "END_ENEMY")})},
+        // Guardian 107
+        {"107 entrance", 107, E, 150,
+         Join({At(1, "FRAME 11"), At(1, "SOUND 30"), Each(0, 69, 1, 0, "SPAWN 116/0 p0")}), false},
+        {"107 attack", 107, A, W + 130,
+         Join({At(60, "FRAME 38"), Each(60, 99, 3, 0, "SPAWN 117/0 p0"),
+               Each(60, 99, 5, 0, "SOUND 31"), Each(60, 99, 5, 0, "SOUND 24"),
+               Each(60, 99, 5, 0, "SPAWN 117/1 p0"), At(104, "HIT 0/-1"), At(W + 117, "FRAME 38"),
+               At(W + 120, "END_ENEMY")})},
+        {"107 drain", 107, S2, W + 190,
+         Join({At(60, "FRAME 38"), Each(60, 99, 3, 0, "SPAWN 117/0 p0"),
+               Each(60, 99, 5, 0, "SOUND 31"), Each(60, 99, 5, 0, "SOUND 24"),
+               Each(60, 99, 5, 0, "SPAWN 117/1 p0"), At(104, "HIT 0/-1"), At(104, "SPAWN 43/0 p0"),
+               At(W + 177, "FRAME 38"), At(W + 180, "END_ENEMY")})},
+        // Its bolts fly on past the end of the script's own timeline.
+        {"107 four bombs", 107, S, 141,
+         Join({At(60, "FRAME 7"), At(60, "SOUND 40"), Each(80, 125, 15, 5, "SOUND 23"),
+               At(80, "SPAWN 118/0 p0"), At(95, "SPAWN 118/0 p1"), At(110, "SPAWN 118/0 p2"),
+               At(125, "SPAWN 118/0 p3")}),
+         false},
+        {"107 regeneration", 107, S3, W + 210,
+         Join({At(60, "FRAME 7"), At(60, "SPAWN 119/0 p0"), At(W + 200, "END_ENEMY")})},
+        {"107 counter", 107, S4, W + 61,
+         Join({At(60, "FRAME 14"), At(60, "SOUND 23"), At(60, "SPAWN 120/0 p0")}), false},
+        // Guardian 111
+        {"111 entrance", 111, E, 200,
+         Join({At(1, "FRAME 28"), Each(0, 25, 5, 0, "SOUND 50"), At(50, "FRAME 32"),
+               At(75, "SOUND 73"), At(139, "FRAME 42"), At(139, "SOUND 64")}),
+         false},
+        {"111 attack", 111, A, W + 110,
+         Join({At(60, "FRAME 2"), Each(60, 139, 22, 0, "SOUND 64"), At(84, "HIT 0/-1"),
+               At(W + 100, "END_ENEMY")})},
+        {"111 special", 111, S, W + 110,
+         Join({At(60, "FRAME 12"), Each(60, 89, 8, 0, "SOUND 24"), At(84, "HIT 0/-1"),
+               At(W + 100, "END_ENEMY")})},
+        {"111 blobs", 111, S2, W + 350,
+         Join({At(60, "FRAME 14"), Each(60, 89, 5, 0, "SOUND 44"), At(90, "SPAWN 121/0 p0"),
+               At(W + 340, "END_ENEMY")})},
+        {"111 false mercy", 111, S3, W + 290,
+         Join({At(60, "SOUND 30"), At(60, "FRAME 14"), At(60, "SPAWN 122/0 p0"), At(140, "SOUND 39"),
+               flashes, At(190, "SOUND 20"), At(230, "SOUND 59"),
+               streams, At(W + 280, "END_ENEMY")})},
+        // Guardian 115 (its bracing frame at age 1 is its standing frame)
+        {"115 entrance", 115, E, 150,
+         // It comes down past its home line on its 38th run, and lands there.
+         Join({At(1, "FRAME 21"), At(15, "FRAME 22"), At(38, "FRAME 23"), At(38, "SOUND 42"),
+               At(38, "SOUND 94"), At(62, "SOUND 40"), At(62, "SPAWN 123/10 p0"), At(70, "SOUND 40"),
+               At(70, "SPAWN 123/10 p0"), At(78, "SOUND 40"), At(78, "SPAWN 123/10 p1"),
+               At(86, "SOUND 40"), At(86, "SPAWN 123/10 p1"), At(120, "FRAME 28")}),
+         false},
+        {"115 arms", 115, A, W + 160,
+         Join({At(10, "SOUND 81"), At(60, "FRAME 23"), At(70, "SPAWN 123/6 p0"),
+               At(70, "SPAWN 123/7 p0"), At(70, "SOUND 40"), At(90, "SPAWN 124/0 p0"),
+               At(90, "SOUND 23"), At(90, "SOUND 97"), At(110, "SPAWN 124/1 p0"),
+               At(110, "SOUND 23"), At(110, "SOUND 97"), At(150, "FRAME 28")}),
+         false},
+        {"115 charged sweep", 115, S, W + 310,
+         Join({At(60, "FRAME 21"), At(60, "SOUND 5"), At(120, "FRAME 0"), At(120, "SPAWN 123/9 p0"),
+               Each(120, 170, 6, 0, "SOUND 74"), At(160, "SPAWN 125/0 p0", 2), At(170, "SOUND 55"),
+               At(250, "FRAME 22"), At(284, "SOUND 42"), Hits(284), At(284, "FRAME 19"),
+               At(284, "SPAWN 123/8 p0"), At(W + 300, "END_ENEMY")})},
+        {"115 stomp", 115, S2, W + 215,
+         Join({At(60, "FRAME 12"), At(60, "SOUND 94"), At(70, "FRAME 21"), At(70, "SOUND 5"),
+               At(90, "FRAME 22"), At(90, "SOUND 81"), At(91, "SOUND 42"), At(91, "FRAME 33"),
+               At(91, "SPAWN 123/0 p0", 2), At(91, "SPAWN 123/1 p0", 2), At(91, "SOUND 97"),
+               Each(91, 210, 1, 0, "SPAWN 17/5 p0"), Hits(205), At(W + 205, "END_ENEMY")})},
+        {"115 charging", 115, S3, W + 70,
+         Join({At(50, "SOUND 94"), Each(30, W + 60, 3, 0, "SPAWN 16/0 p0"), At(W + 60, "END_ENEMY")})},
+        // The last boss, first form
+        {"121 entrance", 121, E, 160,
+         Join({At(1, "FRAME 32"), At(1, "SOUND 41"), At(30, "FRAME 34"), At(30, "SOUND 47"),
+               At(60, "SOUND 47")}),
+         false},
+        {"121 falling stars", 121, S, W + 250,
+         Join({At(60, "FRAME 20"), Each(64, 112, 8, 0, "SOUND 44"), Each(102, 219, 3, 0, "SPAWN 127/0 p0"),
+               Each(104, 216, 8, 0, "SOUND 37"), Hits(240), At(W + 240, "END_ENEMY")})},
+        {"121 leap", 121, S2, W + 260,
+         Join({At(60, "FRAME 34"), At(60, "SOUND 47"), At(88, "FRAME 32"), At(88, "SOUND 41"),
+               At(88, "SOUND 75"), At(120, "SPAWN 128/0 p0"), At(210, "FRAME 32"), At(240, "FRAME 34"),
+               Hits(250), At(W + 250, "END_ENEMY")})},
+        {"121 self-heal", 121, S3, W + 270,
+         Join({At(60, "FRAME 20"), At(80, "SOUND 40"), At(80, "SPAWN 27/0 p0"), At(140, "SOUND 20"),
+               At(170, "SOUND 40"), At(170, "SPAWN 21/0 p0"), At(W + 260, "END_ENEMY")})},
+        // The last boss, second form
+        {"122 entrance", 122, E, 150,
+         Join({At(1, "FRAME 34"), At(1, "SOUND 76"), At(56, "SOUND 24"), At(64, "SOUND 24"),
+               At(96, "SOUND 26"), At(96, "SOUND 54")}),
+         false},
+        {"122 attack", 122, A, W + 95,
+         Join({At(60, "FRAME 10"), At(64, "SPAWN 130/0 p0"), At(72, "SPAWN 130/0 p1"),
+               At(80, "FRAME 0"), At(83, "HIT 0/-1"), At(W + 85, "END_ENEMY")})},
+        {"122 fourth special plays the attack", 122, S4, W + 95,
+         Join({At(60, "FRAME 10"), At(64, "SPAWN 130/0 p0"), At(72, "SPAWN 130/0 p1"),
+               At(80, "FRAME 0"), At(83, "HIT 0/-1"), At(W + 85, "END_ENEMY")})},
+        {"122 double flurry", 122, S, W + 135,
+         Join({At(60, "FRAME 10"), At(64, "SPAWN 130/0 p0"), At(72, "SPAWN 130/0 p1"),
+               At(80, "SPAWN 130/0 p0"), At(88, "SPAWN 130/0 p1"), At(96, "SPAWN 130/0 p0"),
+               At(104, "SPAWN 130/0 p1"), At(108, "FRAME 0"), At(123, "HIT 0/-1"),
+               At(W + 125, "END_ENEMY")})},
+        {"122 dispel", 122, S2, W + 230,
+         Join({At(60, "FRAME 14"), At(60, "SOUND 96"), At(90, "SPAWN 132/0 p0"), At(190, "SOUND 72"),
+               At(190, "SPAWN 132/3 p0", 3), At(W + 220, "END_ENEMY")})},
+        {"122 three quarters", 122, S3, W + 290,
+         Join({At(60, "FRAME 14"), At(60, "SOUND 96"), At(90, "SPAWN 133/2 p0"),
+               At(94, "SPAWN 133/2 p0"), At(98, "SPAWN 133/2 p0"), At(270, "HIT 0/-1"),
+               At(274, "HIT 0/-1"), At(278, "HIT 0/-1"), At(W + 280, "END_ENEMY")})},
+    };
+}
+
+}  // namespace
+
+TEST_F(BossScripts, EachEntranceAttackAndSpecialFollowsItsTimeline)
+{
+    for (const BossCase& c : Cases()) {
+        // Whole HP, so the three-quarter cut and the heals leave every member standing.
+        for (int p = 0; p < 3; ++p) gCombatants[p].hits[0] = 0;
+        std::vector<Happening> actual = Play(c.type, c.action, c.frames);
+        EXPECT_EQ(actual, Sorted(c.expected)) << c.what;
+        if (c.ends) EXPECT_EQ(gEnemyActionRunning, 0) << c.what;
+    }
+}
