@@ -15,26 +15,7 @@
 
 namespace {
 
-class BossScripts : public EnemyFixture {
-protected:
-    // Gives the boss of the type the action and runs it for `frames` updates; answers its
-    // timeline (the standing pose it takes again on the first runs after its end left out).
-    std::vector<Happening> Play(int type, int action, int frames)
-    {
-        for (int s = 10; s < kActorSlots; ++s) ClearActor(s);
-        Foe(type);
-        Run(3);
-        trace.clear();
-        gEnemyActionRunning = 1;
-        gTargetCombatant = 1;
-        Give(action);
-        Run(frames);
-        std::vector<Happening> list = Timeline();
-        const std::string stand = "FRAME " + std::to_string(gActors[kSlot].frame);
-        std::erase_if(list, [&](const Happening& h) { return h.age == 1 && h.what == stand; });
-        return list;
-    }
-};
+class BossScripts : public EnemyFixture {};
 
 struct BossCase {
     const char* what;
@@ -127,7 +108,7 @@ std::vector<BossCase> Cases()
          Join({At(60, "SOUND 30"), At(60, "FRAME 14"), At(60, "SPAWN 122/0 p0"), At(140, "SOUND 39"),
                flashes, At(190, "SOUND 20"), At(230, "SOUND 59"),
                streams, At(W + 280, "END_ENEMY")})},
-        // Guardian 115 (its bracing frame at age 1 is its standing frame)
+        // Guardian 115
         {"115 entrance", 115, E, 150,
          // It comes down past its home line on its 38th run, and lands there.
          Join({At(1, "FRAME 21"), At(15, "FRAME 22"), At(38, "FRAME 23"), At(38, "SOUND 42"),
@@ -136,18 +117,18 @@ std::vector<BossCase> Cases()
                At(86, "SOUND 40"), At(86, "SPAWN 123/10 p1"), At(120, "FRAME 28")}),
          false},
         {"115 arms", 115, A, W + 160,
-         Join({At(10, "SOUND 81"), At(60, "FRAME 23"), At(70, "SPAWN 123/6 p0"),
+         Join({At(1, "FRAME 6"), At(10, "SOUND 81"), At(60, "FRAME 23"), At(70, "SPAWN 123/6 p0"),
                At(70, "SPAWN 123/7 p0"), At(70, "SOUND 40"), At(90, "SPAWN 124/0 p0"),
                At(90, "SOUND 23"), At(90, "SOUND 97"), At(110, "SPAWN 124/1 p0"),
                At(110, "SOUND 23"), At(110, "SOUND 97"), At(150, "FRAME 28")}),
          false},
         {"115 charged sweep", 115, S, W + 310,
-         Join({At(60, "FRAME 21"), At(60, "SOUND 5"), At(120, "FRAME 0"), At(120, "SPAWN 123/9 p0"),
+         Join({At(1, "FRAME 6"), At(60, "FRAME 21"), At(60, "SOUND 5"), At(120, "FRAME 0"), At(120, "SPAWN 123/9 p0"),
                Each(120, 170, 6, 0, "SOUND 74"), At(160, "SPAWN 125/0 p0", 2), At(170, "SOUND 55"),
                At(250, "FRAME 22"), At(284, "SOUND 42"), Hits(284), At(284, "FRAME 19"),
                At(284, "SPAWN 123/8 p0"), At(W + 300, "END_ENEMY")})},
         {"115 stomp", 115, S2, W + 215,
-         Join({At(60, "FRAME 12"), At(60, "SOUND 94"), At(70, "FRAME 21"), At(70, "SOUND 5"),
+         Join({At(1, "FRAME 6"), At(60, "FRAME 12"), At(60, "SOUND 94"), At(70, "FRAME 21"), At(70, "SOUND 5"),
                At(90, "FRAME 22"), At(90, "SOUND 81"), At(91, "SOUND 42"), At(91, "FRAME 33"),
                At(91, "SPAWN 123/0 p0", 2), At(91, "SPAWN 123/1 p0", 2), At(91, "SOUND 97"),
                Each(91, 210, 1, 0, "SPAWN 17/5 p0"), Hits(205), At(W + 205, "END_ENEMY")})},

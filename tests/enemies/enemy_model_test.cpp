@@ -8,6 +8,7 @@
 #include "battle/battle.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_fixture.h"
+#include "enemies/enemy_script.h"
 
 namespace {
 
@@ -141,14 +142,36 @@ TEST_F(EnemyModel, FleeingScriptsLeaveInACloud)
     }
 }
 
+namespace {
+
+// Every type now fights by its own script; a script row without an attack or special of its own
+// (the one a new script starts from) is played here the way the actor update plays a type's.
+constexpr EnemyScript kBareRow = {};
+constexpr EnemyScript kHoverRow = {.hover = 0.1f};
+
+void RunRow(const EnemyScript& row, int frames)
+{
+    for (int f = 0; f < frames; ++f) {
+        MoveActors();
+        Actor& a = gActors[4];
+        RunEnemyScript(4, row);
+        if (a.gravity != 0.0f) a.velY += a.gravity * 0.3f;
+        ++a.actionTime;
+        ++a.frameTime;
+    }
+}
+
+}  // namespace
+
 TEST_F(EnemyModel, StandsInForAttacksAndSpecialsNotWrittenYet)
 {
-    // A type whose own attack is not written (the guardian of type 103, frames from 0) attacks
-    // and casts as the model does, marked as a stand-in.
+    // A script whose own attack is not written (frames from 0) attacks and casts as the model
+    // does, marked as a stand-in.
     Actor& a = Foe(103);
+    CountActors();
     gEnemyActionRunning = 1;
     Give(EnemyAction::ATTACK);
-    Run(W + 32);
+    RunRow(kBareRow, W + 32);
     std::vector<Happening> timeline = Timeline();
     EXPECT_EQ(std::erase(timeline, Happening{-1, "OP " + std::to_string(ScriptOp::STAND_IN)}), 1u);
     std::erase_if(timeline, [](const Happening& h) { return h.what.rfind("OP ", 0) == 0; });
@@ -156,25 +179,22 @@ TEST_F(EnemyModel, StandsInForAttacksAndSpecialsNotWrittenYet)
     EXPECT_EQ(gEnemyActionRunning, 0);
     gEnemyActionRunning = 1;
     Give(EnemyAction::SPECIAL);
-    Run(W + 162);
+    RunRow(kBareRow, W + 162);
     EXPECT_EQ(a.action, EnemyAction::IDLE);
     EXPECT_EQ(gEnemyActionRunning, 0);
 
     // A hoverer comes to rest at home before the model's lunge.
-    for (int type : {107}) {
-        SCOPED_TRACE(type);
-        Actor& e = Foe(type);
-        Run(20);
-        ASSERT_NE(e.velY, 0.0f);
-        gEnemyActionRunning = 1;
-        Give(EnemyAction::ATTACK);
-        Run(3);
-        EXPECT_EQ(e.centerY, e.anchorY);
-        EXPECT_EQ(e.velY, 0.0f);
-        EXPECT_EQ(e.gravity, 0.0f);
-        Run(W + 29);
-        EXPECT_EQ(e.centerX, e.anchorX);
-        EXPECT_EQ(e.centerY, e.anchorY);
-        EXPECT_EQ(gEnemyActionRunning, 0);
-    }
+    Actor& e = Foe(107);
+    RunRow(kHoverRow, 20);
+    ASSERT_NE(e.velY, 0.0f);
+    gEnemyActionRunning = 1;
+    Give(EnemyAction::ATTACK);
+    RunRow(kHoverRow, 3);
+    EXPECT_EQ(e.centerY, e.anchorY);
+    EXPECT_EQ(e.velY, 0.0f);
+    EXPECT_EQ(e.gravity, 0.0f);
+    RunRow(kHoverRow, W + 29);
+    EXPECT_EQ(e.centerX, e.anchorX);
+    EXPECT_EQ(e.centerY, e.anchorY);
+    EXPECT_EQ(gEnemyActionRunning, 0);
 }
