@@ -6,6 +6,7 @@
 #include "shell/shell.h"
 
 int gMenuCount;
+int gMenuCount2;
 
 namespace {
 

@@ -312,7 +312,8 @@ int ResetMenuCursors();
 // ---------------------------------------------------------------------------------------------
 // List screens and questions
 
-extern int gMenuCount;   // rows of the list on screen; each list screen sets it
+extern int gMenuCount;    // rows of the list on screen; each list screen sets it
+extern int gMenuCount2;   // rows of a second list beside it (the screens with two lists set it)
 
 // Which pair of buttons moves a list: DOWN and UP, or, for a row of entries side by side, RIGHT
 // (towards the end, like DOWN) and LEFT.

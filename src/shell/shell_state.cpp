@@ -69,4 +69,5 @@ void ResetShellGlobals()
     gTownScreenFrame = 0;
     gMenuTop = 0;
     gMenuCount = 0;
+    gMenuCount2 = 0;
 }

@@ -1,7 +1,6 @@
-// The hub's facilities whose screens are not built yet. Each shows the hub's background, hosts a
-// running story event where its screen would (the guild after a lost battle), and goes back to
-// the hub on CANCEL the way its screen will, with the hub's cursor on its entry and the hub's
-// pictures back where the facility changed them.
+// The hub's facilities whose screens are not built yet. Each shows the hub's background and goes
+// back to the hub on CANCEL the way its screen will, with the hub's cursor on its entry and the
+// hub's pictures back where the facility changed them.
 #include "dungeon/dungeon.h"
 #include "shell/shell.h"
 #include "state/state.h"
@@ -28,24 +27,6 @@ int Leader()
 }
 
 }  // namespace
-
-void RunGuildMenu()
-{
-    if (!RunStandIn(true)) return;
-    ReturnToHub(HubEntry::GUILD);
-    gFooterIconFrames = 0;
-    gStateTimer = 0;
-    LoadImage(TownImage::BACKGROUND, 0, 0);
-    LoadImage(TownImage::TALK_LINES, 3, 0);
-    LoadImage(TownImage::LEADER, Leader(), 0);
-}
-
-void RunItemShop()
-{
-    if (!RunStandIn(false)) return;
-    ReturnToHub(HubEntry::ITEM_SHOP);
-    LoadImage(TownImage::TALK_LINES, 3, 0);
-}
 
 void RunPartyMenu()
 {

@@ -26,7 +26,10 @@ void RunTownScreen()
     case TownScene::DUNGEON_SELECT: RunDungeonSelect(); break;
     case TownScene::DUNGEON_TITLE: RunDungeonTitleCard(); break;
     case TownScene::GUILD: RunGuildMenu(); break;
+    case TownScene::REQUESTS: RunRequestBoard(); break;
     case TownScene::ITEM_SHOP: RunItemShop(); break;
+    case TownScene::FORMATION: RunPartyFormation(); break;
+    case TownScene::TALK: RunTalkTopics(); break;
     case TownScene::WORKSHOP: RunWorkshopMenu(); break;
     case TownScene::PARTY: RunPartyMenu(); break;
     case TownScene::CLASS_CHANGE: RunClassChange(); break;
@@ -70,4 +73,5 @@ void ResetTownGlobals()
     gManualLoaded = 0;
     gIntroTimer = 0;
     ResetBestiaryGlobals();
+    ResetGuildGlobals();
 }

@@ -47,10 +47,15 @@ void RunManualPages();
 void RunNewGameIntro();
 void RunDungeonSelect();
 void RunDungeonTitleCard();
+// The guild (its menu, the request board, the party's formation, the talk topics) and the item
+// shop.
+void RunGuildMenu();
+void RunRequestBoard();
+void RunPartyFormation();
+void RunTalkTopics();
+void RunItemShop();
 // Facilities whose screens are not built yet: each shows the hub's background, hosts a running
 // story event where its screen would, and goes back to the hub on CANCEL as its screen will.
-void RunGuildMenu();
-void RunItemShop();
 void RunPartyMenu();
 void RunClassChange();
 
@@ -72,6 +77,17 @@ extern const int gSynthesisMaterials[kSynthesisMaterials];   // the synthesis li
 extern int gBestiaryType;              // the enemy type of the bestiary's entry
 extern int gBestiarySleepView;         // 1 while the bestiary shows its enemy asleep
 extern float gBestiaryPortraitOffset;
+
+// The guild's registers beside the menu registers (none is saved). The formation's lists are
+// rebuilt at the start of each of its frames: gFormationInParty[c] is 1 while character c stands
+// in a party position; gFormationCandidates holds the characters not in the party, in order, then
+// -1; gMenuCount2 counts the candidate entries (plus the take-out entry when there is one).
+extern int gFormationInParty[5];
+extern int gFormationCandidates[6];
+extern int gFormationRefusal;   // frames since the leader's change was refused, 0 none
+extern int gTalkPage;           // the speech of the talk topic being read
+extern int gTalkFade;           // frames of the change to a talk topic (up to 20), 0 none
+void ResetGuildGlobals();
 
 // ---------------------------------------------------------------------------------------------
 // Pieces of the screens
