@@ -36,5 +36,9 @@ protected:
     std::vector<Happening> Timeline() const;
     static std::vector<Happening> Sorted(std::vector<Happening> list);
 
+    // Whether the type's attack and special each play its own script for their first frames
+    // rather than the model's stand-in.
+    void ExpectOwnScript(int type);
+
     std::vector<ScriptEvent> trace;
 };

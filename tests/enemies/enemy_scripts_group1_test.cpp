@@ -421,15 +421,7 @@ TEST_F(GroupOneScripts, EveryTypeOfTheGroupFightsByItsOwnScript)
                          18, 44, 65, 21, 43, 22, 79, 27,  68, 28, 75, 82, 100, 37, 69, 39, 49,
                          48, 63, 56, 81, 58, 83, 112, 60, 104, 77, 110};
     for (int type : types)
-        for (int action : {EnemyAction::ATTACK, EnemyAction::SPECIAL}) {
-            Foe(type);
-            trace.clear();
-            Give(action);
-            Run(2);
-            EXPECT_TRUE(std::none_of(trace.begin(), trace.end(), [](const ScriptEvent& ev) {
-                return ev.op == ScriptOp::STAND_IN;
-            })) << type << " " << action;
-        }
+        ExpectOwnScript(type);
 }
 
 TEST_F(GroupOneScripts, TheStomperLandsOnceStrikesEveryMemberAndStandsWRunsAfterItsRise)

@@ -184,15 +184,7 @@ TEST_F(GroupTwoScripts, EveryOrdinaryTypeFightsByItsOwnScript)
         if ((type >= 84 && type <= 99) || type == 103 || type == 107 || type == 111 ||
             type == 115 || type == 121 || type == 122)
             continue;
-        for (int action : {EnemyAction::ATTACK, EnemyAction::SPECIAL}) {
-            Foe(type);
-            trace.clear();
-            Give(action);
-            Run(2);
-            EXPECT_TRUE(std::none_of(trace.begin(), trace.end(), [](const ScriptEvent& ev) {
-                return ev.op == ScriptOp::STAND_IN;
-            })) << type << " " << action;
-        }
+        ExpectOwnScript(type);
     }
 }
 
