@@ -5,6 +5,7 @@
 
 #include "shell/shell.h"
 #include "state/state.h"
+#include "town/party_screens.h"
 #include "town/town_screens.h"
 
 int gTownScene;
@@ -38,11 +39,13 @@ void RunTownScreen()
     case TownScene::MATERIAL_HINTS: DrawMaterialHints(); break;
     case TownScene::BESTIARY: RunBestiary(); break;
     case TownScene::EQUIPMENT: RunAccessoryScreen(); break;
+    case TownScene::TRAINING: RunTraining(); break;
     default: break;
     }
 }
 
-// A: the page before, S: the page after (A wins when both are pressed).
+}  // namespace
+
 void TurnPanelPage()
 {
     if (gButtonHold[Button::A] == 1) {
@@ -53,8 +56,6 @@ void TurnPanelPage()
         gPanelPage = (gPanelPage + 1) % kPanelPages;
     }
 }
-
-}  // namespace
 
 void RunTownScene()
 {
@@ -74,4 +75,5 @@ void ResetTownGlobals()
     gIntroTimer = 0;
     ResetBestiaryGlobals();
     ResetGuildGlobals();
+    ResetPartyScreens();
 }

@@ -54,8 +54,8 @@ void RunRequestBoard();
 void RunPartyFormation();
 void RunTalkTopics();
 void RunItemShop();
-// Facilities whose screens are not built yet: each shows the hub's background, hosts a running
-// story event where its screen would, and goes back to the hub on CANCEL as its screen will.
+// The party's menu (training, equipment) and the class change; their registers and rules are in
+// party_screens.h.
 void RunPartyMenu();
 void RunClassChange();
 
@@ -183,3 +183,7 @@ void ReturnToHub(int entry);
 
 // Counts a frame counter up, stopping at the largest int.
 void CountFrame(int& counter);
+
+// The party panel's page keys of every town frame: A the page before, S the page after (A wins
+// when both are pressed), each with sound 27.
+void TurnPanelPage();

@@ -25,7 +25,7 @@ TEST_F(TownFrameTest, ThePanelPageKeysWorkOnEveryTownScreenAlsoDuringAStoryEvent
                           TownScene::ITEM_SHOP, TownScene::WORKSHOP, TownScene::PARTY,
                           TownScene::CLASS_CHANGE, TownScene::MATERIAL_HINTS, TownScene::EQUIPMENT,
                           TownScene::ACCESSORY_CRAFT, TownScene::SYNTHESIS, TownScene::BESTIARY,
-                          11};
+                          TownScene::TRAINING, 11};
     for (int scene : scenes) {
         for (bool event : {false, true}) {
             SCOPED_TRACE(scene);

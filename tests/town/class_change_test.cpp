@@ -1,0 +1,285 @@
+// The class change: the class tree by the class line stored (also one a damaged file holds), the
+// level rule, the choice and its question, and the cut-in's timeline with the change at its frame.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/battle.h"
+#include "enemies/enemies.h"
+#include "shell/shell.h"
+#include "state/state.h"
+#include "town/party_screens.h"
+#include "town/town_host.h"
+
+namespace {
+
+class ClassChange : public TownHost {
+protected:
+    static void SetLevel(int ch, int level) { Slot().exp[ch] = gLevelExp[level]; }
+    static void Line(int ch, int changes, int cls, std::initializer_list<int> learned = {})
+    {
+        SaveSlot& slot = Slot();
+        slot.classChanges[ch] = changes;
+        slot.classId[ch] = cls;
+        for (int k = 0; k < 8; ++k) slot.skillLearned[16 * ch + k] = 0;
+        for (int k : learned) slot.skillLearned[16 * ch + k] = 1;
+    }
+    // The class change open on the member list.
+    void Open(std::initializer_list<int> party = {0})
+    {
+        MakeSlot(party);
+        Show(TownScene::CLASS_CHANGE);
+        Frame();
+    }
+    TownFrame Tap(int button)
+    {
+        Frame();
+        return Frame({button});
+    }
+    // Runs the cut-in until its frame u has run.
+    void CutInThrough(int u)
+    {
+        while (gTownScreenFrame <= u) Frame();
+    }
+    static int CountEffects(int kind)
+    {
+        int n = 0;
+        for (const Actor& a : gActors)
+            if (a.active > 0 && a.type == ActorType::EFFECT && a.kind == kind) ++n;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(ClassChange, TheTreeOffersClassesByTheLineTaken)
+{
+    MakeSlot({0});
+    struct Case {
+        const char* what;
+        int changes, cls;
+        std::vector<int> learned;
+        int a, b;
+    };
+    const Case cases[] = {
+        {"the first change", 0, 0, {}, 1, 2},
+        {"from 1", 1, 1, {2}, 3, 4},
+        {"from 2", 1, 2, {3}, 5, 6},
+        {"1 then 3", 2, 3, {2, 4}, 4, 2},
+        {"1 then 4", 2, 4, {2, 5}, 3, 2},
+        {"2 then 5", 2, 5, {3, 6}, 6, 1},
+        {"2 then 6", 2, 6, {3, 7}, 5, 1},
+        {"back at 1 having taken 5", 3, 1, {2, 3, 6}, 6, -1},
+        {"back at 1 having taken 6", 3, 1, {2, 3, 7}, 5, -1},
+        {"back at 1 with neither", 3, 1, {2}, 6, -1},
+        {"back at 1 with both", 3, 1, {2, 6, 7}, -1, -1},
+        {"back at 2 having taken 3", 3, 2, {3, 4}, 4, -1},
+        {"back at 2 having taken 4", 3, 2, {3, 5}, 3, -1},
+        {"back at 2 with neither", 3, 2, {3}, 3, -1},
+        {"from 3 at three changes", 3, 3, {}, 2, -1},
+        {"from 4 at three changes", 3, 4, {}, 2, -1},
+        {"from 5 at three changes", 3, 5, {}, 1, -1},
+        {"from 6 at three changes", 3, 6, {}, 1, -1},
+        {"the other branch, skill 6 learned", 4, 1, {6}, 3, 4},
+        {"the other branch, skill 6 not learned", 4, 2, {4}, 5, 6},
+        {"fifth from 3", 5, 3, {}, 4, -1},
+        {"fifth from 4", 5, 4, {}, 3, -1},
+        {"fifth from 5", 5, 5, {}, 6, -1},
+        {"fifth from 6", 5, 6, {}, 5, -1},
+        {"none after six", 6, 5, {}, -1, -1},
+        // Class lines only a damaged file holds.
+        {"changes past six", 9, 1, {}, -1, -1},
+        {"class 7 after one change", 1, 7, {}, -1, -1},
+        {"class 0 after two changes", 2, 0, {}, -1, -1},
+        {"class 2 at the fifth", 5, 2, {}, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Line(0, c.changes, c.cls);
+        for (int k : c.learned) Slot().skillLearned[k] = 1;
+        int options[2];
+        ClassChangeOptionsOf(0, options);
+        EXPECT_EQ(options[0], c.a);
+        EXPECT_EQ(options[1], c.b);
+    }
+    int none[2];
+    ClassChangeOptionsOf(-1, none);
+    EXPECT_EQ(none[0], -1) << "no character";
+}
+
+TEST_F(ClassChange, EachChangeNeedsItsLevel)
+{
+    const int levels[] = {10, 20, 30, 45, 60, 80, 200, 200, 200};
+    for (int n = 0; n < 9; ++n) EXPECT_EQ(ClassChangeLevelAfter(n), levels[n]) << n;
+    EXPECT_EQ(ClassChangeLevelAfter(1000), 200);
+}
+
+TEST_F(ClassChange, TheLevelAndTheChangesLeftDecideWhatConfirmOpens)
+{
+    struct Case {
+        const char* what;
+        int level, changes, cls;
+        int state;
+        std::vector<int> effects;
+    };
+    const Case cases[] = {
+        {"level 9: too low", 9, 0, 0, 2, {7}},
+        {"level 10: the classes", 10, 0, 0, 1, {7}},
+        {"six changes, however high", 200, 6, 3, 3, {7, 7}},
+        {"a line the tree does not know", 99, 2, 0, 3, {7, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open();
+        Line(0, c.changes, c.cls);
+        Slot().carryItems[ShopItem::LEVEL_CAP] = 1;
+        SetLevel(0, c.level);
+        const TownFrame f = Tap(Button::CONFIRM);
+        EXPECT_EQ(f.effects, c.effects);
+        EXPECT_EQ(gMenuStates[0], c.state);
+        EXPECT_EQ(gClassRequiredLevel, ClassChangeLevelAfter(c.changes));
+        if (c.state == 1) {
+            EXPECT_EQ(gClassOptions[0], 1);
+            EXPECT_EQ(gClassOptions[1], 2);
+            EXPECT_TRUE(f.Loaded("img/00/BattleText00.tga"));
+            EXPECT_TRUE(f.Loaded("img/00/BattleTextExp00.tga"));
+        }
+        EXPECT_EQ(Tap(Button::CANCEL).effects, std::vector<int>{1});
+        EXPECT_EQ(gMenuStates[0], 0);
+    }
+}
+
+TEST_F(ClassChange, TheQuestionOpensOnNoAndCancelKeepsTheClassChosen)
+{
+    Open({0, 3});
+    SetLevel(0, 10);
+    Tap(Button::CONFIRM);
+    EXPECT_EQ(Tap(Button::DOWN).effects, std::vector<int>{3});
+    EXPECT_EQ(gMenuCursors[1], 1);
+    EXPECT_EQ(Tap(Button::DOWN).effects, std::vector<int>{}) << "no third box";
+    Tap(Button::CONFIRM);
+    EXPECT_EQ(gMenuStates[0], 4);
+    EXPECT_EQ(gMenuCursors[2], 1);
+    EXPECT_EQ(Tap(Button::CANCEL).effects, std::vector<int>{1});
+    EXPECT_EQ(gMenuStates[0], 1);
+    EXPECT_EQ(gMenuCursors[1], 1) << "the same class still chosen";
+    Tap(Button::CONFIRM);
+    EXPECT_EQ(Tap(Button::CONFIRM).effects, std::vector<int>{7}) << "no: back to the classes";
+    EXPECT_EQ(gMenuStates[0], 1);
+    EXPECT_EQ(Slot().classChanges[0], 0);
+
+    // The member list: the other member with its pictures; CANCEL back to the hub.
+    Tap(Button::CANCEL);
+    const TownFrame f = Tap(Button::RIGHT);
+    EXPECT_EQ(f.effects, std::vector<int>{49});
+    EXPECT_EQ(f.loads, (std::vector<std::string>{"img/Chara03.tga", "img/00/ClassName03.tga"}));
+    const TownFrame back = Tap(Button::CANCEL);
+    EXPECT_EQ(gTownScene, TownScene::HUB);
+    EXPECT_EQ(gMenuCursors[0], HubEntry::CLASS_CHANGE);
+    EXPECT_EQ(back.loads, std::vector<std::string>{"img/Chara00.tga"});
+}
+
+TEST_F(ClassChange, TheCutInMakesTheChangeAtItsFrameAndWaitsForConfirmUntilItsEnd)
+{
+    Open({2});
+    SetLevel(2, 10);
+    gBgmEnabled = 1;
+    Tap(Button::CONFIRM);
+    Tap(Button::DOWN);   // class 2
+    Tap(Button::CONFIRM);
+    Tap(Button::LEFT);   // yes
+    const int power = GetStat(StatKind::POWER, 2);
+    const int evasion = GetStat(StatKind::EVASION, 2);
+    TownFrame f = Tap(Button::CONFIRM);
+    EXPECT_EQ(f.effects, (std::vector<int>{2, 107}));
+    EXPECT_EQ(f.musicStops, 1);
+    EXPECT_EQ(f.loads, std::vector<std::string>{"img/ClassChange02.jpg"});
+    EXPECT_EQ(gMenuStates[0], 10);
+    EXPECT_EQ(gActors[0].active, 1);
+    EXPECT_EQ(gActors[0].type, ActorType::PARTY);
+    EXPECT_EQ(gActors[0].kind, 2);
+    EXPECT_EQ(gActors[0].alpha, 0) << "hidden until frame 10";
+
+    CutInThrough(9);
+    EXPECT_EQ(gActors[0].alpha, 0);
+    EXPECT_EQ(CountEffects(EffectKind::EFFECT_PARTICLE), 0);
+    CutInThrough(10);
+    EXPECT_EQ(gActors[0].alpha, 255);
+    EXPECT_EQ(gActors[0].frame, 56) << "character 2's pose";
+    CutInThrough(12);
+    EXPECT_GT(CountEffects(EffectKind::EFFECT_PARTICLE), 0);
+    CutInThrough(89);
+    EXPECT_EQ(CountEffects(EffectKind::EFFECT_FLASH), 0);
+    CutInThrough(92);
+    EXPECT_GT(CountEffects(EffectKind::EFFECT_FLASH), 0);
+
+    // CONFIRM before the end does nothing; the change comes at frame 180 all the same.
+    while (gTownScreenFrame < 179) Tap(Button::CONFIRM);
+    EXPECT_EQ(gMenuStates[0], 10);
+    EXPECT_EQ(Slot().classChanges[2], 0);
+    CutInThrough(180);
+    const SaveSlot& slot = Slot();
+    EXPECT_EQ(slot.classChanges[2], 1);
+    EXPECT_EQ(slot.classId[2], 2);
+    EXPECT_EQ(slot.skillLearned[16 * 2 + 3], 1);
+    EXPECT_EQ(GetStat(StatKind::POWER, 2), power + gClassBonuses[2][0]);
+    EXPECT_EQ(GetStat(StatKind::EVASION, 2), evasion + gClassBonuses[2][1]);
+    CutInThrough(190);
+    EXPECT_EQ(gActors[0].action, PartyAction::VICTORY);
+    const float y = gActors[0].centerY;
+    CutInThrough(191);
+    EXPECT_EQ(gActors[0].centerY, y + 10.0f) << "falls 10 pixels a frame";
+    CutInThrough(299);
+    EXPECT_GE(gActors[0].centerY, 200.0f);
+    EXPECT_LT(gActors[0].centerY, 210.0f) << "stops once below 200";
+    EXPECT_EQ(slot.classChanges[2], 1) << "made once";
+
+    f = Tap(Button::CONFIRM);
+    EXPECT_EQ(f.effects, std::vector<int>{14});
+    EXPECT_EQ(gMenuStates[0], 11);
+    EXPECT_EQ(gActors[0].active, 0) << "the actors cleared";
+    f = Tap(Button::CONFIRM);
+    EXPECT_EQ(f.effects, std::vector<int>{7});
+    EXPECT_EQ(f.music, std::vector<int>{3}) << "the town's music again";
+    EXPECT_EQ(gMenuStates[0], 0);
+    EXPECT_EQ(AccessorySlotCount(2), 2);
+}
+
+TEST_F(ClassChange, LeavingTheCutInKeepsTheMusicOffWhenItIsOff)
+{
+    Open({0});
+    SetLevel(0, 10);
+    gBgmEnabled = 0;
+    Tap(Button::CONFIRM);
+    Tap(Button::CONFIRM);
+    Tap(Button::LEFT);
+    Tap(Button::CONFIRM);
+    CutInThrough(300);
+    Tap(Button::CONFIRM);
+    EXPECT_EQ(gMenuStates[0], 11);
+    const TownFrame f = Tap(Button::CANCEL);
+    EXPECT_EQ(f.effects, std::vector<int>{1});
+    EXPECT_EQ(f.music, std::vector<int>{});
+    EXPECT_EQ(Slot().classId[0], 1);
+}
+
+TEST_F(ClassChange, AMemberInTheFourthPositionIsDrivenInTheSlotItsActorTook)
+{
+    Open({0, 1, 2, 4});
+    SetLevel(4, 10);
+    Tap(Button::LEFT);   // wraps to position 3
+    EXPECT_EQ(gMenuCursors[0], 3);
+    Tap(Button::CONFIRM);
+    Tap(Button::CONFIRM);
+    Tap(Button::LEFT);
+    Tap(Button::CONFIRM);
+    EXPECT_EQ(gMenuStates[0], 10);
+    EXPECT_EQ(gActors[0].active, 0) << "slot 0 takes only the first three positions";
+    EXPECT_EQ(gActors[1].type, ActorType::PARTY + 3);
+    CutInThrough(10);
+    EXPECT_EQ(gActors[1].alpha, 255);
+    EXPECT_EQ(gActors[1].frame, 43);
+    CutInThrough(180);
+    EXPECT_EQ(Slot().classId[4], 1);
+}

@@ -1,0 +1,159 @@
+// The party facility's menu and the training: prices, the question, quick training, refusals for
+// want of money, the member and stat cursors, and what a visit's gains look like.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "shell/shell.h"
+#include "state/state.h"
+#include "town/party_screens.h"
+#include "town/town_host.h"
+
+namespace {
+
+class Training : public TownHost {
+protected:
+    // The training of a party, entered from the party menu as the player does.
+    SaveSlot& Enter(std::initializer_list<int> party, int money)
+    {
+        SaveSlot& slot = MakeSlot(party);
+        slot.money = money;
+        Show(TownScene::PARTY);
+        Frame();
+        const TownFrame f = Frame({Button::CONFIRM});
+        EXPECT_EQ(gTownScene, TownScene::TRAINING);
+        EXPECT_EQ(f.loads, std::vector<std::string>{"img/Chara" + Two(slot.party[0]) + ".tga"});
+        Frame();
+        return slot;
+    }
+    static std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+    static int Points(int ch, int stat) { return Slot().training[8 * ch + stat]; }
+};
+
+}  // namespace
+
+TEST_F(Training, PricesRiseWithThePointsBought)
+{
+    struct Case {
+        int stat, bought, price;
+    };
+    const Case cases[] = {
+        {TrainedStat::POWER, 0, 500},   {TrainedStat::POWER, 2, 1500},  {TrainedStat::EVASION, 0, 500},
+        {TrainedStat::EVASION, 3, 2000}, {TrainedStat::MAGIC, 0, 200},   {TrainedStat::MAGIC, 1, 500},
+        {TrainedStat::MAGIC, 10, 3200},  {TrainedStat::SPEED, 0, 1500},  {TrainedStat::SPEED, 1, 3000},
+        {TrainedStat::SPEED, INT_MAX, INT_MAX},   // a count no one can pay for, from a damaged file
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TrainingPrice(c.stat, c.bought), c.price) << c.stat << " after " << c.bought;
+}
+
+TEST_F(Training, BuyingAfterAYesRaisesTheStatAndMarksTheGainOfThisVisit)
+{
+    SaveSlot& slot = Enter({0, 2}, 1200);
+    const int power = GetStat(StatKind::POWER, 0);
+    EXPECT_EQ(gMenuCount, 2);
+    EXPECT_EQ(gMenuCount2, 4);
+
+    TownFrame f = Frame({Button::CONFIRM});
+    EXPECT_EQ(f.effects, std::vector<int>{7});
+    EXPECT_EQ(gMenuStates[0], 1) << "the question";
+    EXPECT_EQ(gMenuCursors[7], 1) << "opens on no";
+    Frame();
+    EXPECT_EQ(Frame({Button::LEFT}).effects, std::vector<int>{3});
+    Frame();
+    f = Frame({Button::CONFIRM});
+    EXPECT_EQ(f.effects, std::vector<int>{14});
+    EXPECT_EQ(gMenuStates[0], 0);
+    EXPECT_EQ(slot.money, 700);
+    EXPECT_EQ(Points(0, TrainedStat::POWER), 1);
+    EXPECT_EQ(GetStat(StatKind::POWER, 0), power + 1);
+    EXPECT_EQ(gTrainingGains[0][TrainedStat::POWER], 1);
+    EXPECT_EQ(gTownScreenFrame, 1) << "the gain mark grows again";
+    Frame();
+    EXPECT_EQ(gTrainingPrices[TrainedStat::POWER], 1000) << "the next point's price";
+
+    // The second power point costs 1,000: refused with the money message.
+    f = Frame({Button::CONFIRM});
+    EXPECT_EQ(f.effects, std::vector<int>{7});
+    EXPECT_EQ(gMenuStates[0], 2);
+    EXPECT_EQ(slot.money, 700);
+    Frame();
+    EXPECT_EQ(Frame({Button::CANCEL}).effects, std::vector<int>{1});
+    EXPECT_EQ(gMenuStates[0], 0);
+
+    // A no buys nothing.
+    Frame();
+    Frame({Button::DOWN});
+    Frame();
+    Frame({Button::DOWN});   // magic, 200
+    EXPECT_EQ(gMenuCursors[1], TrainedStat::MAGIC);
+    Frame();
+    Frame({Button::CONFIRM});
+    Frame();
+    EXPECT_EQ(Frame({Button::CONFIRM}).effects, std::vector<int>{1});
+    EXPECT_EQ(slot.money, 700);
+    EXPECT_EQ(Points(0, TrainedStat::MAGIC), 0);
+
+    // The next member: sound 49 and its picture.
+    Frame();
+    f = Frame({Button::RIGHT});
+    EXPECT_EQ(f.effects, std::vector<int>{49});
+    EXPECT_EQ(f.loads, std::vector<std::string>{"img/Chara02.tga"});
+    EXPECT_EQ(gMenuCursors[0], 1);
+    EXPECT_EQ(gTrainingPrices[TrainedStat::MAGIC], 200);
+
+    // Leaving forgets this visit's gains and goes back to the party menu on its first entry.
+    Frame();
+    f = Frame({Button::CANCEL});
+    EXPECT_EQ(f.effects, std::vector<int>{1});
+    EXPECT_EQ(gTownScene, TownScene::PARTY);
+    EXPECT_EQ(gMenuCursors[0], 0);
+    EXPECT_EQ(gTrainingGains[0][TrainedStat::POWER], 0);
+    EXPECT_EQ(Points(0, TrainedStat::POWER), 1) << "the point itself stays";
+}
+
+TEST_F(Training, QuickTrainingBuysAtOnceAndMoneyExactlyThePriceIsEnough)
+{
+    struct Case {
+        int money;
+        bool bought;
+    };
+    for (const Case c : {Case{1500, true}, Case{1499, false}}) {
+        SCOPED_TRACE(c.money);
+        SaveSlot& slot = Enter({1}, c.money);
+        slot.options[GameOption::QUICK_TRAINING] = 1;
+        for (int k = 0; k < 3; ++k) {   // down to speed
+            Frame({Button::DOWN});
+            Frame();
+        }
+        const TownFrame f = Frame({Button::CONFIRM});
+        EXPECT_EQ(f.effects, c.bought ? (std::vector<int>{7, 14}) : (std::vector<int>{7}));
+        EXPECT_EQ(gMenuStates[0], c.bought ? 0 : 2);
+        EXPECT_EQ(slot.money, c.bought ? 0 : c.money);
+        EXPECT_EQ(Points(1, TrainedStat::SPEED), c.bought ? 1 : 0);
+        EXPECT_EQ(gMenuCount, 1);
+        EXPECT_EQ(Frame({Button::RIGHT}).effects, std::vector<int>{}) << "a party of one has no other member";
+    }
+}
+
+TEST_F(Training, ThePartyMenuLeadsToTheEquipmentAndBackToTheHub)
+{
+    MakeSlot({0});
+    Show(TownScene::PARTY);
+    Frame();
+    EXPECT_EQ(Frame({Button::DOWN}).effects, std::vector<int>{3});
+    EXPECT_EQ(gMenuCount, 2);
+    Frame();
+    EXPECT_EQ(Frame({Button::CONFIRM}).effects, std::vector<int>{7});
+    EXPECT_EQ(gTownScene, TownScene::EQUIPMENT);
+    Frame();
+    Frame({Button::CANCEL});
+    EXPECT_EQ(gTownScene, TownScene::PARTY);
+    EXPECT_EQ(gMenuCursors[0], 1) << "back on the equipment entry";
+    Frame();
+    Frame({Button::CANCEL});
+    EXPECT_EQ(gTownScene, TownScene::HUB);
+    EXPECT_EQ(gMenuCursors[0], HubEntry::PARTY);
+}
