@@ -171,35 +171,43 @@ void DrawOptions(int ch)
     }
 }
 
+// The view dimmed and a message window opening from its centre.
+void MessageWindow(int width, int height, int style)
+{
+    DrawColourOverView(TownColour::QUESTION);
+    DrawGrowingWindow(200, 120, width, height, style, 1, gStateTimer);
+}
+
+void DrawText(int y, int frame)
+{
+    DrawFrameRotated(200, y, 1.0f, 0, UiImage::TEXT_COMMON, frame, 0);
+}
+
 void DrawMessage()
 {
     const int s = gStateTimer;
     switch (gMenuStates[0]) {
     case ClassState::LEVEL_TOO_LOW:
-        DrawColourOverView(TownColour::QUESTION);
-        DrawGrowingWindow(200, 120, 340, 80, 2, 1, s);
+        MessageWindow(340, 80, 2);
         if (s <= 7) break;
-        DrawFrameRotated(200, 108, 1.0f, 0, UiImage::TEXT_COMMON, 159, 0);
-        DrawFrameRotated(200, 132, 1.0f, 0, UiImage::TEXT_COMMON, 160, 0);
+        DrawText(108, 159);
+        DrawText(132, 160);
         DrawNumber(NumberAlign::CENTRE, 236, 124, gClassRequiredLevel, 30, 11);
         break;
     case ClassState::NO_CHANGE_LEFT:
-        DrawColourOverView(TownColour::QUESTION);
-        DrawGrowingWindow(200, 120, 340, 80, 2, 1, s);
-        if (s > 7) DrawFrameRotated(200, 120, 1.0f, 0, UiImage::TEXT_COMMON, 161, 0);
+        MessageWindow(340, 80, 2);
+        if (s > 7) DrawText(120, 161);
         break;
     case ClassState::QUESTION:
-        DrawColourOverView(TownColour::QUESTION);
-        DrawGrowingWindow(200, 120, 340, 100, 2, 1, s);
+        MessageWindow(340, 100, 2);
         if (s <= 7) break;
-        DrawFrameRotated(200, 96, 1.0f, 0, UiImage::TEXT_COMMON, 86, 0);
-        DrawFrameRotated(200, 114, 1.0f, 0, UiImage::TEXT_COMMON, 87, 0);
+        DrawText(96, 86);
+        DrawText(114, 87);
         DrawYesNoAnswers(200, 140, gMenuCursors[kAnswer]);
         break;
     case ClassState::DONE:
-        DrawColourOverView(TownColour::QUESTION);
-        DrawGrowingWindow(200, 120, 300, 80, 4, 1, s);
-        if (s > 4) DrawFrameRotated(200, 120, 1.0f, 0, UiImage::TEXT_COMMON, 162, 0);
+        MessageWindow(300, 80, 4);
+        if (s > 4) DrawText(120, 162);
         break;
     default: break;
     }
