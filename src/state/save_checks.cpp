@@ -67,7 +67,6 @@ int ClampSaveSlot(SaveSlot& slot)
         for (int k = 0; k < 4; ++k) fix.Range(slot.accessorySlots[4 * c + k], -1, kAccessoryRecipes - 1, -1);
         fix.Range(slot.classId[c], 0, kClassIds - 1, 0);
         fix.NotNegative(slot.classChanges[c]);
-        fix.NotNegative(&slot.training[8 * c], 8);   // a negative count would price training below 0
         fix.NotNegative(slot.lastCommand[c]);
         fix.NotNegative(slot.hp[c]);
         fix.Flags(&slot.skillLearned[16 * c], 8);

@@ -227,7 +227,7 @@ void ReadNoMoneyKeys()
 
 int TrainingPrice(int stat, int bought)
 {
-    const int64_t n = bought;
+    const int64_t n = std::max(bought, 0);   // a negative count from a file prices as none
     int64_t price = 0;
     switch (stat) {
     case TrainedStat::POWER:

@@ -10,6 +10,7 @@
 #include "enemies/enemies.h"
 #include "shell/shell.h"
 #include "support/battle_kit.h"
+#include "town/party_screens.h"
 
 namespace {
 
@@ -509,7 +510,8 @@ TEST_F(CellEvents, TheMenuOpensWithVAndItsWholeFramePagesReplaceTheScene)
     EXPECT_EQ(gDungeonPhase, DungeonPhase::MENU);
     gDungeonMenuState = DungeonMenuState::EQUIPMENT;
     const int timer = gTransitionTimer;
-    EXPECT_TRUE(Frame().draws.empty());
+    Frame();
+    EXPECT_EQ(gEquipReady, 1) << "the equipment page ran";
     EXPECT_EQ(gTransitionTimer, timer) << "the equipment page runs instead of the scene";
     Frame({Button::CANCEL});
     EXPECT_EQ(gDungeonMenuState, DungeonMenuState::TOP);

@@ -59,7 +59,6 @@ TEST_F(SaveChecks, OutOfRangeValuesAreCorrectedAsTheyAreLoaded)
         {"a class past the classes", {SLOT, SlotArray(kClassIdArray, 2), 8}, 0},
         {"a negative class", {SLOT, SlotArray(kClassIdArray, 7), -1}, 0},
         {"negative class changes", {SLOT, SlotArray(10, 0), -3}, 0},
-        {"a negative training count", {SLOT, SlotArray(12, 8 * 4 + 2), -1}, 0},
         {"a negative last command", {SLOT, SlotArray(23, 1), -1}, 0},
         {"negative HP", {SLOT, SlotArray(kHpArray, 0), -10}, 0},
         {"negative gold", {SLOT, 0, -1}, 0},

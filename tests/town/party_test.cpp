@@ -43,7 +43,8 @@ TEST_F(Training, PricesRiseWithThePointsBought)
         {TrainedStat::POWER, 0, 500},   {TrainedStat::POWER, 2, 1500},  {TrainedStat::EVASION, 0, 500},
         {TrainedStat::EVASION, 3, 2000}, {TrainedStat::MAGIC, 0, 200},   {TrainedStat::MAGIC, 1, 500},
         {TrainedStat::MAGIC, 10, 3200},  {TrainedStat::SPEED, 0, 1500},  {TrainedStat::SPEED, 1, 3000},
-        {TrainedStat::SPEED, INT_MAX, INT_MAX},   // a count no one can pay for, from a damaged file
+        {TrainedStat::SPEED, INT_MAX, INT_MAX},   // from a damaged file: a count no one can pay for
+        {TrainedStat::MAGIC, -5, 200},            // and a negative one, never a price below the first
     };
     for (const Case& c : cases)
         EXPECT_EQ(TrainingPrice(c.stat, c.bought), c.price) << c.stat << " after " << c.bought;
