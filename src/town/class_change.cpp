@@ -57,11 +57,6 @@ constexpr GrowingWidth kBoxWidth = {19, 19, 0, 190};
 
 int gCutInActor;   // the slot of the member's actor in the cut-in
 
-bool Pressed(int button)
-{
-    return gButtonHold[button] == 1;
-}
-
 SaveSlot& Slot()
 {
     return CurrentSaveSlot();
@@ -377,9 +372,7 @@ void ReadQuestionKeys(int ch)
 // A message (level too low, no change left) or the closing window after the cut-in.
 void ReadCloseKeys()
 {
-    const bool confirm = Pressed(Button::CONFIRM);
-    if (!confirm && !Pressed(Button::CANCEL)) return;
-    PlaySe(confirm ? 7 : 1, -1.0f);
+    if (!MessageClosed()) return;
     if (gMenuStates[0] == ClassState::DONE) {
         gMenuStates[1] = 0;
         if (gBgmEnabled != 0) PlayBgm(kTownMusic, -1.0f);

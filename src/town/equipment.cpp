@@ -40,11 +40,6 @@ bool InTown()
     return gMode == GameMode::TOWN;
 }
 
-bool Pressed(int button)
-{
-    return gButtonHold[button] == 1;
-}
-
 // A list key that repeats while held past 15 frames, every third frame.
 bool Repeating(int button)
 {

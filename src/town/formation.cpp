@@ -45,11 +45,6 @@ enum : int {
 };
 }
 
-bool Pressed(int button)
-{
-    return gButtonHold[button] == 1;
-}
-
 int PartySize(const SaveSlot& slot)
 {
     int n = 0;

@@ -75,11 +75,6 @@ constexpr GrowingWidth kQuestionWidth = {35, 12, 138, 250};
 
 constexpr TownLowerView kGuildLower = {{0, 1, 2, -1, -1}, TownPanel::BEFORE_CAPTION};
 
-bool Pressed(int button)
-{
-    return gButtonHold[button] == 1;
-}
-
 void DrawGuildPicture()
 {
     DrawFrame(0, 0, TownImage::BACKGROUND, 0, 0);

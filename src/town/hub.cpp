@@ -46,11 +46,6 @@ constexpr GrowingWidth kReturnWidth = {42, 15, 162, 300};
 constexpr int kCaptionPeriod = 320;
 constexpr int kCaptionRows = 16;
 
-bool Pressed(int button)
-{
-    return gButtonHold[button] == 1;
-}
-
 long long Clamp(long long v, long long lo, long long hi)
 {
     return std::clamp(v, lo, hi);

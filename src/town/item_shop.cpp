@@ -43,11 +43,6 @@ constexpr GrowingWidth kQuestionHalfWidth = {20, 6, 84, 140};
 constexpr GrowingWidth kLimitWidth = {48, 17, 186, 340};
 constexpr GrowingWidth kDescriptionWidth = {35, 12, 138, 250};
 
-bool Pressed(int button)
-{
-    return gButtonHold[button] == 1;
-}
-
 int ItemLimit(int item)
 {
     return item < kRareItems ? kRareLimit : kLimit;
@@ -193,13 +188,7 @@ void ReadQuestionKeys()
 
 void ReadMessageKeys()
 {
-    if (Pressed(Button::CONFIRM)) {
-        PlaySe(7, -1.0f);
-        gMenuStates[0] = ShopState::LIST;
-    } else if (Pressed(Button::CANCEL)) {
-        PlaySe(1, -1.0f);
-        gMenuStates[0] = ShopState::LIST;
-    }
+    if (MessageClosed()) gMenuStates[0] = ShopState::LIST;
 }
 
 }  // namespace

@@ -46,11 +46,6 @@ constexpr int kShownStat[TrainedStat::COUNT] = {StatKind::POWER, StatKind::EVASI
 constexpr YesNoWindow kBuyQuestion = {20, 80, {48, 17, 186, 340}, 3, 7, UiImage::TEXT_COMMON, 174, 106, 134};
 constexpr GrowingWidth kNoMoneyWidth = {42, 15, 162, 300};
 
-bool Pressed(int button)
-{
-    return gButtonHold[button] == 1;
-}
-
 int MemberCharacter(int position)
 {
     return CurrentSaveSlot().party[position];
@@ -214,13 +209,7 @@ void ReadQuestionKeys()
 
 void ReadNoMoneyKeys()
 {
-    if (Pressed(Button::CONFIRM)) {
-        PlaySe(7, -1.0f);
-        gMenuStates[0] = TrainingState::CHOOSING;
-    } else if (Pressed(Button::CANCEL)) {
-        PlaySe(1, -1.0f);
-        gMenuStates[0] = TrainingState::CHOOSING;
-    }
+    if (MessageClosed()) gMenuStates[0] = TrainingState::CHOOSING;
 }
 
 }  // namespace

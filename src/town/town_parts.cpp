@@ -148,6 +148,19 @@ int TownPageKeys(int* cursor, int* top, int count, int visible, int step)
     return 1;
 }
 
+bool MessageClosed()
+{
+    if (Pressed(Button::CONFIRM)) {
+        PlaySe(7, -1.0f);
+        return true;
+    }
+    if (Pressed(Button::CANCEL)) {
+        PlaySe(1, -1.0f);
+        return true;
+    }
+    return false;
+}
+
 bool ItemFound(int kind, int id)
 {
     const SaveSlot& slot = CurrentSaveSlot();

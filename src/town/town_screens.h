@@ -171,6 +171,13 @@ void DrawYesNoWindow(const YesNoWindow& w, int t, int answer);
 bool ItemFound(int kind, int id);
 void DrawItemLine(int kind, int id, int x, int y, bool hideIcon);
 
+// A fresh press: the button's hold count is 1 in this frame.
+inline bool Pressed(int button) { return gButtonHold[button] == 1; }
+
+// A message window's keys: CONFIRM (sound 7) or CANCEL (sound 1) closes it. Answers whether it
+// closed in this frame.
+bool MessageClosed();
+
 // The page keys of the town's long lists (crafting, synthesis, the bestiary): LEFT a page of
 // `step` rows up while the cursor is above the first row, else RIGHT a page down while it is above
 // the last, each on a fresh press or, held past 15 frames, on every third count from 16. A page up

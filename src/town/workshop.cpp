@@ -83,11 +83,6 @@ constexpr MakingScreen kCrafting = {IngredientKind::ACCESSORY, 52, 169, 150, 161
 constexpr MakingScreen kSynthesis = {IngredientKind::MATERIAL, 53, 170, 152, 164, 67, 7.7,
                                      WorkshopEntry::SYNTHESIS};
 
-bool Pressed(int button)
-{
-    return gButtonHold[button] == 1;
-}
-
 bool IsAccessory(const Item& item)
 {
     return item.kind == IngredientKind::ACCESSORY;
@@ -328,13 +323,7 @@ void ReadListKeys(const MakingScreen& s)
 // CONFIRM or CANCEL back to the list.
 void ReadBackKeys()
 {
-    if (Pressed(Button::CONFIRM)) {
-        PlaySe(7, -1.0f);
-        EnterState(MakingState::LIST);
-    } else if (Pressed(Button::CANCEL)) {
-        PlaySe(1, -1.0f);
-        EnterState(MakingState::LIST);
-    }
+    if (MessageClosed()) EnterState(MakingState::LIST);
 }
 
 void ReadQuestionKeys(const MakingScreen& s)
