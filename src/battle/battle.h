@@ -285,6 +285,19 @@ void DrawMemberHp(int ch, int position);
 // The cut-in before a SPECIAL battle, timed by gTransitionTimer (0 at the contact, the battle starts
 // at 250); the dungeon's encounter effect draws it in place of its own.
 void DrawBattleStartCutIn();
+// The acting member's command window (which writes gCommandEntryCount first), the item list of
+// ITEM_LIST (which builds the item rows) and the projected turn order along the bottom.
+void DrawCommandMenu();
+void DrawBattleItemList();
+void DrawTurnOrder();
+// The next eight turns as the turn order shows them: face icons, their combatants and the times
+// projected, -1 after the last (each combatant taking part has three entries, sorted by time;
+// equal times show the lower icon first).
+void ProjectTurnOrder(int icons[8], int combatants[8], int at[8]);
+// The panel of a won battle, timed by gVictoryTimer, and the reward figure it shows: the reward
+// sum scaled by difficulty, accessory 12 and double rewards, shared among the living members.
+void DrawBattleResults();
+int ResultsRewardFigure();
 void TickBattle();
 void UpdateBattle();
 // One frame of the party actor in the slot, by its character's action script.

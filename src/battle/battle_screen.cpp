@@ -321,6 +321,12 @@ void DrawBattle()
     }
     ForEffects(EffectKind::EFFECT_DAMAGE_NUMBER, [](int s) { DrawPopupNumber(s, 0); });
     ForEffects(EffectKind::EFFECT_HEAL_NUMBER, [](int s) { DrawPopupNumber(s, 1); });
+    if (!ClosingRuns() && ChoosingPhase()) {
+        if (gBattlePhase == BattlePhase::TURN && gCommandMenuShown == 1 && IsCombatantIndex(gActingCombatant)
+            && gActingCombatant < kPartyPositions)
+            DrawCommandMenu();
+        DrawTurnOrder();
+    }
     gCommandMenuShown = 1;
     if (IsCombatantIndex(gActingCombatant) && gActingCombatant < kPartyPositions
         && gCombatants[gActingCombatant].down[StatDown::DOWN_SLEEP] > 0) {
@@ -328,6 +334,8 @@ void DrawBattle()
         DrawFrameRotated(CurrentSaveSlot().options[22] != 0 ? 324 : 76, 52, scale, 0, kBattleText, 24, 0);
     }
     DrawTargetCursor();
+    if (gBattlePhase == BattlePhase::SKILL_TARGET || gBattlePhase == BattlePhase::ITEM_TARGET) DrawTurnOrder();
+    if (gBattlePhase == BattlePhase::ITEM_LIST) DrawBattleItemList();
     if (gBattlePhase == BattlePhase::ITEM_RUNNING) DrawNameBanner(0, kItemNames, gBattleItem);
     else DrawNameBanner(-1, kSkillNames, gEnemySkillName);
     DrawItemMessage();
@@ -337,6 +345,7 @@ void DrawBattle()
     if (gBattlePhase == BattlePhase::INTRO || gBattlePhase == BattlePhase::BOSS_ENTRANCE) {
         DrawEncounterBanner();
     } else if (gVictoryState > 0) {
+        DrawBattleResults();
         if (gVictoryState == 2) DrawClosingFade();
     } else if (gDefeatState > 0) {
         DrawFirstBanner(EffectKind::EFFECT_DEFEAT_BANNER, 22);

@@ -1,8 +1,9 @@
 // Into a battle on the stand-in set: the program's main loop walks the player of a new game into
 // a monster symbol of dungeon 0's entrance floor (tests/e2e/battle_escape.txt), and the battle
 // screen opens, the party waits for its first command and runs away back to the floor; and a
-// party of one weak member loses to the same monster and wakes in the town; and a party uses an
-// item on its first turn; and the monster, made a leaper, plays its special to its own end.
+// party of one weak member loses to the same monster and wakes in the town; a party uses an
+// item on its first turn; the monster, made a leaper, plays its special to its own end; and a
+// party beats the monster, its command window and then the results panel on the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -190,4 +191,29 @@ TEST_F(BattleJourney, ALeapersSpecialRunsToItsOwnEnd)
     EXPECT_EQ(longest, gActionExtraWait + 180);
     EXPECT_EQ(gActors[4].centerX, gActors[4].anchorX);
     EXPECT_EQ(gGuardReleases, guards);
+}
+
+TEST_F(BattleJourney, WinsAndSeesTheCommandWindowAndTheResultsPanel)
+{
+    NewGame();
+    EnterFromTown(0);
+    Play("battle_win.txt", {700, 800});
+    RunTo(700);
+    ASSERT_EQ(gBattlePhase, BattlePhase::TURN);
+    ASSERT_EQ(gActingCombatant, 0);
+    // The command window at the top left: its left and right borders in one colour, which the
+    // battle's background around it does not have.
+    const std::vector<uint32_t> turn = Shot(700);
+    EXPECT_EQ(At(turn, 6, 30), At(turn, 145, 30));
+    EXPECT_NE(At(turn, 6, 30), At(turn, 3, 30));
+    int frame = 700;
+    while (gVictoryState == 0 && frame < 800) RunTo(++frame);
+    ASSERT_EQ(gVictoryState, 1) << frame;
+    RunTo(800);
+    EXPECT_GE(gVictoryTimer, 40) << "the panel's contents show";
+    // The panel covers the right of the view from x 250 down to the bottom, in one colour.
+    const std::vector<uint32_t> results = Shot(800);
+    EXPECT_EQ(At(results, 250, 235), At(results, 399, 235));
+    EXPECT_NE(At(results, 250, 235), At(turn, 250, 235));
+    EXPECT_NE(At(results, 249, 235), At(results, 250, 235));
 }

@@ -1,0 +1,212 @@
+// Whole battles with random parties, random floors and random button presses, against the real
+// party and enemy scripts and effects (the players' side of the enemies' soak beside it): every battle must end within a frame limit, and after every
+// frame the battle's values stay within their ranges. The random source of each battle has its
+// own seed, which a failure names, so a failing battle can be run again alone.
+//
+// The default run is short; RAVELKEEP_SOAK_BATTLES=<n> runs n battles, and
+// RAVELKEEP_SOAK_SEED=<s> starts from another first seed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "enemies/enemies.h"
+#include "shell/shell.h"
+#include "state/state.h"
+#include "support/battle_kit.h"
+
+namespace {
+
+constexpr int kDefaultBattles = 20;
+constexpr int kFrameLimit = 100000;   // almost half an hour of play for one battle
+constexpr int kStallLimit = 3000;    // frames without a new phase or a new acting combatant
+
+int EnvNumber(const char* name, int fallback)
+{
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0') return fallback;
+    return std::atoi(text);
+}
+
+class RandomBattleSoak : public BattleFixture {
+protected:
+    // A random game record and floor for one battle, chosen by the test's own generator.
+    void SetUpBattle(std::mt19937& pick)
+    {
+        const auto roll = [&pick](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(pick); };
+        gDungeonNo = roll(0, 4);
+        gFloorNo = roll(0, 3);
+        int party[3] = {-1, -1, -1};
+        const int size = roll(1, 3);
+        for (int p = 0; p < size; ++p) {
+            int ch;
+            do ch = roll(0, kPlayableCharacters - 1);
+            while (ch == party[0] || ch == party[1]);
+            party[p] = ch;
+        }
+        SaveSlot& slot = MakeBattleSlot(size == 1 ? std::initializer_list<int>{party[0]}
+                                        : size == 2 ? std::initializer_list<int>{party[0], party[1]}
+                                                    : std::initializer_list<int>{party[0], party[1], party[2]});
+        for (int ch = 0; ch < kPlayableCharacters; ++ch) {
+            // Around the level the dungeon asks for, from too weak to strong.
+            slot.exp[ch] = gLevelExp[std::min(roll(1, 30) + 18 * gDungeonNo, 99)];
+            for (int k = 1; k < 8; ++k) slot.skillLearned[16 * ch + k] = roll(0, 1);
+            for (int a = 0; a < 4; ++a)
+                if (roll(0, 2) == 0) slot.accessorySlots[4 * ch + a] = roll(0, 44);
+        }
+        for (int item = 4; item < gItemCount; ++item) slot.itemCount[item] = roll(0, 3) == 0 ? roll(1, 3) : 0;
+        slot.options[GameOption::DIFFICULTY] = roll(0, 3);
+        slot.options[GameOption::LAST_COMMAND] = roll(0, 1);
+        slot.options[GameOption::MENU_SIDE] = roll(0, 1);
+        slot.options[GameOption::NO_AUTO_SAVE] = 1;
+        slot.battleCount = roll(0, 8);
+        FillHp();
+        BuildSkillLists();
+
+        slot.floorCleared[8 * gDungeonNo + gFloorNo] = roll(0, 1);
+        gExplorePercent = roll(0, 1) == 0 ? 100 : 50;
+        const int kind = roll(0, 9);
+        gDungeonEvent = kind < 7 ? DungeonEvent::MONSTER : DungeonEvent::BOSS;
+        gBattleKind = kind < 7 ? BattleKind::RANDOM : kind < 9 ? BattleKind::BOSS : BattleKind::SPECIAL;
+        gMode = GameMode::DUNGEON;
+        gDungeonPhase = DungeonPhase::BATTLE;
+        gEventId = -1;
+    }
+
+    // One random press (or none) for the coming frame; confirm most often, so battles move on.
+    void PressSomething(std::mt19937& pick)
+    {
+        static constexpr int kButtons[] = {Button::CONFIRM, Button::CONFIRM, Button::CONFIRM, Button::CONFIRM,
+                                           Button::UP,      Button::DOWN,    Button::LEFT,    Button::RIGHT,
+                                           Button::CANCEL,  Button::C,       Button::V};
+        const int r = std::uniform_int_distribution<int>(0, 2 * int(std::size(kButtons)) - 1)(pick);
+        if (r < int(std::size(kButtons))) HoldButton(kButtons[r], r == 10 ? 3 : 1);
+    }
+
+    // The battle's values after a frame; empty when all hold.
+    static std::string BrokenInvariant()
+    {
+        std::ostringstream out;
+        const SaveSlot& slot = CurrentSaveSlot();
+        for (int p = 0; p < kPartyPositions; ++p) {
+            const int ch = slot.party[p];
+            if (ch < 0 || ch >= kPlayableCharacters) continue;
+            if (slot.hp[ch] < 0 || slot.hp[ch] > GetMaxHp(ch)) out << "member " << p << " hp " << slot.hp[ch] << "; ";
+        }
+        for (int c = 0; c < kCombatants; ++c) {
+            const Combatant& k = gCombatants[c];
+            if (k.skillPoints < 0 || k.skillPoints > 100) out << "combatant " << c << " skill points " << k.skillPoints << "; ";
+            if (k.revenge < 0 || k.revenge > 100) out << "combatant " << c << " revenge " << k.revenge << "; ";
+            if (gTurnTimers[c] < -1) out << "combatant " << c << " timer " << gTurnTimers[c] << "; ";
+            if (c >= kFirstEnemy && c < kFirstEnemy + kEnemyPlaces) {
+                const int type = gBattleEnemyTypes[c - kFirstEnemy];
+                if (type >= 0 && k.hp > PlaceHpCap(type)) out << "enemy " << c << " hp " << k.hp << "; ";
+            }
+        }
+        if (gActingCombatant < -1 || gActingCombatant >= kFirstEnemy + kEnemyPlaces)
+            out << "acting " << gActingCombatant << "; ";
+        if (gTargetCombatant < -1 || gTargetCombatant >= kFirstEnemy + kEnemyPlaces)
+            out << "target " << gTargetCombatant << "; ";
+        if (gEnemyCount < 0 || gEnemyCount > kEnemyPlaces) out << "enemy count " << gEnemyCount << "; ";
+        const bool choosing = gVictoryState == 0 && gDefeatState == 0 && gEscapeState == 0;
+        if (choosing && gBattlePhase == BattlePhase::TURN && gActingCombatant >= 0 && gActingCombatant < kPartyPositions
+            && CommandEntryCount() > 0 && (gBattleCursor < 0 || gBattleCursor >= CommandEntryCount()))
+            out << "command cursor " << gBattleCursor << " of " << CommandEntryCount() << " on page " << gBattleMenuPage
+                << "; ";
+        if (choosing && gBattlePhase == BattlePhase::ITEM_LIST && (gBattleCursor < 0 || gBattleCursor >= gMenuCount))
+            out << "item cursor " << gBattleCursor << " of " << gMenuCount << "; ";
+        if (choosing && gBattlePhase == BattlePhase::SKILL_TARGET) {
+            const int kind = gBattleTargetKind;
+            if (kind == 0 && (gTargetCursor < 0 || gTargetCursor >= gEnemyCount)) out << "enemy cursor " << gTargetCursor << "; ";
+            if ((kind == 5 || kind == 6) && (gTargetCursor < 0 || gTargetCursor >= BattlePartySize()))
+                out << "member cursor " << gTargetCursor << "; ";
+        }
+        if (choosing && gBattlePhase == BattlePhase::ITEM_TARGET && (gTargetCursor < 0 || gTargetCursor >= BattlePartySize()))
+            out << "item target " << gTargetCursor << "; ";
+        return out.str();
+    }
+
+    // The most HP a heal can give an enemy of the type: its HP by the highest difficulty factor.
+    static int PlaceHpCap(int type) { return MulTrunc(GetEnemyType(type).maxHp, 3.0f); }
+
+    // Where a battle stands, for a failure's message.
+    static std::string Standing()
+    {
+        std::ostringstream out;
+        out << "dungeon " << gDungeonNo << " floor " << gFloorNo << ", kind " << gBattleKind << ", phase " << gBattlePhase
+            << " for " << gBattlePhaseTimer << " frames, acting " << gActingCombatant << ", enemy action " << gEnemyAction
+            << " running " << gEnemyActionRunning << ", effect running " << gEffectRunning << ", guard releases "
+            << gGuardReleases << ", victory/defeat/escape " << gVictoryState << "/" << gDefeatState << "/" << gEscapeState
+            << "; enemies:";
+        for (int p = 0; p < gEnemyCount && p < kEnemyPlaces; ++p) {
+            const int c = kFirstEnemy + p;
+            out << " [type " << gBattleEnemyTypes[p] << " hp " << gCombatants[c].hp << " timer " << gTurnTimers[c]
+                << " actor " << gActors[c].active << " action " << gActors[c].action << " age " << gActors[c].actionTime << "]";
+        }
+        out << "; members:";
+        for (int p = 0; p < BattlePartySize(); ++p)
+            out << " [hp " << CurrentSaveSlot().hp[PartyMember(p)] << " timer " << gTurnTimers[p] << " action "
+                << gActors[p].action << " age " << gActors[p].actionTime << "]";
+        return out.str();
+    }
+
+    static bool BattleOver() { return gMode != GameMode::DUNGEON || gDungeonPhase != DungeonPhase::BATTLE; }
+};
+
+}  // namespace
+
+TEST_F(RandomBattleSoak, RandomBattlesEndAndKeepTheirValuesInRange)
+{
+    const int battles = EnvNumber("RAVELKEEP_SOAK_BATTLES", kDefaultBattles);
+    const uint32_t firstSeed = uint32_t(EnvNumber("RAVELKEEP_SOAK_SEED", 2026));
+    int won = 0, lost = 0, escaped = 0, guards = 0;
+    long totalFrames = 0;
+    int longest = 0;
+    for (int b = 0; b < battles; ++b) {
+        const uint32_t seed = firstSeed + uint32_t(b);
+        SCOPED_TRACE("battle seed " + std::to_string(seed));
+        std::mt19937 pick(seed * 2654435761u);
+        ResetBattleGlobals();
+        SetUpBattle(pick);
+        rand.Seed(seed);
+        StartBattle();
+        std::string broken;
+        int frames = 0;
+        bool wasWon = false, wasEscaped = false;
+        int lastPhase = -1, lastActing = -2, still = 0;
+        while (!BattleOver() && frames < kFrameLimit && still < kStallLimit) {
+            PressSomething(pick);
+            RunBattleFrame();
+            ++frames;
+            still = gBattlePhase == lastPhase && gActingCombatant == lastActing ? still + 1 : 0;
+            lastPhase = gBattlePhase;
+            lastActing = gActingCombatant;
+            wasWon = wasWon || gVictoryState != 0;
+            wasEscaped = wasEscaped || gEscapeState != 0;
+            if (!BattleOver()) broken = BrokenInvariant();
+            if (!broken.empty()) break;
+        }
+        ASSERT_EQ(broken, "") << "after frame " << frames;
+        ASSERT_LT(still, kStallLimit) << "stuck for " << still << " frames: " << Standing();
+        ASSERT_TRUE(BattleOver()) << "no end within " << kFrameLimit << " frames: " << Standing();
+        won += wasWon;
+        escaped += wasEscaped;
+        lost += !wasWon && !wasEscaped;
+        guards += gGuardReleases;
+        totalFrames += frames;
+        longest = std::max(longest, frames);
+    }
+    RecordProperty("battles", battles);
+    RecordProperty("won", won);
+    RecordProperty("lost", lost);
+    RecordProperty("escaped", escaped);
+    RecordProperty("guard_releases", guards);
+    std::printf("soak: %d battles (%ld frames, the longest %d), %d won, %d lost, %d escaped, %d waits ended by a guard\n",
+                battles, totalFrames, longest, won, lost, escaped, guards);
+}
