@@ -340,11 +340,7 @@ void RunEffect116(int slot)   // EFFECT_GROUND_SPRAY
 
 void RunEffect117(int slot)   // EFFECT_RAKE
 {
-    Script e(slot);
-    switch (e.a.variant) {
-    case 0: return RunParticle(e, kRakeStreak);
-    case 1: return RunParticle(e, kRakeChip);
-    }
+    RunParticleOfVariant(slot, {&kRakeStreak, &kRakeChip});
 }
 
 // Four bolts from the boss's corners; only the last (param 3) ends the action after its hit.
@@ -523,11 +519,7 @@ void RunEffect124(int slot)   // EFFECT_BOSS_SHOT
 
 void RunEffect125(int slot)   // EFFECT_FLARE_COLUMN
 {
-    Script e(slot);
-    switch (e.a.variant) {
-    case 0: return RunParticle(e, kFlareColumn);
-    case 1: return RunParticle(e, kFlareSpark);
-    }
+    RunParticleOfVariant(slot, {&kFlareColumn, &kFlareSpark});
 }
 
 void RunEffect126(int slot)   // EFFECT_FAN_CHARGE
@@ -548,11 +540,7 @@ void RunEffect126(int slot)   // EFFECT_FAN_CHARGE
 
 void RunEffect127(int slot)   // EFFECT_FALLING_SHARD
 {
-    Script e(slot);
-    switch (e.a.variant) {
-    case 0: return RunParticle(e, kShard);
-    case 1: return RunParticle(e, kShardTrail);
-    }
+    RunParticleOfVariant(slot, {&kShard, &kShardTrail});
 }
 
 void RunEffect128(int slot)   // EFFECT_BLOOM_FIELD
@@ -573,11 +561,7 @@ void RunEffect128(int slot)   // EFFECT_BLOOM_FIELD
 
 void RunEffect129(int slot)   // EFFECT_TRANSFORM_SPARK
 {
-    Script e(slot);
-    switch (e.a.variant) {
-    case 0: return RunParticle(e, kChangeSpark);
-    case 1: return RunParticle(e, kChangeGlow);
-    }
+    RunParticleOfVariant(slot, {&kChangeSpark, &kChangeGlow});
 }
 
 void RunEffect130(int slot)   // EFFECT_SLASH_MARK

@@ -276,6 +276,13 @@ void RunSingleParticle(int slot, const Particle& p)
     if (e.a.variant == 0) RunParticle(e, p);
 }
 
+void RunParticleOfVariant(int slot, std::initializer_list<const Particle*> byVariant)
+{
+    Script e(slot);
+    const int v = e.a.variant;
+    if (v >= 0 && v < static_cast<int>(byVariant.size())) RunParticle(e, *byVariant.begin()[v]);
+}
+
 void Emit(Script& e, std::span<const EmitRow> rows)
 {
     const int age = e.Age();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <climits>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -211,6 +212,8 @@ struct Particle {
 void RunParticle(Script& e, const Particle& p);
 // A kind with a single behaviour: variant 0 is the particle, any other variant does nothing.
 void RunSingleParticle(int slot, const Particle& p);
+// A kind whose every variant is one particle: variant v plays byVariant[v], others do nothing.
+void RunParticleOfVariant(int slot, std::initializer_list<const Particle*> byVariant);
 
 // ---------------------------------------------------------------------------------------------
 // Emitter: rows of children spawned on the spawner's timeline
