@@ -192,9 +192,11 @@ TEST_F(BossEffects, OnlyTheLastCornerBoltEndsTheAction)
     while (gActors[bolts[3]].active && frames < 400) {
         Run(1);
         ++frames;
-        for (int p = 0; p < 3; ++p)
-            if (gActors[bolts[p]].active && gActors[bolts[p]].kind == EFFECT_CORNER_BOLT)
+        for (int p = 0; p < 3; ++p) {
+            if (gActors[bolts[p]].active && gActors[bolts[p]].kind == EFFECT_CORNER_BOLT) {
                 EXPECT_EQ(gActors[bolts[p]].alpha, 255);
+            }
+        }
     }
     EXPECT_LT(frames, 400);
     EXPECT_EQ(Count(EFFECT_CORNER_BOLT, ScriptOp::HIT_MEMBER), 4);

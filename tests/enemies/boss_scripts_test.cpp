@@ -184,6 +184,8 @@ TEST_F(BossScripts, EachEntranceAttackAndSpecialFollowsItsTimeline)
         for (int p = 0; p < 3; ++p) gCombatants[p].hits[0] = 0;
         std::vector<Happening> actual = Play(c.type, c.action, c.frames);
         EXPECT_EQ(actual, Sorted(c.expected)) << c.what;
-        if (c.ends) EXPECT_EQ(gEnemyActionRunning, 0) << c.what;
+        if (c.ends) {
+            EXPECT_EQ(gEnemyActionRunning, 0) << c.what;
+        }
     }
 }
