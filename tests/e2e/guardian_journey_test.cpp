@@ -126,7 +126,7 @@ TEST_F(GuardianJourney, TheGuardianOfDungeonThreeFromItsEntranceToTheVictoryAndT
 {
     // The floor from frame 906; CONFIRM from then on; the symbol's contact at frame 3047.
     WriteGame(3, 3);
-    Play("guardian_d3_slot0.keys", Taps("Z", 910, 5100), 3000, 5100);
+    Play("guardian_d3_slot0.keys", Taps("Z", 910, 5500), 3000, 5500);
 
     const int cutIn = CutIn(3);
     ASSERT_GE(cutIn, 0) << "the cut-in";
@@ -157,7 +157,7 @@ TEST_F(GuardianJourney, TheGuardianOfDungeonThreeFromItsEntranceToTheVictoryAndT
 TEST_F(GuardianJourney, TheLastGuardianThroughItsChangeToTheEndingAndTheSavedClear)
 {
     // The last floor from frame 1306; the symbol's contact at frame 1790.
-    constexpr int kFloorArrival = 1310, kContact = 1855, kFrames = 6000;
+    constexpr int kFloorArrival = 1310, kContact = 1855, kFrames = 6600;   // the title near 5580
     WriteGame(4, 5);
     Play("last_boss_slot0.keys", Taps("Z", kFloorArrival, kFrames) + Taps("SPACE", kContact, kFrames), 1800, kFrames);
 
