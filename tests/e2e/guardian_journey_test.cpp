@@ -32,6 +32,8 @@ constexpr int kJumpItem = 1;
 constexpr int kStrengthAccessories[2] = {14, 13};   // blows x1.5 and x1.25
 constexpr int kTopExp = 20000000;                   // the experience of level 200
 constexpr int kShotEvery = 20;
+// Some seconds unsanitized; a sanitizer build on a busy machine takes minutes.
+constexpr int kRunLimitSeconds = 280;
 
 const std::string kLeaderCutIn = "img/BattleCutInChara00.tga";
 
@@ -91,7 +93,7 @@ protected:
         shots.pop_back();
         ASSERT_EQ(RunProgram({"RAVELKEEP_HEADLESS=1", "RAVELKEEP_FRAMES=" + std::to_string(frames),
                               "RAVELKEEP_INPUT=journey.keys", "RAVELKEEP_SEED=2026", "RAVELKEEP_SHOTS=" + shots},
-                             120),
+                             kRunLimitSeconds),
                   0);
     }
 
