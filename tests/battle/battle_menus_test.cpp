@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/battle.h"
+#include "battle/battle_draws.h"
 #include "dungeon/dungeon.h"
 #include "shell/draw_log.h"
 #include "shell/shell.h"
@@ -18,12 +19,6 @@
 
 namespace {
 
-int SlotOf(int id)
-{
-    ResolveImageSlot(&id);
-    return id;
-}
-
 std::string Line(const char* form, int a, int b = 0, int c = 0, int d = 0, int e = 0, int f = 0)
 {
     char text[200];
@@ -31,13 +26,11 @@ std::string Line(const char* form, int a, int b = 0, int c = 0, int d = 0, int e
     return text;
 }
 
-class BattleMenus : public BattleFixture {
+class BattleMenus : public BattleDrawFixture {
 protected:
     void SetUp() override
     {
-        BattleFixture::SetUp();
-        GiveEveryFrameAFakeHandle();
-        StartQuietBattle();
+        BattleDrawFixture::SetUp();
         gBattlePhase = BattlePhase::TURN;
         gActingCombatant = 0;
         CurrentSaveSlot().battleCount = 5;   // past the hints
@@ -52,17 +45,6 @@ protected:
         gSkills[0][0].cost = 10;
         gSkills[0][2].cost = 40;
         gSkills[0][5].cost = 90;
-    }
-
-    // The draws of image id `id` (frames first..last), as lines.
-    template <class Fn> std::vector<std::string> DrawsOf(int id, int first, int last, Fn fn)
-    {
-        StartRecording();
-        fn();
-        std::vector<std::string> out;
-        for (const FrameDrawCall& d : FrameDraws(StopRecording()))
-            if (d.slot == SlotOf(id) && d.frame >= first && d.frame <= last) out.push_back(Describe(d));
-        return out;
     }
 
     // A horizontal gauge as DrawGaugeH leaves it: the frame's left part, `fraction` of its width.

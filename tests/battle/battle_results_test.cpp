@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/battle.h"
+#include "battle/battle_draws.h"
 #include "dungeon/dungeon.h"
 #include "enemies/enemies.h"
 #include "shell/draw_log.h"
@@ -16,12 +17,6 @@
 
 namespace {
 
-int SlotOf(int id)
-{
-    ResolveImageSlot(&id);
-    return id;
-}
-
 std::string Line(const char* form, int a, int b = 0, int c = 0, int d = 0)
 {
     char text[200];
@@ -29,26 +24,14 @@ std::string Line(const char* form, int a, int b = 0, int c = 0, int d = 0)
     return text;
 }
 
-class BattleResults : public BattleFixture {
+class BattleResults : public BattleDrawFixture {
 protected:
     void SetUp() override
     {
-        BattleFixture::SetUp();
-        GiveEveryFrameAFakeHandle();
-        StartQuietBattle();
+        BattleDrawFixture::SetUp();
         gVictoryState = 1;
         gVictoryTimer = 60;
         for (int k = 0; k < 8; ++k) gDropMaterials[k] = gDropAccessories[k] = -1;
-    }
-
-    template <class Fn> std::vector<std::string> DrawsOf(int id, int first, int last, Fn fn)
-    {
-        StartRecording();
-        fn();
-        std::vector<std::string> out;
-        for (const FrameDrawCall& d : FrameDraws(StopRecording()))
-            if (d.slot == SlotOf(id) && d.frame >= first && d.frame <= last) out.push_back(Describe(d));
-        return out;
     }
 };
 
