@@ -193,6 +193,8 @@ bool ConfirmSkill(int a, int ch)
         if (place >= 0) gTargetCursor = place;
     } else if (gBattleTargetKind == 5 || gBattleTargetKind == 6) {
         gTargetCursor = a;   // a member target starts on the acting member, as an item's does
+    } else if (gBattleTargetKind == SkillTarget::SELF) {
+        gTargetCursor = a;   // so the skill's target is its user
     } else {
         gTargetCursor = -1;
     }

@@ -5,6 +5,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_rules.h"
+#include "battle/party_skills.h"
 #include "enemies/enemies.h"
 #include "enemies/script.h"
 #include "shell/shell.h"
@@ -34,8 +35,8 @@ constexpr int kGuardFrame = 121;         // character 1 standing on guard
 constexpr int kItemLookDone = 42;        // character 0 stands again once this frame has shown
 constexpr int kLongItem = 20;            // the item whose use takes 90 frames longer
 
-// The skills themselves are written per character; until they are, every skill plays this one
-// timeline: the hit list is rolled at age 1, the blow lands at age 20, and the action ends W later.
+// A character whose skills are not written yet plays this one timeline for every skill: the hit
+// list is rolled at age 1, the blow lands at age 20, and the action ends W later.
 constexpr int kStandInStrike = 20;
 
 struct Member : Script {
@@ -159,7 +160,9 @@ void RunMember(int slot, int character)
         break;
     case PartyAction::USE_ITEM: m.UseItem(); break;
     default:
-        if (a.action >= PartyAction::SKILL_0 && a.action <= PartyAction::SPECIAL)
+        if (const SkillTimeline* row = SkillTimelineFor(character, a.action))
+            RunSkillTimeline(slot, character, *row);
+        else if (a.action >= PartyAction::SKILL_0 && a.action <= PartyAction::SPECIAL)
             m.Skill(a.action == PartyAction::SPECIAL);
         break;   // other values: nothing
     }
@@ -170,5 +173,8 @@ void RunMember(int slot, int character)
 void RunMemberActions(int slot, int character)
 {
     if (character < 0 || character >= kCharacters || !IsActorSlot(slot)) return;
+    const int outer = gScriptSlot;
+    gScriptSlot = slot;
     RunMember(slot, character);
+    gScriptSlot = outer;
 }

@@ -75,14 +75,22 @@ constexpr std::array<EffectEntry, kEffectKinds> MakeEffectTable()
     };
     for (int k = 113; k < 134; ++k) t[k].run = bossSkills[k - 113];
     t[136].run = ExpireBossDebris;
+    // Party skills: characters 0, 1 and 2 (137..164), then 3 (165..173) and 4 (174..182).
+    constexpr void (*partySkills[46])(int) = {
+        RunEffect137, RunEffect138, RunEffect139, RunEffect140, RunEffect141, RunEffect142,
+        RunEffect143, RunEffect144, RunEffect145,
+        RunEffect146, RunEffect147, RunEffect148, nullptr,      RunEffect150, nullptr,
+        RunEffect152, RunEffect153, RunEffect154, RunEffect154,
+        RunEffect156, RunEffect157, RunEffect158, RunEffect159, nullptr,      nullptr,
+        RunEffect162, RunEffect163, RunEffect164,
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        RunEffect174, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    };
+    for (int k = 137; k < kEffectKinds; ++k) t[k].run = partySkills[k - 137];
 
-    // Three scripts serve two kinds each.
+    // Two scripts serve two kinds each (and kind 154's serves 155).
     t[77].run = t[71].run;
     t[76].run = t[74].run;
-    t[155].run = t[154].run;
-
-    // Character 4's skill effects.
-    t[174].run = RunEffect174;
 
     for (int k : {23, 30, 63, 90, 131, 134, 135, 149, 151, 160, 161}) t[k].traits |= Trait::NO_SCRIPT;
     for (int k : {27,  34,  53,  54,  55,  61,  65,  72,  89,  103, 118, 120, 124, 137, 138, 141,

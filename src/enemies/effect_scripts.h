@@ -134,5 +134,29 @@ void RunEffect130(int slot);
 void RunEffect132(int slot);
 void RunEffect133(int slot);
 
-// Party-skill effects of character 4.
+// Party-skill effects: character 0 (137..145), character 1 (146..155, 154 also serves 155),
+// character 2 (156..164), character 4 (174..182).
+void RunEffect137(int slot);
+void RunEffect138(int slot);
+void RunEffect139(int slot);
+void RunEffect140(int slot);
+void RunEffect141(int slot);
+void RunEffect142(int slot);
+void RunEffect143(int slot);
+void RunEffect144(int slot);
+void RunEffect145(int slot);
+void RunEffect146(int slot);
+void RunEffect147(int slot);
+void RunEffect148(int slot);
+void RunEffect150(int slot);
+void RunEffect152(int slot);
+void RunEffect153(int slot);
+void RunEffect154(int slot);
+void RunEffect156(int slot);
+void RunEffect157(int slot);
+void RunEffect158(int slot);
+void RunEffect159(int slot);
+void RunEffect162(int slot);
+void RunEffect163(int slot);
+void RunEffect164(int slot);
 void RunEffect174(int slot);

@@ -29,13 +29,13 @@ const Particle kSlashSpark{
     .frame = 516, .scale = {1.0f, 10, 0.1f}, .heading = Heading::RANDOM, .speed = {6.0f, 20, 0.1f},
     .damp = 0.8f, .grow = -0.05f, .freeBelowScale = kGone};
 
-void RunSlashFlash(Script& e, int angle)
+void RunSlashFlash(Script& e, int angle, int pieceKind)
 {
     Actor& a = e.a;
     if (e.First()) {
         e.Frame(60);
         a.angle = angle;
-        for (int i = 0; i < 6; ++i) e.SpawnHere(a.kind, 1);
+        for (int i = 0; i < 6; ++i) e.SpawnHere(pieceKind == kOwnKind ? a.kind : pieceKind, 1);
     }
     if (!e.Visible()) return;
     e.Stretch(0.4f);

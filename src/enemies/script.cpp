@@ -2,6 +2,7 @@
 // and emitter archetypes built on them.
 #include "enemies/script.h"
 
+#include "battle/battle_rules.h"
 #include "platform/kit.h"
 #include "state/state.h"
 
@@ -383,4 +384,45 @@ void FollowUp(Script& e)
         e.EndEffectAction();
     }
     e.Free();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Party-skill effects
+
+void AimPartyShot(Script& e, int target, int frame, float speed)
+{
+    e.Frame(frame);
+    e.FlyToward(target, speed);
+    if (IsActorSlot(target)) e.a.angle = AngleBetween(e.slot, target);
+    e.a.tightCull = 1;
+}
+
+bool PartyShotContact(Script& e, int target, int entry, int spark)
+{
+    if (!e.Visible() || !e.Touches(target)) return false;
+    e.a.tightCull = 0;
+    VanishAfterHit(e);
+    e.Strike(target, entry, 1);
+    e.SparkEnemy(spark);
+    return true;
+}
+
+bool PartyShotDone(const Script& e)
+{
+    return !e.Visible() && e.After(Script::W());
+}
+
+bool StatusRoll(const Script& e, int target, int bonus, int status, int amount)
+{
+    if (target < kFirstEnemy || target >= kFirstEnemy + kEnemyPlaces) return false;
+    const int acting = gActingCombatant;
+    const int ch = acting >= 0 && acting < kPartyPositions ? PartyMember(acting) : -1;
+    const int magic = ch >= 0 ? GetStat(StatKind::MAGIC, ch) : 0;
+    const int chance = magic + bonus - MulTrunc(PlaceType(target).ailmentResist, 0.4f);
+    if (SysGetRand(99) < chance) {
+        e.StatDown(target, status, amount);
+        return true;
+    }
+    e.SpawnOn(target, EffectKind::EFFECT_MISS);
+    return false;
 }

@@ -59,6 +59,10 @@ enum : int {
     FOLLOW_UP,   // the member strikes again: a its slot
     STAT_DOWN,   // ApplyStatModifier lowering: a combatant, b status, c amount
     STAND_IN,    // an enemy's attack or special played by the model, its own not written
+    STAT_UP,     // ApplyStatModifier raising: a combatant, b status, c amount
+    SET_HIT,     // a hit-list entry written: a combatant, b entry, c value
+    HEAL_MEMBER, // HealMember: a the member healed (gTargetCombatant), b revive
+    ACTION_END,  // a member's skill ended: a its SkillEnd way
 };
 }
 
@@ -277,6 +281,23 @@ void VanishAfterHit(Script& e);
 void FollowUp(Script& e);
 
 // ---------------------------------------------------------------------------------------------
+// Party-skill effects: what every character's effects share
+
+// A party shot's first run: the frame, flying toward `target` at `speed` (aimed once), pointed
+// from the target back along its path, culled tightly.
+void AimPartyShot(Script& e, int target, int frame, float speed);
+// Its contact, tested every frame while it is shown: vanish after the hit, HitEnemy(target,
+// entry, 1) and SparkOnEnemy(spark). True on the frame it hit.
+bool PartyShotContact(Script& e, int target, int entry, int spark);
+// Unseen (it hit) and more than W frames on: the shot's time to end (follow-up, end or free).
+bool PartyShotDone(const Script& e);
+// The status roll of a party effect on enemy `target`: chance = the acting member's magic +
+// bonus - int(the target type's ailment resistance x 0.4); when rand(0..99) is below it the
+// status down goes on with `amount` ticks, else a miss mark shows on the target. True when it
+// took.
+bool StatusRoll(const Script& e, int target, int bonus, int status, int amount);
+
+// ---------------------------------------------------------------------------------------------
 // Pieces and shapes that kinds in more than one file share
 
 // A trail image: its owner's angle, layered, fading by 16 and shrinking by 0.05 a frame.
@@ -299,9 +320,10 @@ extern const Particle kEightRay;
 // The sparks a slash flash throws (variant 1 of kinds 34 and 79).
 extern const Particle kSlashSpark;
 
-// A flash shown at `angle` that throws six sparks (variant 1) on its first run, stretches
-// sideways while shown, and at age 6 hides and restarts its clock. Its end is the caller's.
-void RunSlashFlash(Script& e, int angle);
+// A flash shown at `angle` that throws six sparks (variant 1 of its own kind, or of `pieceKind`)
+// on its first run, stretches sideways while shown, and at age 6 hides and restarts its clock.
+// Its end is the caller's.
+void RunSlashFlash(Script& e, int angle, int pieceKind = kOwnKind);
 
 // A blinking flare that grows to full size, bursts at age 30 into an expanding flash and fifteen
 // particles (param paramBase + rand(paramRand)), and goes at age 40.

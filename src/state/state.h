@@ -290,10 +290,25 @@ struct Character {
     int base[kStatKinds];   // LIFE is the base of the maximum HP, the rest of GetStat
 };
 
+// How a skill's target is chosen in battle (Skill.target); the same numbers as ItemTarget where
+// both have the kind.
+namespace SkillTarget {
+enum : int {
+    ONE_ENEMY = 0,        // an enemy chosen with the cursor
+    ALL_ENEMIES = 1,      // every enemy (the target register keeps the cursor's place)
+    SELF = 4,             // the acting member
+    ONE_LIVING = 5,       // a member who is not down, chosen with the cursor
+    ONE_ANY = 6,          // a member, down members too
+    ALL_LIVING = 7,       // every member who is not down
+    ALL = 8,              // every member
+    RANDOM_ENEMIES = 12,  // enemies the skill picks at random
+};
+}
+
 struct Skill {
     char name[128];
     int cost;     // skill points
-    int target;   // target kind in battle; the battle's own table gives it
+    int target;   // SkillTarget
 };
 
 constexpr int kSkillsPerCharacter = 32;   // 0..7 the skills, 16 the special move, others empty

@@ -20,17 +20,43 @@ const int kClassBonusRows[8][2] = {
     {0, 0}, {10, 5}, {5, 10}, {20, 10}, {10, 20}, {20, 10}, {10, 20}, {30, 30},
 };
 
-// Per character: skills 0..7 in the order of the learned flags, then the special move.
+// Per character: skills 0..7 in the order of the learned flags, then the special move. The target
+// kind follows from what the skill's timeline hits or heals.
 const SkillRow kSkillTable[kPlayableCharacters][kSkillRows] = {
-    {{"アイスアロー", 5}, {"ディバイドアイス", 25}, {"コールドブロック", 50},
-     {"オーラバリア", 50}, {"ミックスボム", 80}, {"パワフルアタッカー", 50},
-     {"ダブルダウナー", 80}, {"オールタフネス", 50}, {"ハイパーフリーズ", 0}},
-    {{"ジャッカルクロウ", 5}, {"ガード", 25}, {"パワークロウ", 25}, {"リカバー", 50},
-     {"グラウンドインパクト", 60}, {"スカイアタック", 50}, {"ギガンティア", 20},
-     {"ブルーカウンター", 80}, {"ミラージュクロウ", 0}},
-    {{"スラッシュ", 5}, {"キュア", 35}, {"クルクルアタック", 50}, {"いただくにゃん！", 50},
-     {"ルディシックス", 50}, {"みんなで森林浴", 75}, {"ジ・エンド", 50},
-     {"グロウマイセルフ", 75}, {"ミラクルラッシュ", 0}},
+    {
+        {"アイスアロー", 5, SkillTarget::ONE_ENEMY},            // shots at one enemy
+        {"ディバイドアイス", 25, SkillTarget::ALL_ENEMIES},     // hits every living enemy
+        {"コールドブロック", 50, SkillTarget::RANDOM_ENEMIES},  // four shots at random enemies
+        {"オーラバリア", 50, SkillTarget::SELF},                // a barrier on the caster
+        {"ミックスボム", 80, SkillTarget::ONE_ENEMY},           // arcs over one enemy
+        {"パワフルアタッカー", 50, SkillTarget::ALL_LIVING},    // attack up on each living member
+        {"ダブルダウナー", 80, SkillTarget::ONE_ENEMY},         // a poison shot at one enemy
+        {"オールタフネス", 50, SkillTarget::ALL_LIVING},        // defence up on each living member
+        {"ハイパーフリーズ", 0, SkillTarget::ALL_ENEMIES},      // hits every living enemy
+    },
+    {
+        {"ジャッカルクロウ", 5, SkillTarget::ONE_ENEMY},        // strikes one enemy
+        {"ガード", 25, SkillTarget::SELF},                      // the caster guards
+        {"パワークロウ", 25, SkillTarget::ONE_ENEMY},           // a heavy strike on one enemy
+        {"リカバー", 50, SkillTarget::ONE_LIVING},              // heals one member, no revival
+        {"グラウンドインパクト", 60, SkillTarget::ALL_ENEMIES}, // the rush hits every enemy place
+        {"スカイアタック", 50, SkillTarget::ONE_ENEMY},         // leaps onto one enemy
+        {"ギガンティア", 20, SkillTarget::ONE_ENEMY},           // the orb hits one enemy
+        {"ブルーカウンター", 80, SkillTarget::ALL_ENEMIES},     // hits every living enemy
+        {"ミラージュクロウ", 0, SkillTarget::ONE_ENEMY},        // dashes at one enemy
+    },
+    {
+        {"スラッシュ", 5, SkillTarget::ONE_ENEMY},              // slashes one enemy
+        {"キュア", 35, SkillTarget::SELF},                      // heals the caster
+        {"クルクルアタック", 50, SkillTarget::ALL_ENEMIES},     // hits every living enemy
+        {"いただくにゃん！", 50, SkillTarget::ONE_ENEMY},       // drains one enemy
+        {"ルディシックス", 50, SkillTarget::RANDOM_ENEMIES},    // six slashes at random enemies
+        {"みんなで森林浴", 75, SkillTarget::ALL_LIVING},        // regeneration on each living member
+        {"ジ・エンド", 50, SkillTarget::ONE_ENEMY},             // blades at one enemy
+        {"グロウマイセルフ", 75, SkillTarget::SELF},            // raises the caster
+        {"ミラクルラッシュ", 0, SkillTarget::RANDOM_ENEMIES},   // slashes at random enemies
+    },
+    // Characters 3 and 4: target kinds given with their skills' timelines.
     {{"スライドトルネード", 5}, {"なでなで", 35}, {"食欲の妄想", 50}, {"愉快な妄想", 50},
      {"超なでなで", 75}, {"ヒーリング", 75}, {"レスキュー", 75}, {"ハイパーヒーリング", 100},
      {"いでよ！ちびストイ！", 0}},

@@ -12,7 +12,7 @@ struct CharacterRow {
 struct SkillRow {
     const char* name;
     int cost;
-    int target = 0;   // until the battle gives each skill its target kind
+    int target = 0;   // SkillTarget
 };
 
 struct ItemRow {

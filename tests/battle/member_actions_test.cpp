@@ -4,6 +4,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_rules.h"
+#include "battle/party_skills.h"
 #include "enemies/enemies.h"
 #include "shell/shell.h"
 #include "state/state.h"
@@ -180,21 +181,26 @@ TEST_F(MemberActions, UnknownCharactersAndActionsAreLeftAlone)
 
 TEST_F(MemberActions, StandInSkillRollsHitsStrikesAndEnds)
 {
-    const int enemy = kFirstEnemy;
-    gCombatants[enemy].hp = 100000;
-    gTargetCombatant = enemy;
-    gEffectRunning = 1;
-    gCombatants[0].revenge = 100;
-    RestartAction(0, PartyAction::SKILL_0);
-    for (int i = 0; i < 3; ++i) Step(0);   // ages -1, 0, 1
-    for (int j = 0; j < 8; ++j) EXPECT_GE(gCombatants[enemy].hits[j], 0) << j;
-    const int hp = gCombatants[enemy].hp;
-    EXPECT_EQ(EndAge(0, PartyAction::SKILL_0), 20 + gActionExtraWait);
-    EXPECT_LT(gCombatants[enemy].hp, hp);
-    EXPECT_EQ(gEffectRunning, 0);
-    EXPECT_EQ(gCombatants[0].revenge, 100);
-    gEffectRunning = 1;
-    RestartAction(0, PartyAction::SPECIAL);
-    EXPECT_EQ(EndAge(0, PartyAction::SPECIAL), 20 + gActionExtraWait);
-    EXPECT_EQ(gCombatants[0].revenge, 0);
+    // A character whose skills are not written yet plays the stand-in timeline.
+    for (int ch = 0; ch < 5; ++ch) {
+        if (SkillTimelineFor(ch, PartyAction::SKILL_0)) continue;
+        SCOPED_TRACE(ch);
+        const int enemy = kFirstEnemy;
+        gCombatants[enemy].hp = 100000;
+        gTargetCombatant = enemy;
+        gEffectRunning = 1;
+        gCombatants[0].revenge = 100;
+        RestartAction(0, PartyAction::SKILL_0);
+        for (int i = 0; i < 3; ++i) Step(ch);   // ages -1, 0, 1
+        for (int j = 0; j < 8; ++j) EXPECT_GE(gCombatants[enemy].hits[j], 0) << j;
+        const int hp = gCombatants[enemy].hp;
+        EXPECT_EQ(EndAge(ch, PartyAction::SKILL_0), 20 + gActionExtraWait);
+        EXPECT_LT(gCombatants[enemy].hp, hp);
+        EXPECT_EQ(gEffectRunning, 0);
+        EXPECT_EQ(gCombatants[0].revenge, 100);
+        gEffectRunning = 1;
+        RestartAction(0, PartyAction::SPECIAL);
+        EXPECT_EQ(EndAge(ch, PartyAction::SPECIAL), 20 + gActionExtraWait);
+        EXPECT_EQ(gCombatants[0].revenge, 0);
+    }
 }

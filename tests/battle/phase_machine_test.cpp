@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "battle/battle.h"
+#include "battle/battle_rules.h"
 #include "dungeon/dungeon.h"
 #include "enemies/enemies.h"
 #include "shell/shell.h"
@@ -118,6 +119,7 @@ TEST_F(PhaseMachine, SkillCostsWithTheCostCuttingAccessories)
         EXPECT_EQ(gActors[0].action, PartyAction::SKILL_0 + 2);
         EXPECT_EQ(gEffectRunning, 1);
         gEffectRunning = 0;
+        RestartAction(0, PartyAction::IDLE);   // the skill's own sounds stay out of the next case
         RunBattleFrame();
     }
 }
@@ -343,6 +345,7 @@ TEST_F(PhaseMachine, SkillTargets)
     }
     gCombatants[5].hp = 0;
     gTurnTimers[5] = -1;
+    rand.Policy([](int) { return 0; });   // the skills' own draws, once they run
     Learn(3, {6});
     gSkills[3][6].target = 6;   // one member, fallen or not
     gSkills[3][0].target = 0;   // one enemy
