@@ -145,3 +145,90 @@ TEST_F(PartySkills, EachSkillPlaysItsTimeline)
         }
     }
 }
+
+// A member's first skill strikes again while its strikes this turn are not all made and the
+// target lives: with three strikes a turn the shot flies three times (two follow-ups), with one
+// it ends at once, and a fallen target gets no follow-up.
+TEST_F(PartySkills, TheFirstSkillFollowsUpWhileStrikesAreLeftAndTheTargetLives)
+{
+    struct Case {
+        int actionsPerTurn, enemyHp;
+        size_t hits, followUps;
+    };
+    const Case cases[] = {{1, 1000000, 1, 0}, {2, 1000000, 2, 1}, {3, 1000000, 3, 2}, {3, 0, 1, 0}};
+    for (int ch = 0; ch < 3; ++ch) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(ch) + ": " + std::to_string(c.actionsPerTurn) + " strikes, HP " +
+                         std::to_string(c.enemyHp));
+            gActionsPerTurn = c.actionsPerTurn;
+            gCombatants[kFirstEnemy].hp = c.enemyHp;
+            const SkillTrace t = Play(ch, PartyAction::SKILL_0, kFirstEnemy, 1500);
+            EXPECT_EQ(t.hits.size(), c.hits);
+            size_t followUps = 0;
+            for (const ScriptEvent& ev : trace) followUps += ev.op == ScriptOp::FOLLOW_UP;
+            EXPECT_EQ(followUps, c.followUps);
+            EXPECT_EQ(gEffectRunning, 0);
+            EXPECT_EQ(gActors[ch].action, PartyAction::IDLE);
+        }
+    }
+}
+
+// Character 0's random shots pick a living enemy each time; with none left the skill skips
+// straight to its closing part: no strike, no shot, and it ends on its own.
+TEST_F(PartySkills, RandomShotsWithNoLivingEnemyStrikeNothingAndEnd)
+{
+    for (int place = 0; place < kEnemyPlaces; ++place) gCombatants[kFirstEnemy + place].hp = 0;
+    const SkillTrace t = Play(0, PartyAction::SKILL_0 + 2);
+    EXPECT_TRUE(t.hits.empty()) << Show(t);
+    EXPECT_TRUE(t.spawns.empty()) << Show(t);
+    EXPECT_GE(t.end, 0) << Show(t);
+    EXPECT_LT(t.end, 188) << "sooner than with a living enemy";
+    EXPECT_GE(t.effectEnd, 0) << Show(t);
+}
+
+// The status roll of a party effect: the acting member's magic + the effect's bonus - the
+// truncated 0.4 of the target type's ailment resistance, against rand(0..99). A draw one below
+// the chance takes (the status goes on for its ticks), the chance itself misses (a miss mark on
+// the target); a chance of 0 or less never takes.
+TEST_F(PartySkills, TheStatusRollTakesBelowTheChanceAndMarksAMissOtherwise)
+{
+    gActingCombatant = 0;
+    const int magic = GetStat(StatKind::MAGIC, PartyMember(0));
+    EnemyType& type = gEnemyTypes[gBattleEnemyTypes[0]];
+    const int resist = type.ailmentResist;
+    type.ailmentResist = 99;   // 39.6: 39 off the chance
+    struct Case {
+        int bonus, draw;
+        bool takes;
+    };
+    const int chance = magic + 50 - 39;
+    const Case cases[] = {
+        {50, chance - 1, true},
+        {50, chance, false},
+        {39 - magic, 0, false},   // a chance of 0
+        {38 - magic, 0, false},   // below 0
+        {40 - magic, 0, true},    // a chance of 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("bonus " + std::to_string(c.bonus) + " draw " + std::to_string(c.draw));
+        ASSERT_GE(c.draw, 0);
+        ASSERT_LE(c.draw, 99);
+        gCombatants[kFirstEnemy].down[StatDown::DOWN_POISON] = 0;
+        const int slot = SpawnEffectActor(200, 100, EffectKind::EFFECT_POISON_SHOT, 0, 0, 0);
+        ASSERT_GE(slot, 0);
+        Script e(slot);
+        trace.clear();
+        rand.Script({{99, c.draw}});
+        EXPECT_EQ(StatusRoll(e, kFirstEnemy, c.bonus, StatDown::DOWN_POISON, 3), c.takes);
+        EXPECT_EQ(rand.Pending(), 0u);
+        EXPECT_EQ(gCombatants[kFirstEnemy].down[StatDown::DOWN_POISON] > 0, c.takes);
+        bool missMark = false;
+        for (const ScriptEvent& ev : trace) missMark |= ev.op == ScriptOp::SPAWN && ev.a == EffectKind::EFFECT_MISS;
+        EXPECT_EQ(missMark, !c.takes);
+        ClearActor(slot);
+    }
+    // No enemy, no roll.
+    EXPECT_FALSE(StatusRoll(Script(SpawnEffectActor(200, 100, EffectKind::EFFECT_POISON_SHOT, 0, 0, 0)), 0, 1000,
+                            StatDown::DOWN_POISON, 3));
+    type.ailmentResist = resist;
+}

@@ -3,17 +3,22 @@
 // screen opens, the party waits for its first command and runs away back to the floor; and a
 // party of one weak member loses to the same monster and wakes in the town; a party uses an
 // item on its first turn; the monster, made a leaper, plays its special to its own end; and a
-// party beats the monster, its command window and then the results panel on the screen.
+// party beats the monster, its command window and then the results panel on the screen; and the
+// leader's first skill wins on the first turn, the rewards saved when the party leaves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "enemies/enemies.h"
 #include "shell/shell.h"
+#include "state/save_bytes.h"
 #include "state/state.h"
+#include "support/battle_kit.h"
 #include "support/dungeon_journey.h"
 #include "support/stand_in_set.h"
 
@@ -216,4 +221,44 @@ TEST_F(BattleJourney, WinsAndSeesTheCommandWindowAndTheResultsPanel)
     EXPECT_EQ(At(results, 250, 235), At(results, 399, 235));
     EXPECT_NE(At(results, 250, 235), At(turn, 250, 235));
     EXPECT_NE(At(results, 249, 235), At(results, 250, 235));
+}
+
+TEST_F(BattleJourney, TheFirstSkillWinsAndTheRewardsAreSavedOnLeaving)
+{
+    // A party of characters 0, 1 and 2. With every draw answered 0 the floor's monster is one
+    // enemy of type 0, and the leader's first skill beats it on the first turn. Its rewards: 56
+    // money, and 56 experience plus the remainder 2 shared by the three members, 19 each; the
+    // save written when the party leaves by the stairs holds them.
+    SaveSlot& slot = NewGame();
+    for (int ch = 0; ch < 3; ++ch) {
+        slot.party[ch] = ch;
+        slot.hp[ch] = GetMaxHp(ch);
+    }
+    TestRand rand;
+    rand.Policy([](int) { return 0; });
+    EnterFromTown(0);
+    const int money = slot.money;
+    const int battles = slot.battleCount;
+    int exp[3];
+    for (int i = 0; i < 3; ++i) exp[i] = slot.exp[slot.party[i]];
+    Play("battle_victory.txt", {700, 760});
+    RunTo(700);
+    ASSERT_EQ(gBattlePhase, BattlePhase::TURN);
+    ASSERT_EQ(gEnemyCount, 1);
+    ASSERT_EQ(gBattleEnemyTypes[0], 0);
+    const int guards = gGuardReleases;
+    int frame = 700;
+    while (gVictoryState == 0 && frame < 800) RunTo(++frame);
+    ASSERT_EQ(gVictoryState, 1) << "one skill on the first turn wins: " << frame;
+    EXPECT_EQ(gGuardReleases, guards) << "the skill's effect ended the action itself";
+    while (gMode != GameMode::TOWN && frame < 1600) RunTo(++frame);
+    ASSERT_EQ(gMode, GameMode::TOWN) << frame;
+
+    const std::string saved = ReadFile("SaveData/SaveData00.dat");
+    ASSERT_EQ(saved.size(), kSlotFileSize);
+    EXPECT_EQ(GetInt(saved, offsetof(SaveSlot, money)), money + 56);
+    EXPECT_EQ(GetInt(saved, offsetof(SaveSlot, moneyEarned)), 56);
+    EXPECT_EQ(GetInt(saved, offsetof(SaveSlot, battleCount)), battles + 1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(GetInt(saved, offsetof(SaveSlot, exp) + 4 * size_t(slot.party[i])), exp[i] + 19) << i;
 }
