@@ -35,10 +35,6 @@ constexpr int kGuardFrame = 121;         // character 1 standing on guard
 constexpr int kItemLookDone = 42;        // character 0 stands again once this frame has shown
 constexpr int kLongItem = 20;            // the item whose use takes 90 frames longer
 
-// A character whose skills are not written yet plays this one timeline for every skill: the hit
-// list is rolled at age 1, the blow lands at age 20, and the action ends W later.
-constexpr int kStandInStrike = 20;
-
 struct Member : Script {
     int ch;
     const MemberLooks& look;
@@ -50,7 +46,6 @@ struct Member : Script {
 
     void Idle();
     void UseItem();
-    void Skill(bool special);
 };
 
 void Member::Idle()
@@ -77,37 +72,6 @@ void Member::UseItem()
     a.action = PartyAction::IDLE;
     if (ch != 0) a.actionTime = -1;   // character 0 stood again already
     gEffectRunning = 0;
-}
-
-// Fills the target's hit list as every skill does: skill 0 rolls eight blows, the others one.
-void RollSkillHits(int slot, int ch, int target, bool special, int blows)
-{
-    const int defence = PlaceType(target).defence;
-    const int level = GetLevel(ch) + (special ? 2 : 0);
-    const int power = GetStat(StatKind::POWER, ch) * (special ? 2 : 1);
-    const int accuracy = special && (ch == 0 || ch == 4) ? 0 : -1;
-    for (int j = 0; j < blows; ++j)
-        gCombatants[target].hits[j] = ComputeDamage(level, target, power, defence, slot, accuracy);
-}
-
-void Member::Skill(bool special)
-{
-    const int target = gTargetCombatant;
-    const bool onEnemy = target >= kFirstEnemy && target < kFirstEnemy + kEnemyPlaces;
-    if (At(1)) {
-        Frame(look.intro);
-        if (onEnemy) RollSkillHits(slot, ch, target, special, a.action == PartyAction::SKILL_0 ? 8 : 1);
-    }
-    if (At(kStandInStrike) && onEnemy && gCombatants[target].hp > 0) {
-        HitEnemy(target, 0, 1);
-        SparkOnEnemy(EffectKind::EFFECT_STRIKE_SPARK);
-    }
-    if (At(kStandInStrike + W())) {
-        SetCombatantAnimation(slot, 0, look.ailing);
-        Become(PartyAction::IDLE);
-        if (special) gCombatants[slot].revenge = 0;
-        gEffectRunning = 0;
-    }
 }
 
 void RunMember(int slot, int character)
@@ -162,8 +126,6 @@ void RunMember(int slot, int character)
     default:
         if (const SkillTimeline* row = SkillTimelineFor(character, a.action))
             RunSkillTimeline(slot, character, *row);
-        else if (a.action >= PartyAction::SKILL_0 && a.action <= PartyAction::SPECIAL)
-            m.Skill(a.action == PartyAction::SPECIAL);
         break;   // other values: nothing
     }
 }

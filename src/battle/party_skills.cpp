@@ -107,9 +107,9 @@ bool PartySkill::MemberLives(int position)
     return ch >= 0 && ClampHp(ch) > 0;
 }
 
-int PartySkill::SpawnSerial(int kind, float x, float y) const
+int PartySkill::SpawnSerial(int kind, float x, float y, int firstSlot) const
 {
-    const int child = Spawn(kind, x, y, 0, gActionEffectSerial, slot);
+    const int child = SpawnEffectActorFrom(firstSlot, x, y, kind, 0, gActionEffectSerial, slot);
     ++gActionEffectSerial;   // also when no record was free
     return child;
 }
@@ -163,6 +163,8 @@ const SkillTimeline* SkillTimelineFor(int ch, int action)
     case 0: return &kSkillTimelines0[k];
     case 1: return &kSkillTimelines1[k];
     case 2: return &kSkillTimelines2[k];
-    default: return nullptr;   // characters whose skills are still the stand-in timeline
+    case 3: return &kSkillTimelines3[k];
+    case 4: return &kSkillTimelines4[k];
+    default: return nullptr;
     }
 }

@@ -99,7 +99,7 @@ struct PartySkill : Script {
     static bool MemberLives(int position);
 
     // Spawns: at a point (the inline spawn), and skill 0's strike that carries the turn's serial.
-    int SpawnSerial(int kind, float x, float y) const;
+    int SpawnSerial(int kind, float x, float y, int firstSlot = 10) const;   // searched from firstSlot
     // A status up on a combatant (ApplyStatModifier), traced.
     void StatUp(int combatant, int status, int amount) const;
     void Heal() const;   // HealMember(0): the target member by its entry 0
@@ -113,6 +113,8 @@ constexpr int kSkillTimelinesPerCharacter = 9;
 extern const SkillTimeline kSkillTimelines0[kSkillTimelinesPerCharacter];
 extern const SkillTimeline kSkillTimelines1[kSkillTimelinesPerCharacter];
 extern const SkillTimeline kSkillTimelines2[kSkillTimelinesPerCharacter];
+extern const SkillTimeline kSkillTimelines3[kSkillTimelinesPerCharacter];
+extern const SkillTimeline kSkillTimelines4[kSkillTimelinesPerCharacter];
 
 // The row of a character's skill action (SKILL_0..SKILL_7, SPECIAL), or nullptr while that
 // character's skills are not written.

@@ -83,8 +83,10 @@ constexpr std::array<EffectEntry, kEffectKinds> MakeEffectTable()
         RunEffect152, RunEffect153, RunEffect154, RunEffect154,
         RunEffect156, RunEffect157, RunEffect158, RunEffect159, nullptr,      nullptr,
         RunEffect162, RunEffect163, RunEffect164,
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-        RunEffect174, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        RunEffect165, RunEffect166, RunEffect167, RunEffect168, RunEffect169, RunEffect170,
+        RunEffect171, RunEffect172, RunEffect173,
+        RunEffect174, RunEffect175, RunEffect176, RunEffect177, RunEffect178, RunEffect179,
+        RunEffect180, nullptr,      RunEffect182,
     };
     for (int k = 137; k < kEffectKinds; ++k) t[k].run = partySkills[k - 137];
 

@@ -159,4 +159,22 @@ void RunEffect159(int slot);
 void RunEffect162(int slot);
 void RunEffect163(int slot);
 void RunEffect164(int slot);
+
+// Party-skill effects: character 3 (165..173), character 4 (174..182; 181 is never spawned).
+void RunEffect165(int slot);
+void RunEffect166(int slot);
+void RunEffect167(int slot);
+void RunEffect168(int slot);
+void RunEffect169(int slot);
+void RunEffect170(int slot);
+void RunEffect171(int slot);
+void RunEffect172(int slot);
+void RunEffect173(int slot);
 void RunEffect174(int slot);
+void RunEffect175(int slot);
+void RunEffect176(int slot);
+void RunEffect177(int slot);
+void RunEffect178(int slot);
+void RunEffect179(int slot);
+void RunEffect180(int slot);
+void RunEffect182(int slot);

@@ -98,6 +98,11 @@ void RunEffect156(int slot)
 // other heals too.
 void RunEffect157(int slot)
 {
+    RunHealRing(slot, nullptr);
+}
+
+void RunHealRing(int slot, void (*setAmount)())
+{
     Script e(slot);
     switch (e.a.variant) {
     case 0: break;
@@ -105,16 +110,18 @@ void RunEffect157(int slot)
     case 2: return RunParticle(e, kHealSparkle);
     default: return;
     }
+    const int kind = e.a.kind;   // the children are of the ring's own kind
     if (e.At(1)) {
         e.Sound(40);
-        for (int i = 0; i < 4; ++i) e.SpawnAlong(EFFECT_HEAL_RING, 32 + 64 * i, 40.0f, 1, i, slot);
+        for (int i = 0; i < 4; ++i) e.SpawnAlong(kind, 32 + 64 * i, 40.0f, 1, i, slot);
     }
     if (e.At(40)) {
+        if (setAmount) setAmount();
         TraceScript(slot, ScriptOp::HEAL_MEMBER, gTargetCombatant, 0);
         HealMember(0);
         e.Sound(20);
     }
-    if (e.Age() >= 40 && e.Age() <= 58 && e.Every(2)) e.SpawnNear(EFFECT_HEAL_RING, 30, 2);
+    if (e.Age() >= 40 && e.Age() <= 58 && e.Every(2)) e.SpawnNear(kind, 30, 2);
     if (e.At(100)) {
         e.EndEffectAction();
         e.Free();

@@ -216,9 +216,23 @@ enum : int {
     EFFECT_BLADE = 162,
     EFFECT_TRIPLE_ORB = 163,
     EFFECT_TILTED_SLASH = 164,    // hits the entry of its param
+    EFFECT_GLIDE_SHOT = 165,      // character 3's first skill: hits the entry of its param
+    EFFECT_PETAL_HEAL = 166,      // heals one member; ends the action
+    EFFECT_STUN_ORB = 167,        // settles on the enemy of its param; the action rolls the stun
     EFFECT_GUARD_SPARKLE = 168,   // the sparkle over a strengthened member
-    EFFECT_SPARK_SHOT = 174,
-    EFFECT_TOXIC_SLEEP = 180,     // variant 2: the poison mark over a poisoned combatant
+    EFFECT_ALLY_BOOST = 169,      // heals the target member at once
+    EFFECT_PARTY_HEAL = 170,      // heals every living member; ends the action
+    EFFECT_REVIVE = 171,          // revives and heals the target member; ends the action
+    EFFECT_PARTY_CLEANSE = 172,   // heals and clears the stat-downs of every living member
+    EFFECT_SPECIAL_PILLARS = 173, // heals every member by the revenge gauge, reviving the fallen
+    EFFECT_SPARK_SHOT = 174,      // character 4's first skill: hits the entry of its param
+    EFFECT_ATTACK_DOWN = 175,     // rolls an attack-down on its enemy; ends the action
+    EFFECT_POISON_CLOUD = 176,    // rolls poison on the target enemy
+    EFFECT_MEND_RING = 177,       // heals the target member; ends the action
+    EFFECT_DEFENCE_DOWN_BURST = 178,   // rolls a defence-down on the enemy it sits on
+    EFFECT_ATTACK_DOWN_ALL = 179, // rolls an attack-down on the enemy of its param
+    EFFECT_TOXIC_SLEEP = 180,     // rolls poison and sleep; variant 2: the mark over the poisoned
+    EFFECT_SPECIAL_VORTEX = 182,
 };
 }
 constexpr int kEffectKinds = 183;

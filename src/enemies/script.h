@@ -297,6 +297,11 @@ bool PartyShotDone(const Script& e);
 // took.
 bool StatusRoll(const Script& e, int target, int bonus, int status, int amount);
 
+// The heal ring (kinds 157 and 177): four orbs cross the controller's centre, the member of
+// gTargetCombatant is healed at age 40 by its hit-list entry 0 (which `setAmount` writes first,
+// when given), sparkles follow, and the action ends at age 100. Its children are of its own kind.
+void RunHealRing(int slot, void (*setAmount)());
+
 // ---------------------------------------------------------------------------------------------
 // Pieces and shapes that kinds in more than one file share
 

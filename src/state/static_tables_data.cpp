@@ -56,13 +56,28 @@ const SkillRow kSkillTable[kPlayableCharacters][kSkillRows] = {
         {"グロウマイセルフ", 75, SkillTarget::SELF},            // raises the caster
         {"ミラクルラッシュ", 0, SkillTarget::RANDOM_ENEMIES},   // slashes at random enemies
     },
-    // Characters 3 and 4: target kinds given with their skills' timelines.
-    {{"スライドトルネード", 5}, {"なでなで", 35}, {"食欲の妄想", 50}, {"愉快な妄想", 50},
-     {"超なでなで", 75}, {"ヒーリング", 75}, {"レスキュー", 75}, {"ハイパーヒーリング", 100},
-     {"いでよ！ちびストイ！", 0}},
-    {{"危ない薬", 5}, {"濃い青の薬", 25}, {"ドクドクの薬", 50}, {"癒やしの薬", 50},
-     {"ペリペリの薬", 80}, {"脱力の薬", 80}, {"夢見の薬", 80}, {"無気力の薬", 80},
-     {"ダークマター", 0}},
+    {
+        {"スライドトルネード", 5, SkillTarget::ONE_ENEMY},      // glides into one enemy
+        {"なでなで", 35, SkillTarget::ONE_LIVING},              // heals one member, no revival
+        {"食欲の妄想", 50, SkillTarget::ALL_ENEMIES},           // stun orbs on every living enemy
+        {"愉快な妄想", 50, SkillTarget::SELF},                  // defence up and regeneration on the caster
+        {"超なでなで", 75, SkillTarget::ONE_LIVING},            // heals and raises one member
+        {"ヒーリング", 75, SkillTarget::ALL_LIVING},            // heals every living member
+        {"レスキュー", 75, SkillTarget::ONE_ANY},               // revives one fallen member
+        {"ハイパーヒーリング", 100, SkillTarget::ALL_LIVING},   // heals and cleanses every living member
+        {"いでよ！ちびストイ！", 0, SkillTarget::ALL},          // heals every member, reviving the fallen
+    },
+    {
+        {"危ない薬", 5, SkillTarget::ONE_ENEMY},                // a shot at one enemy
+        {"濃い青の薬", 25, SkillTarget::ONE_ENEMY},             // attack down on one enemy
+        {"ドクドクの薬", 50, SkillTarget::ONE_ENEMY},           // poisons one enemy
+        {"癒やしの薬", 50, SkillTarget::ONE_LIVING},            // heals one member, no revival
+        {"ペリペリの薬", 80, SkillTarget::ALL_ENEMIES},         // defence down on every living enemy
+        {"脱力の薬", 80, SkillTarget::ALL_ENEMIES},             // attack down on every living enemy
+        {"夢見の薬", 80, SkillTarget::ALL_ENEMIES},             // poison and sleep on every living enemy
+        {"無気力の薬", 80, SkillTarget::ALL_ENEMIES},           // speed down on every living enemy
+        {"ダークマター", 0, SkillTarget::ALL_ENEMIES},          // hits every living enemy
+    },
 };
 
 // Experience needed to reach each level (cumulative) and the level's base HP, levels 1..100.

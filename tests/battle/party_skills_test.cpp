@@ -1,8 +1,9 @@
-// The members' skills of characters 0, 1 and 2 played through the real actor update with their
+// The members' skills played through the real actor update with their
 // effects: each skill's timeline (its effect spawns, the hits and its end) as a trace, and the
 // rules the skills and their effects share.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -22,6 +23,7 @@ namespace {
 struct SkillTrace {
     std::vector<std::pair<int, int>> spawns;   // (age, kind) of the member's skill effects
     std::vector<int> hits;                     // ages of every HitEnemy, whoever made it
+    std::vector<std::pair<int, int>> heals;    // (age, member) of every HealMember
     int end = -1;                              // age the member's action ended
     int effectEnd = -1;                        // age gEffectRunning became 0
 };
@@ -33,6 +35,12 @@ protected:
         BattleFixture::SetUp();
         LoadCommonImages();   // the effect sheet, whose frame chains end some effects
         LoadPartyImages();    // the members' sheets, whose frame chains end some skills
+        StartWith({0, 1, 2});
+    }
+    // A quiet battle of these characters (positions 0, 1, ...) against one enemy that survives.
+    void StartWith(std::initializer_list<int> party)
+    {
+        MakeBattleSlot(party);
         StartQuietBattle();
         rand.Policy([](int) { return 0; });
         gScriptTrace = &trace;
@@ -45,11 +53,9 @@ protected:
         BattleFixture::TearDown();
     }
 
-    // Hands the member of position `ch` (character ch) the action, as the phase machine does, and
-    // runs the actor update until both the action and gEffectRunning are over.
-    SkillTrace Play(int ch, int action, int target = kFirstEnemy, int maxFrames = 700)
+    // Hands the member of position `ch` the action, as the phase machine does.
+    void Begin(int ch, int action, int target)
     {
-        SkillTrace t;
         ++gActionSerial;
         gActingCombatant = ch;
         gTargetCombatant = target;
@@ -58,10 +64,22 @@ protected:
         for (int slot = 10; slot < kActorSlots; ++slot) ClearActor(slot);   // the last skill's
         RestartAction(ch, action);
         trace.clear();
+    }
+    // One frame of the actors: the update, then the drawing (the pictures advance as drawn).
+    static void Frame()
+    {
+        UpdateActors();
+        DrawActors(0);
+    }
+
+    // Begin, then the actor update until both the action and gEffectRunning are over.
+    SkillTrace Play(int ch, int action, int target = kFirstEnemy, int maxFrames = 700)
+    {
+        SkillTrace t;
+        Begin(ch, action, target);
         for (int f = 0; f < maxFrames && (t.end < 0 || t.effectEnd < 0); ++f) {
             const size_t seen = trace.size();
-            UpdateActors();
-            DrawActors(0);   // the pictures advance as they are drawn
+            Frame();
             const int age = f - 1;
             for (size_t i = seen; i < trace.size(); ++i) {
                 const ScriptEvent& ev = trace[i];
@@ -69,6 +87,7 @@ protected:
                 if (ev.slot == ch && ev.op == ScriptOp::SPAWN && ev.a >= 137 && ev.b == 0 && !sameAsLast)
                     t.spawns.push_back({age, ev.a});
                 if (ev.op == ScriptOp::HIT_ENEMY) t.hits.push_back(age);
+                if (ev.op == ScriptOp::HEAL_MEMBER) t.heals.push_back({age, ev.a});
             }
             if (t.end < 0 && gActors[ch].action != action) t.end = age;
             if (t.effectEnd < 0 && gEffectRunning == 0) t.effectEnd = age;
@@ -85,6 +104,8 @@ std::string Show(const SkillTrace& t)
     for (auto [age, kind] : t.spawns) s += " " + std::to_string(age) + ":" + std::to_string(kind);
     s += " hits";
     for (int age : t.hits) s += " " + std::to_string(age);
+    if (!t.heals.empty()) s += " heals";
+    for (auto [age, member] : t.heals) s += " " + std::to_string(age) + ":" + std::to_string(member);
     s += " end " + std::to_string(t.end) + " effectEnd " + std::to_string(t.effectEnd);
     return s;
 }
@@ -115,7 +136,7 @@ TEST_F(PartySkills, EachSkillPlaysItsTimeline)
         {1, 0, "spawns 5:146 hits 8 end 32 effectEnd 54"},
         {1, 1, "spawns 40:147 hits end 100 effectEnd 100"},
         {1, 2, "spawns 85:148 hits 87 end 111 effectEnd 133"},
-        {1, 3, "spawns hits end 90 effectEnd 131"},   // the heal sparkle ends it
+        {1, 3, "spawns hits heals 70:4 end 90 effectEnd 131"},   // the heal sparkle ends it
         {1, 4, "spawns 40:150 hits 70 end 79 effectEnd 109"},
         {1, 5, "spawns hits 55 end 173 effectEnd 173"},   // W frames after the landing
         {1, 6, "spawns 68:152 hits 205 end 160 effectEnd 243"},
@@ -124,9 +145,9 @@ TEST_F(PartySkills, EachSkillPlaysItsTimeline)
          "72:153 78:153 84:153 90:153 96:153 102:153 108:153 114:153 hits 250 end 290 effectEnd 290"},
         {1, 8, "spawns 58:155 hits 98 end 158 effectEnd 158"},
         {2, 0, "spawns 16:156 hits 17 end 40 effectEnd 64"},
-        {2, 1, "spawns 1:157 hits end 70 effectEnd 102"},
+        {2, 1, "spawns 1:157 hits heals 42:2 end 70 effectEnd 102"},
         {2, 2, "spawns 60:158 hits 60 end 100 effectEnd 100"},
-        {2, 3, "spawns 53:159 hits 53 end 140 effectEnd 140"},
+        {2, 3, "spawns 53:159 hits 53 heals 90:2 end 140 effectEnd 140"},
         {2, 4, "spawns 33:164 65:164 97:164 129:164 161:164 193:164 hits 34 66 97 130 161 194 end 275 effectEnd 275"},
         {2, 5, "spawns hits end 160 effectEnd 160"},
         {2, 6,
@@ -143,6 +164,193 @@ TEST_F(PartySkills, EachSkillPlaysItsTimeline)
         if (c.skill == 8) {
             EXPECT_EQ(gCombatants[c.ch].revenge, 0) << "a special empties the gauge";
         }
+    }
+}
+
+// The same for characters 3 (position 0) and 4 (position 1), with character 0 at position 2 as the
+// member the heals and boosts aim at (fallen for the rescue). The heals show by age and member.
+// W is 40 here. The party heals' action ends with the heal sparkles (kind 27) they put on the
+// members, before their own controller's end; the attack-down's mark ends it after the member.
+TEST_F(PartySkills, SkillsOfCharacters3And4PlayTheirTimelines)
+{
+    StartWith({3, 4, 0});
+    struct Case {
+        int position, skill, target;   // skill 8: the special
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, 0, kFirstEnemy, "spawns 24:165 hits 41 end 50 effectEnd 82"},
+        {0, 1, 2, "spawns 6:166 hits heals 57:2 end 50 effectEnd 127"},
+        {0, 2, kFirstEnemy, "spawns 16:167 hits end 180 effectEnd 180"},
+        {0, 3, 0, "spawns 6:168 hits end 120 effectEnd 120"},
+        {0, 4, 2, "spawns 6:169 hits heals 8:2 end 140 effectEnd 140"},
+        {0, 5, 2, "spawns 6:170 hits heals 57:0 57:1 57:2 end 50 effectEnd 118"},
+        {0, 6, 2, "spawns 6:171 hits heals 162:2 end 100 effectEnd 208"},   // character 0 fallen
+        {0, 7, 2, "spawns 6:172 hits heals 57:0 57:1 57:2 end 50 effectEnd 118"},
+        {0, 8, kFirstEnemy, "spawns 90:173 hits heals 271:0 271:1 271:2 end 370 effectEnd 370"},
+        {1, 0, kFirstEnemy, "spawns 50:174 hits 72 end 120 effectEnd 111"},
+        {1, 1, kFirstEnemy, "spawns 80:175 hits end 200 effectEnd 202"},
+        {1, 2, kFirstEnemy, "spawns 70:176 hits end 170 effectEnd 170"},
+        {1, 3, 2, "spawns 70:177 hits heals 111:2 end 170 effectEnd 170"},
+        {1, 4, kFirstEnemy, "spawns 70:178 hits end 170 effectEnd 170"},
+        {1, 5, kFirstEnemy, "spawns 70:179 hits end 180 effectEnd 180"},
+        {1, 6, kFirstEnemy, "spawns 70:180 hits end 260 effectEnd 260"},
+        {1, 7, kFirstEnemy, "spawns hits end 260 effectEnd 260"},
+        {1, 8, kFirstEnemy, "spawns 60:182 hits 300 end 360 effectEnd 360"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.position) + " " + std::to_string(c.skill));
+        FillHp();
+        if (c.position == 0 && c.skill == 6) CurrentSaveSlot().hp[0] = 0;
+        gCombatants[c.position].revenge = 100;
+        EXPECT_EQ(Show(Play(c.position, PartyAction::SKILL_0 + c.skill, c.target)), c.expected);
+        EXPECT_EQ(gActors[c.position].action, PartyAction::IDLE);
+        if (c.skill == 8) {
+            EXPECT_EQ(gCombatants[c.position].revenge, 0) << "a special empties the gauge";
+        }
+    }
+}
+
+// Character 3's stun: at age 140 every orb still there rolls the stun (one in two by rand(0..255)
+// below 128) on the enemy it carries, bursts into eight rays and goes; an orb gone before then
+// rolls nothing.
+TEST_F(PartySkills, TheStunRollsForEveryOrbStillThere)
+{
+    StartWith({3, 4, 0});
+    AddEnemy(0);
+    AddEnemy(0);   // three enemies: combatants 4, 5, 6
+    for (int n = kFirstEnemy; n < kFirstEnemy + 3; ++n) gCombatants[n].hp = 1000000;
+    struct Case {
+        int draw;              // rand(0..255) of every roll
+        int removed;           // the enemy whose orb goes at age 100, or -1
+        int asleep[3];         // DOWN_SLEEP added to combatants 4, 5, 6
+    };
+    const Case cases[] = {
+        {127, -1, {100, 100, 100}},
+        {127, 5, {100, 0, 100}},
+        {128, 6, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.draw) + " " + std::to_string(c.removed));
+        rand.Policy([&](int max) { return max == 255 ? c.draw : 0; });
+        for (int n = kFirstEnemy; n < kFirstEnemy + 3; ++n) gCombatants[n].down[StatDown::DOWN_SLEEP] = 0;
+        Begin(0, (PartyAction::SKILL_0 + 2), kFirstEnemy);
+        for (int f = 0; f <= 100; ++f) Frame();
+        std::vector<int> carried;
+        for (const Actor* orb : Effects(EffectKind::EFFECT_STUN_ORB, 0)) carried.push_back(orb->scriptInts[0]);
+        std::sort(carried.begin(), carried.end());
+        EXPECT_EQ(carried, (std::vector<int>{4, 5, 6})) << "one orb per living enemy";
+        for (int slot = 10; slot < kActorSlots; ++slot) {
+            const Actor& a = gActors[slot];
+            if (a.active > 0 && a.kind == EffectKind::EFFECT_STUN_ORB && a.variant == 0 && a.scriptInts[0] == c.removed)
+                ClearActor(slot);
+        }
+        int rays = 0;
+        for (int f = 0; f < 300 && gActors[0].action == (PartyAction::SKILL_0 + 2); ++f) {
+            const size_t seen = trace.size();
+            Frame();
+            for (size_t i = seen; i < trace.size(); ++i) {
+                const ScriptEvent& ev = trace[i];
+                if (ev.op == ScriptOp::SPAWN && ev.a == EffectKind::EFFECT_STUN_ORB && ev.b == 1) ++rays;
+            }
+        }
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(gCombatants[kFirstEnemy + k].down[StatDown::DOWN_SLEEP], c.asleep[k]) << "enemy " << k;
+        EXPECT_EQ(rays, 8 * (c.removed < 0 ? 3 : 2));
+        EXPECT_TRUE(Effects(EffectKind::EFFECT_STUN_ORB, 0).empty());
+    }
+}
+
+// Character 4's listless potion rolls the speed-down on each enemy against its own type's
+// resistance: chance = magic + 80 - int(resist x 0.4), no miss mark.
+TEST_F(PartySkills, TheSpeedDownRollsEachEnemyAgainstItsOwnType)
+{
+    StartWith({3, 4, 0});
+    AddEnemy(13);   // resistance 1
+    AddEnemy(15);   // resistance 350
+    for (int n = kFirstEnemy; n < kFirstEnemy + 3; ++n) gCombatants[n].hp = 1000000;
+    const int magic = GetStat(StatKind::MAGIC, 4);
+    std::vector<int> chances;
+    for (int n = kFirstEnemy; n < kFirstEnemy + 3; ++n)
+        chances.push_back(magic + 80 - int(PlaceType(n).ailmentResist * 0.4));
+    for (int wanted : {0, chances[0] - 1, chances[0], chances[1] - 1, chances[1], 99}) {
+        const int draw = std::clamp(wanted, 0, 99);
+        SCOPED_TRACE(draw);
+        rand.Policy([draw](int max) { return max == 99 ? draw : 0; });
+        Begin(1, (PartyAction::SKILL_0 + 7), kFirstEnemy);
+        while (gActors[1].action == (PartyAction::SKILL_0 + 7)) Frame();
+        std::vector<int> slowed, expected;
+        for (const ScriptEvent& ev : trace)
+            if (ev.op == ScriptOp::STAT_DOWN && ev.b == StatDown::DOWN_SPEED && ev.c == 500) slowed.push_back(ev.a);
+        for (int k = 0; k < 3; ++k)
+            if (draw < chances[k]) expected.push_back(kFirstEnemy + k);
+        EXPECT_EQ(slowed, expected);
+        for (const ScriptEvent& ev : trace) EXPECT_NE(ev.op == ScriptOp::SPAWN ? ev.a : -1, EffectKind::EFFECT_MISS);
+    }
+}
+
+// Character 4's defence-down potion: one burst on every living enemy, each rolling on the enemy it
+// sits on with its own draw.
+TEST_F(PartySkills, TheDefenceDownBurstsRollEachOnItsOwnEnemy)
+{
+    StartWith({3, 4, 0});
+    AddEnemy(0);
+    AddEnemy(0);
+    for (int n = kFirstEnemy; n < kFirstEnemy + 3; ++n) gCombatants[n].hp = 1000000;
+    int rolls = 0;
+    rand.Policy([&](int max) { return max != 99 ? 0 : rolls++ == 1 ? 99 : 0; });   // the 2nd misses
+    Begin(1, (PartyAction::SKILL_0 + 4), kFirstEnemy);
+    while (gActors[1].action == (PartyAction::SKILL_0 + 4)) Frame();
+    std::vector<int> lowered, missed;
+    for (const ScriptEvent& ev : trace) {
+        if (ev.op == ScriptOp::STAT_DOWN && ev.b == StatDown::DOWN_DEFENCE) lowered.push_back(ev.a);
+        if (ev.op == ScriptOp::SPAWN && ev.a == EffectKind::EFFECT_MISS) missed.push_back(ev.slot);
+    }
+    EXPECT_EQ(rolls, 3);
+    EXPECT_EQ(lowered, (std::vector<int>{4, 6}));
+    EXPECT_EQ(missed.size(), 1u);
+}
+
+// Character 4's dark matter at age 300: from the last enemy to the first, hit 0 = int(D x gauge /
+// 100 x r / 100) with r = rand(0..599) when rand(0..1) is 0, else rand(0..199); a hit of 0
+// becomes rand(0..10).
+TEST_F(PartySkills, DarkMatterScalesItsRollByTheGaugeAndTheGamble)
+{
+    StartWith({3, 4, 0});
+    AddEnemy(0);   // two enemies: combatants 4, 5
+    for (int n = kFirstEnemy; n < kFirstEnemy + 2; ++n) gCombatants[n].hp = 1000000;
+    struct Case {
+        int gauge, coin, r, zero;   // the draws of rand(0..1), of the r range, and of rand(0..10)
+        double times;               // the expected scale of the damage (0: the hit is `zero`)
+    };
+    const Case cases[] = {
+        {100, 0, 599, 7, 5.99}, {100, 1, 199, 7, 1.99}, {50, 0, 300, 7, 1.5},
+        {100, 0, 0, 7, 0.0},    {0, 1, 199, 0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.gauge) + " " + std::to_string(c.coin) + " " + std::to_string(c.r));
+        const auto policy = [c](int max) {
+            switch (max) {
+            case 1: return c.coin;
+            case 599: return c.coin == 0 ? c.r : 0;
+            case 199: return c.coin == 1 ? c.r : 0;
+            case 10: return c.zero;
+            default: return 0;
+            }
+        };
+        rand.Policy(policy);
+        const int d = ComputeDamage(GetLevel(4), kFirstEnemy, GetStat(StatKind::POWER, 4),
+                                    PlaceType(kFirstEnemy).defence, 1, 0);
+        ASSERT_GT(d, 0);
+        const int expected = c.times == 0.0 ? c.zero : int(d * (c.gauge * 0.01) * (c.r * 0.01));
+        gCombatants[1].revenge = c.gauge;
+        const SkillTrace t = Play(1, PartyAction::SPECIAL);
+        std::vector<std::pair<int, int>> set;
+        for (const ScriptEvent& ev : trace)
+            if (ev.op == ScriptOp::SET_HIT) set.push_back({ev.a, ev.c});
+        EXPECT_EQ(set, (std::vector<std::pair<int, int>>{{5, expected}, {4, expected}}));
+        EXPECT_EQ(t.hits, (std::vector<int>{300, 300}));
+        EXPECT_EQ(gCombatants[1].revenge, 0);
     }
 }
 

@@ -169,7 +169,7 @@ TEST_F(EffectRuntime, KindsWithoutScriptLiveOnUnwrittenOnesLastSixtyFrames)
 {
     int none = Spawn(kNoScript);
     int debris = Spawn(136);
-    int unwritten = Spawn(182);
+    int unwritten = Spawn(181);   // the one kind no skill spawns
     int outside = Spawn(183);
     int debrisFrames = RunUntilFreed(debris);
     EXPECT_EQ(debrisFrames, 42);   // freed on its run at age 41

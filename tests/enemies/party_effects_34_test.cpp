@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/battle.h"
+#include "battle/battle_rules.h"
 #include "enemies/script.h"
 #include "sprites/sprites.h"
 #include "state/state.h"
@@ -72,6 +73,37 @@ protected:
         return out;
     }
 
+    // Spawns variant 0 of `kind` at the combatant's centre, with the param, owned by the acting
+    // member, and runs frames until it has gone.
+    int RunToTheEnd(int kind, int on, int param)
+    {
+        const Actor& at = gActors[on];
+        const int s = SpawnEffectActor(at.centerX, at.centerY, kind, 0, param, gActingCombatant);
+        EXPECT_GE(s, 10);
+        EXPECT_GE(FramesUntil([&] { return gActors[s].active == 0 || gActors[s].kind != kind; }, 700), 0);
+        return s;
+    }
+
+    // The effect's stat-downs as "combatant:status:amount", and its miss marks as "miss:combatant".
+    std::vector<std::string> Rolls(int slot) const
+    {
+        std::vector<std::string> out;
+        for (const ScriptEvent& ev : trace) {
+            if (ev.slot != slot) continue;
+            if (ev.op == ScriptOp::STAT_DOWN)
+                out.push_back(std::to_string(ev.a) + ":" + std::to_string(ev.b) + ":" + std::to_string(ev.c));
+            if (ev.op == ScriptOp::SPAWN && ev.a == EFFECT_MISS) out.push_back("miss");
+        }
+        return out;
+    }
+
+    // The chance of a status roll of the acting member on enemy place 0 with bonus B.
+    static int Chance(int bonus)
+    {
+        return GetStat(StatKind::MAGIC, PartyMember(gActingCombatant)) + bonus -
+               int(PlaceType(kFirstEnemy).ailmentResist * 0.4);
+    }
+
     std::vector<ScriptEvent> trace;
 };
 
@@ -124,4 +156,165 @@ TEST_F(PartyEffects34, SparkShotLeavesATrailAndEndsWithTheBattle)
     EXPECT_EQ(gActors[1].action, PartyAction::IDLE);
     // The trail pieces go once their animation has run out.
     EXPECT_GE(FramesUntil([] { return Effects(EFFECT_SPARK_SHOT, 1).empty(); }, 100), 0);
+}
+
+// Character 4's status rolls (acting member: character 4): below the chance the stat-down lands on
+// the enemy with its amount, from the chance up the enemy shows a miss mark instead. Switch 22 of
+// the carried switches adds 20 to the chance of the single-enemy attack-down and the defence-down.
+TEST_F(PartyEffects34, StatusRollsLandBelowTheChanceAndMissFromIt)
+{
+    const int m4 = GetStat(StatKind::MAGIC, 4);
+    const int l4 = GetLevel(4);
+    const auto down = [](int status, int amount) {
+        return "4:" + std::to_string(status) + ":" + std::to_string(amount);
+    };
+    struct Case {
+        int kind, switch22, bonus;
+        std::string landed;
+    };
+    const Case cases[] = {
+        {EFFECT_ATTACK_DOWN, 0, 100, down(StatDown::DOWN_ATTACK, (m4 + l4) * 4 + 200)},
+        {EFFECT_ATTACK_DOWN, 1, 120, down(StatDown::DOWN_ATTACK, (m4 + l4) * 4 + 200)},
+        {EFFECT_POISON_CLOUD, 1, 60, down(StatDown::DOWN_POISON, (m4 + l4 + 50) * 3)},
+        {EFFECT_DEFENCE_DOWN_BURST, 0, 100, down(StatDown::DOWN_DEFENCE, (m4 + l4) * 4 + 200)},
+        {EFFECT_DEFENCE_DOWN_BURST, 1, 120, down(StatDown::DOWN_DEFENCE, (m4 + l4) * 4 + 200)},
+        {EFFECT_ATTACK_DOWN_ALL, 1, 90, down(StatDown::DOWN_ATTACK, 4 * m4 + 6 * l4 + 600)},
+    };
+    for (const Case& c : cases) {
+        CurrentSaveSlot().carrySwitches[22] = c.switch22;
+        const int chance = Chance(c.bonus);
+        ASSERT_GT(chance, 0);
+        std::vector<int> draws{std::min(chance - 1, 99)};
+        if (chance <= 99) draws.push_back(chance);   // a chance of 100 or more never misses
+        for (int draw : draws) {
+            SCOPED_TRACE("kind " + std::to_string(c.kind) + " switch " + std::to_string(c.switch22) +
+                         " draw " + std::to_string(draw));
+            rand.Policy([draw](int max) { return max == 99 ? draw : 0; });
+            trace.clear();
+            gTargetCombatant = kFirstEnemy;
+            gEffectRunning = 1;
+            const int s = RunToTheEnd(c.kind, kFirstEnemy, kFirstEnemy);
+            const std::vector<std::string> expected{draw < chance ? c.landed : "miss"};
+            EXPECT_EQ(Rolls(s), expected);
+            // Only the single-enemy attack-down ends the action.
+            EXPECT_EQ(gEffectRunning, c.kind == EFFECT_ATTACK_DOWN ? 0 : 1);
+        }
+    }
+}
+
+// The sleeping poison rolls poison (bonus 60) and sleep (bonus 80) on its own enemy, each on its
+// own: either can land without the other, each miss shows its own mark, and each roll that lands
+// wakes the enemy's actor to stand idle anew.
+TEST_F(PartyEffects34, ToxicSleepRollsPoisonAndSleepApart)
+{
+    const int poison = Chance(60);
+    const int sleep = Chance(80);
+    ASSERT_LT(poison, sleep);
+    const std::string poisoned = "4:" + std::to_string(StatDown::DOWN_POISON) + ":1000";
+    const std::string asleep = "4:" + std::to_string(StatDown::DOWN_SLEEP) + ":1000";
+    struct Case {
+        int poisonDraw, sleepDraw;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {0, 0, {poisoned, asleep}},
+        {poison, poison, {"miss", asleep}},
+        {poison - 1, sleep, {poisoned, "miss"}},
+        {99, 99, {"miss", "miss"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.poisonDraw) + " " + std::to_string(c.sleepDraw));
+        int rolls = 0;
+        rand.Policy([&](int max) { return max != 99 ? 0 : rolls++ == 0 ? c.poisonDraw : c.sleepDraw; });
+        trace.clear();
+        gTargetCombatant = 5;   // the enemy in the param counts, not the target
+        RestartAction(kFirstEnemy, EnemyAction::IDLE);
+        const int s = RunToTheEnd(EFFECT_TOXIC_SLEEP, kFirstEnemy, kFirstEnemy);
+        EXPECT_EQ(Rolls(s), c.expected);
+        EXPECT_EQ(rolls, 2);
+        // Its idle clock started anew at the rolls (some 150 frames after it was last started).
+        const bool woke = c.expected[0] != "miss" || c.expected[1] != "miss";
+        EXPECT_EQ(gActors[kFirstEnemy].actionTime < 30, woke) << gActors[kFirstEnemy].actionTime;
+    }
+}
+
+// The heals of characters 3 and 4 (every random draw half its range): the amount written into the
+// healed member's entry 0, who is healed and who is revived. Party: characters 3, 4 and 0.
+TEST_F(PartyEffects34, HealsGiveTheirAmountsAndOnlyTheRescuesRevive)
+{
+    rand.Policy([](int max) { return max / 2; });
+    const int l3 = GetLevel(3), m3 = GetStat(StatKind::MAGIC, 3);
+    const int l4 = GetLevel(4), m4 = GetStat(StatKind::MAGIC, 4);
+    const int max0 = GetMaxHp(0);
+    struct Case {
+        int kind, acting, target, fallen;   // fallen: the position whose member is down, or -1
+        std::vector<std::pair<int, int>> healed;   // (position, amount) in the order healed
+    };
+    const Case cases[] = {
+        {EFFECT_PETAL_HEAL, 0, 2, -1, {{2, (m3 + 2 * l3 + 12) * 5 - 10}}},
+        {EFFECT_PETAL_HEAL, 0, 2, 2, {{2, (m3 + 2 * l3 + 12) * 5 - 10}}},   // no use on the fallen
+        {EFFECT_ALLY_BOOST, 0, 1, -1, {{1, 20 * l3 - 12 + 150}}},
+        {EFFECT_PARTY_HEAL, 0, 0, 1, {{0, 20 * l3 - 10 + 60}, {2, 20 * l3 - 10 + 60}}},
+        {EFFECT_PARTY_CLEANSE, 0, 0, -1,
+         {{0, 25 * l3 - 20 + 70}, {1, 25 * l3 - 20 + 70}, {2, 25 * l3 - 20 + 70}}},
+        {EFFECT_REVIVE, 0, 2, 2, {{2, max0 / 3 + 4 * l3}}},
+        {EFFECT_REVIVE, 0, 2, -1, {{2, max0 / 3 + 4 * l3}}},
+        {EFFECT_MEND_RING, 1, 2, -1, {{2, 12 * l4 + 7 * m4 + 60 - 10}}},
+        {EFFECT_SPECIAL_PILLARS, 0, 0, 2,
+         {{0, int(GetMaxHp(3) * 0.5)}, {1, int(GetMaxHp(4) * 0.5)}, {2, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + " fallen " + std::to_string(c.fallen));
+        FillHp();
+        for (int p = 0; p < 3; ++p) {
+            gCombatants[p].pendingHp = 0;
+            gCombatants[p].hits[0] = -1;
+        }
+        const int fallenCh = c.fallen >= 0 ? PartyMember(c.fallen) : -1;
+        if (fallenCh >= 0) CurrentSaveSlot().hp[fallenCh] = 0;
+        gActingCombatant = c.acting;
+        gCombatants[c.acting].revenge = 100;
+        gTargetCombatant = c.target;
+        gEffectRunning = 1;
+        trace.clear();
+        RunToTheEnd(c.kind, c.target, 0);
+        std::vector<std::pair<int, int>> healed;
+        for (const ScriptEvent& ev : trace)
+            if (ev.op == ScriptOp::HEAL_MEMBER) healed.push_back({ev.a, gCombatants[ev.a].hits[0]});
+        EXPECT_EQ(healed, c.healed);
+        for (auto [p, amount] : c.healed) {
+            const bool revives = c.kind == EFFECT_REVIVE || c.kind == EFFECT_SPECIAL_PILLARS;
+            if (p == c.fallen) {
+                EXPECT_EQ(CurrentSaveSlot().hp[fallenCh], revives ? amount : 0) << "position " << p;
+            } else {
+                EXPECT_EQ(gCombatants[p].pendingHp, -amount) << "position " << p;
+            }
+        }
+    }
+}
+
+// The rescue of a member who still stands sets its turn timer anew (70 + 0..60); the party
+// cleanse clears every stat-down counter of the healed and leaves the stat-ups; the special lowers
+// an HP above the maximum before it heals half the maximum.
+TEST_F(PartyEffects34, RescueCleanseAndPillarsOnStandingMembers)
+{
+    rand.Policy([](int max) { return max / 2; });
+    gActingCombatant = 0;
+    gTargetCombatant = 2;
+    gTurnTimers[2] = 5;
+    RunToTheEnd(EFFECT_REVIVE, 2, 0);
+    EXPECT_EQ(gTurnTimers[2], 30 + 70);
+
+    for (int& d : gCombatants[2].down) d = 40;
+    gCombatants[2].up[StatUp::UP_DEFENCE] = 50;
+    RunToTheEnd(EFFECT_PARTY_CLEANSE, 2, 0);
+    for (int k = 0; k < 16; ++k) EXPECT_EQ(gCombatants[2].down[k], 0) << "counter " << k;
+    EXPECT_EQ(gCombatants[2].up[StatUp::UP_DEFENCE], 50);
+
+    CurrentSaveSlot().hp[0] = GetMaxHp(0) + 50;   // an accessory that raised it was taken off
+    gCombatants[0].revenge = 100;
+    gCombatants[2].pendingHp = 0;
+    RunToTheEnd(EFFECT_SPECIAL_PILLARS, 0, 0);
+    EXPECT_EQ(CurrentSaveSlot().hp[0], GetMaxHp(0));
+    EXPECT_EQ(gCombatants[2].pendingHp, -int(GetMaxHp(0) * 0.5));
 }
