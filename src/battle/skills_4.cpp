@@ -38,16 +38,20 @@ void OnEachEnemy(PartySkill& s, int kind, bool paramIsEnemy)
     });
 }
 
-void Shot(PartySkill& s)
+// The opening of the skills that do not throw: a pose at age 1, the flask's two sounds at age 5.
+void Uncork(PartySkill& s, int pose)
 {
-    if (s.At(1)) {
-        s.Frame(5);
-        s.RollEight(s.T());
-    }
+    if (s.At(1)) s.Frame(pose);
     if (s.At(5)) {
         s.Sound(38);
         s.Sound(100);
     }
+}
+
+void Shot(PartySkill& s)
+{
+    Uncork(s, 5);
+    if (s.At(1)) s.RollEight(s.T());
     if (s.At(50)) {
         s.Frame(39);
         s.SpawnSerial(EFFECT_SPARK_SHOT, s.X() + 30, s.Y() + 4, 40);   // a record from 40 up
@@ -58,11 +62,7 @@ void Shot(PartySkill& s)
 
 void AttackDown(PartySkill& s)
 {
-    if (s.At(1)) s.Frame(5);
-    if (s.At(5)) {
-        s.Sound(38);
-        s.Sound(100);
-    }
+    Uncork(s, 5);
     if (s.At(60)) s.Frame(39);
     if (s.At(80)) s.Spawn(EFFECT_ATTACK_DOWN, s.TX(), s.TY(), 0);
     if (s.At(140)) s.Frame(46);
@@ -135,11 +135,7 @@ void SlowAll(PartySkill& s)
 // time) or 0..1.99; a hit that comes to 0 becomes 0..10.
 void DarkMatter(PartySkill& s)
 {
-    if (s.At(1)) s.Frame(16);
-    if (s.At(5)) {
-        s.Sound(38);
-        s.Sound(100);
-    }
+    Uncork(s, 16);
     if (s.At(60)) s.Spawn(EFFECT_SPECIAL_VORTEX, 200, 140, 0);
     if (s.At(80)) {
         s.Sound(16);

@@ -174,6 +174,34 @@ void EndHealAfter(Script& e, int after)
     e.Free();
 }
 
+// The opening every petal heal shares: at age 1 a petal at the acting member's right, the target
+// kept (the one member healed, or the member the party heal was aimed at), SE 40.
+void PetalOpening(Script& e, const Actor& m)
+{
+    if (!e.At(1)) return;
+    e.Spawn(EFFECT_PETAL_HEAL, m.centerX + 16, m.centerY, 1);
+    e.a.scriptInts[0] = gTargetCombatant;
+    e.Sound(40);
+}
+
+// The close of the party heals: at age 50 SE 20 and every living member in use, as the target in
+// turn, healed by `amount()` (then `after(member)`), sparkles around each of them at the even ages
+// 50..68, and the end at W + 80.
+template <class Amount, class After> void HealTheLiving(Script& e, Amount amount, After after)
+{
+    if (e.At(50)) {
+        e.Sound(20);
+        ForMembers(true, [&](int i) {
+            gTargetCombatant = i;
+            SetHeal(i, amount());
+            Heal(e, 0);
+            after(i);
+        });
+    }
+    if (!e.Before(50) && !e.After(68) && e.Every(2)) ForMembers(true, [&](int i) { Sparkle(e, i); });
+    EndHealAfter(e, 80);
+}
+
 }  // namespace
 
 void RunEffect165(int slot)   // EFFECT_GLIDE_SHOT
@@ -202,11 +230,7 @@ void RunEffect166(int slot)   // EFFECT_PETAL_HEAL
     if (e.a.variant == 1) return RunParticle(e, kPetal);
     if (e.a.variant != 0) return;
     const Actor& m = Acting();
-    if (e.At(1)) {
-        e.Spawn(EFFECT_PETAL_HEAL, m.centerX + 16, m.centerY, 1);
-        e.a.scriptInts[0] = gTargetCombatant;
-        e.Sound(40);
-    }
+    PetalOpening(e, m);
     if (e.At(10)) e.Spawn(EFFECT_PETAL_HEAL, m.centerX - 16, m.centerY - 4, 1);
     if (e.At(20)) e.Spawn(EFFECT_PETAL_HEAL, m.centerX - 1, m.centerY - 10, 1);
     if (e.At(50)) {
@@ -272,24 +296,11 @@ void RunEffect170(int slot)   // EFFECT_PARTY_HEAL
     if (e.a.variant == 1) return RunParticle(e, kHealSpark);
     if (e.a.variant != 0) return;
     const Actor& m = Acting();
-    if (e.At(1)) {
-        e.Spawn(EFFECT_PETAL_HEAL, m.centerX + 16, m.centerY, 1);
-        e.a.scriptInts[0] = gTargetCombatant;
-        e.Sound(40);
-    }
+    PetalOpening(e, m);
     if (e.At(1) || e.At(5) || e.At(10) || e.At(15) || e.At(20))
         e.Spawn(EFFECT_PARTY_HEAL, m.centerX + 16, m.centerY, 1);
     if (e.At(10)) ForMembers(true, [&](int i) { e.SpawnOn(i, EFFECT_HEAL_SPARKLE); });
-    if (e.At(50)) {
-        e.Sound(20);
-        ForMembers(true, [&](int i) {
-            gTargetCombatant = i;
-            SetHeal(i, 20 * ActingLevel() - SysGetRand(20) + 60);
-            Heal(e, 0);
-        });
-    }
-    if (!e.Before(50) && !e.After(68) && e.Every(2)) ForMembers(true, [&](int i) { Sparkle(e, i); });
-    EndHealAfter(e, 80);
+    HealTheLiving(e, [] { return 20 * ActingLevel() - SysGetRand(20) + 60; }, [](int) {});
 }
 
 void RunEffect171(int slot)   // EFFECT_REVIVE
@@ -333,11 +344,7 @@ void RunEffect172(int slot)   // EFFECT_PARTY_CLEANSE
     if (e.a.variant == 1) return RunParticle(e, kCleanseOrb);
     if (e.a.variant != 0) return;
     const Actor& m = Acting();
-    if (e.At(1)) {
-        e.Spawn(EFFECT_PETAL_HEAL, m.centerX + 16, m.centerY, 1);
-        e.a.scriptInts[0] = gTargetCombatant;
-        e.Sound(40);
-    }
+    PetalOpening(e, m);
     if (e.Before(26) && e.Every(3, 1)) e.Spawn(EFFECT_PARTY_CLEANSE, m.centerX, m.centerY, 1, e.Age() / 3);
     if (e.At(10)) {
         e.Sound(40);
@@ -347,17 +354,7 @@ void RunEffect172(int slot)   // EFFECT_PARTY_CLEANSE
         e.Sound(76);
         ForMembers(true, [&](int i) { e.SpawnOn(i, EFFECT_CLEANSE); });
     }
-    if (e.At(50)) {
-        e.Sound(20);
-        ForMembers(true, [&](int i) {
-            gTargetCombatant = i;
-            SetHeal(i, 25 * ActingLevel() - SysGetRand(40) + 70);
-            Heal(e, 0);
-            ClearDownCounters(i);
-        });
-    }
-    if (!e.Before(50) && !e.After(68) && e.Every(2)) ForMembers(true, [&](int i) { Sparkle(e, i); });
-    EndHealAfter(e, 80);
+    HealTheLiving(e, [] { return 25 * ActingLevel() - SysGetRand(40) + 70; }, ClearDownCounters);
 }
 
 void RunEffect173(int slot)   // EFFECT_SPECIAL_PILLARS

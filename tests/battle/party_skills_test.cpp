@@ -356,7 +356,7 @@ TEST_F(PartySkills, DarkMatterScalesItsRollByTheGaugeAndTheGamble)
 
 // A member's first skill strikes again while its strikes this turn are not all made and the
 // target lives: with three strikes a turn the shot flies three times (two follow-ups), with one
-// it ends at once, and a fallen target gets no follow-up.
+// it ends at once, and a fallen target gets no follow-up. Characters 0, 1 and 2, then 3 and 4.
 TEST_F(PartySkills, TheFirstSkillFollowsUpWhileStrikesAreLeftAndTheTargetLives)
 {
     struct Case {
@@ -364,10 +364,12 @@ TEST_F(PartySkills, TheFirstSkillFollowsUpWhileStrikesAreLeftAndTheTargetLives)
         size_t hits, followUps;
     };
     const Case cases[] = {{1, 1000000, 1, 0}, {2, 1000000, 2, 1}, {3, 1000000, 3, 2}, {3, 0, 1, 0}};
-    for (int ch = 0; ch < 3; ++ch) {
+    for (int run = 0; run < 5; ++run) {
+        if (run == 3) StartWith({3, 4, 0});
+        const int ch = run < 3 ? run : run - 3;   // the position
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::to_string(ch) + ": " + std::to_string(c.actionsPerTurn) + " strikes, HP " +
-                         std::to_string(c.enemyHp));
+            SCOPED_TRACE("character " + std::to_string(PartyMember(ch)) + ": " +
+                         std::to_string(c.actionsPerTurn) + " strikes, HP " + std::to_string(c.enemyHp));
             gActionsPerTurn = c.actionsPerTurn;
             gCombatants[kFirstEnemy].hp = c.enemyHp;
             const SkillTrace t = Play(ch, PartyAction::SKILL_0, kFirstEnemy, 1500);
