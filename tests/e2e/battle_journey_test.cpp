@@ -4,7 +4,8 @@
 // party of one weak member loses to the same monster and wakes in the town; a party uses an
 // item on its first turn; the monster, made a leaper, plays its special to its own end; and a
 // party beats the monster, its command window and then the results panel on the screen; and the
-// leader's first skill wins on the first turn, the rewards saved when the party leaves.
+// leader's first skill wins on the first turn, the rewards saved when the party leaves; and
+// character 4's special draws its vortex and strikes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -127,6 +128,39 @@ TEST_F(BattleJourney, ASpecialMovePlaysTheRevengeCutInFirst)
     EXPECT_EQ(gRevengeCutInState, 0);
     RunTo(845);
     EXPECT_FALSE(Any(Shot(845), 0, 0, 400, 240, text));
+}
+
+// The same special with character 4 leading: after its cut-in the dark vortex grows over the
+// middle of the view, the monster is struck at the special's age 300, and the special ends at 360
+// with the gauge emptied.
+TEST_F(BattleJourney, TheDarkMatterSpecialDrawsItsVortexAndStrikesTheMonster)
+{
+    SaveSlot& slot = NewGame();
+    slot.party[0] = 4;
+    slot.hp[4] = GetMaxHp(4);
+    EnterFromTown(0);
+    Play("battle_special.txt", {990});
+    RunTo(700);
+    ASSERT_EQ(gBattlePhase, BattlePhase::TURN);
+    ASSERT_EQ(gActingCombatant, 0);
+    gCombatants[0].revenge = 100;
+    gCombatants[4].hp = 1000000;   // it survives the blow, so the battle goes on to the end
+    RunTo(834);
+    ASSERT_EQ(gActors[0].action, PartyAction::SPECIAL);
+    RunTo(990);
+    // The vortex's picture runs through frames 717..720 (the picture at the middle of the view).
+    const std::vector<uint32_t> shot = Shot(990);
+    bool vortex = false;
+    for (int f = 717; f <= 720; ++f) vortex |= Any(shot, 150, 90, 250, 190, StandInFrameFill("img/Effect.tga", f));
+    EXPECT_TRUE(vortex);
+    const int before = gCombatants[4].hp;
+    RunTo(834 + 300);
+    EXPECT_EQ(gCombatants[4].hp, before) << "no blow before the special's age 300";
+    int frame = 834 + 300;
+    while (gActors[0].action == PartyAction::SPECIAL && frame < 834 + 400) RunTo(++frame);
+    EXPECT_EQ(frame, 834 + 362);
+    EXPECT_LT(gCombatants[4].hp, before) << "struck";
+    EXPECT_EQ(gCombatants[0].revenge, 0);
 }
 
 TEST_F(BattleJourney, ASpecialEncounterOpensWithTheBattleStartCutIn)
