@@ -442,3 +442,49 @@ TEST_F(PartySkills, TheStatusRollTakesBelowTheChanceAndMarksAMissOtherwise)
                             StatDown::DOWN_POISON, 3));
     type.ailmentResist = resist;
 }
+
+// The hit values that skills of character 1 and 2 write, read from the trace by the draw that
+// decides them (every draw other than rand(0..2) answered 0): the gamble keeps its five-fold
+// damage one time in three; the counter at full HP deals only its 1..3; the drain heals the
+// member by exactly the damage it deals.
+TEST_F(PartySkills, GambleCounterAndDrainWriteTheirHits)
+{
+    // The values written into entry 0 of combatant `c`, in order.
+    const auto written = [&](int c) {
+        std::vector<int> v;
+        for (const ScriptEvent& ev : trace)
+            if (ev.op == ScriptOp::SET_HIT && ev.a == c && ev.b == 0) v.push_back(ev.c);
+        return v;
+    };
+    struct Case {
+        int ch, skill, draw;
+        bool kept;       // the gamble: the last value is the first (else 0)
+        int counter;     // the counter: the value dealt (0: not the counter)
+    };
+    const Case cases[] = {
+        {1, 6, 0, true, 0}, {1, 6, 1, false, 0}, {1, 6, 2, false, 0},
+        {1, 7, 0, false, 1}, {1, 7, 2, false, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.skill) + " draw " + std::to_string(c.draw));
+        FillHp();
+        rand.Policy([&](int max) { return max == 2 ? c.draw : 0; });
+        Play(c.ch, PartyAction::SKILL_0 + c.skill);
+        const std::vector<int> v = written(kFirstEnemy);
+        ASSERT_FALSE(v.empty());
+        if (c.counter > 0) {
+            EXPECT_EQ(v.back(), c.counter) << "at full HP only the 1..3";
+        } else {
+            ASSERT_EQ(v.size(), c.kept ? 1u : 2u);
+            EXPECT_GT(v.front(), 0);
+            EXPECT_EQ(v.back(), c.kept ? v.front() : 0);
+        }
+    }
+    rand.Policy([](int) { return 0; });
+    Play(2, PartyAction::SKILL_0 + 3);
+    const std::vector<int> dealt = written(kFirstEnemy), healed = written(2);
+    ASSERT_EQ(dealt.size(), 1u);
+    ASSERT_EQ(healed.size(), 1u);
+    EXPECT_GT(dealt[0], 0);
+    EXPECT_EQ(healed[0], dealt[0]);
+}
