@@ -26,6 +26,8 @@ namespace {
 constexpr int kDefaultBattles = 20;
 constexpr int kFrameLimit = 100000;   // almost half an hour of play for one battle
 constexpr int kStallLimit = 3000;    // frames without a new phase or a new acting combatant
+constexpr int kEnemyPicture = 29;    // the floor's monsters
+constexpr int kBossPicture = 72;     // a floor's guardian, in the same slot
 
 int EnvNumber(const char* name, int fallback)
 {
@@ -73,7 +75,15 @@ protected:
         gExplorePercent = roll(0, 1) == 0 ? 100 : 50;
         const int kind = roll(0, 9);
         gDungeonEvent = kind < 7 ? DungeonEvent::MONSTER : DungeonEvent::BOSS;
-        gBattleKind = kind < 7 ? BattleKind::RANDOM : kind < 9 ? BattleKind::BOSS : BattleKind::SPECIAL;
+        // As the floor's symbols make them: only a dungeon's last guardian opens its battle with
+        // an entrance, and the enemies' picture slot holds the floor's monsters or its guardian.
+        gBattleKind = kind < 7 ? BattleKind::RANDOM
+                    : kind < 9 || IsLastFloor() == 0 ? BattleKind::BOSS
+                                                     : BattleKind::SPECIAL;
+        if (gDungeonEvent == DungeonEvent::BOSS)
+            LoadImage(kBossPicture, 4 * gDungeonNo + gFloorNo, 0);
+        else
+            LoadImage(kEnemyPicture, 8 * gDungeonNo + gFloorNo, 0);
         gMode = GameMode::DUNGEON;
         gDungeonPhase = DungeonPhase::BATTLE;
         gEventId = -1;
