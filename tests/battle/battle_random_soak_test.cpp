@@ -70,6 +70,10 @@ protected:
         slot.battleCount = roll(0, 8);
         FillHp();
         BuildSkillLists();
+        // As the game has them in a battle: the effect sheet and the members' sheets, whose frame
+        // chains end some skills and effects.
+        LoadCommonImages();
+        LoadPartyImages();
 
         slot.floorCleared[8 * gDungeonNo + gFloorNo] = roll(0, 1);
         gExplorePercent = roll(0, 1) == 0 ? 100 : 50;
