@@ -33,11 +33,6 @@ constexpr int kFirstBattleItem = 4;    // items 0..3 are used only in the dungeo
 // (never the kit's) is not waited on for ever.
 constexpr int kTargetDraws = 1000;
 
-bool Pressed(int button)
-{
-    return gButtonHold[button] == 1;
-}
-
 // A confirm of the command menu and the target choices also fires while CONFIRM is held.
 bool ConfirmRepeats()
 {

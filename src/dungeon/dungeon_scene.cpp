@@ -36,11 +36,6 @@ void Advance(int& counter)
     counter = static_cast<int>(static_cast<uint32_t>(counter) + 1u);
 }
 
-bool Pressed(int button)
-{
-    return gButtonHold[button] == 1;
-}
-
 void Sound(int n)
 {
     PlaySe(n, -1.0f);

@@ -13,6 +13,5 @@ void UpdateItemUseStep();
 namespace menu_pages {
 constexpr int kUsedUpDigits = kSmallDigits + 16;   // the second set of digits: no use left
 inline SaveSlot& Slot() { return CurrentSaveSlot(); }
-inline bool Pressed(int button) { return gButtonHold[button] == 1; }   // hold count 1
 inline void Sound(int n) { PlaySe(n, -1.0f); }                         // at the option's volume
 }  // namespace menu_pages

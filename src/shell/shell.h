@@ -112,6 +112,8 @@ struct ButtonMapEntry {
 };
 
 extern int gButtonHold[Button::COUNT];
+// A fresh press: the button's hold count is 1 in this frame.
+inline bool Pressed(int button) { return gButtonHold[button] == 1; }
 extern ButtonMapEntry gKeyConfig[256];
 extern ButtonMapEntry gPadConfig[256];
 extern int gDefaultKeyCodes[16];

@@ -45,11 +45,6 @@ int ValueCount(int row)
     return kOptionRows[row].values;
 }
 
-bool Pressed(int button)
-{
-    return gButtonHold[button] == 1;
-}
-
 // Back to the list of the screen that showed the options: the hub's list, or the dungeon menu's
 // top page with its cursor on the options row.
 void LeaveGameOptions(int* cursor)

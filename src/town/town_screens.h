@@ -171,9 +171,6 @@ void DrawYesNoWindow(const YesNoWindow& w, int t, int answer);
 bool ItemFound(int kind, int id);
 void DrawItemLine(int kind, int id, int x, int y, bool hideIcon);
 
-// A fresh press: the button's hold count is 1 in this frame.
-inline bool Pressed(int button) { return gButtonHold[button] == 1; }
-
 // A message window's keys: CONFIRM (sound 7) or CANCEL (sound 1) closes it. Answers whether it
 // closed in this frame.
 bool MessageClosed();
