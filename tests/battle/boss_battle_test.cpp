@@ -24,10 +24,7 @@ protected:
     {
         BattleFixture::SetUp();
         // Strong members, so that the party outlasts the bosses' blows.
-        SaveSlot& slot = CurrentSaveSlot();
-        for (int ch = 0; ch < 3; ++ch) slot.exp[ch] = gLevelExp[kMaxLevel];
-        FillHp();
-        BuildSkillLists();
+        MakeFirstThreeStrongest();
         UseStandInScripts();
         enemyScript = nullptr;   // the bosses play their own scripts
     }

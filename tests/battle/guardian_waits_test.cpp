@@ -21,10 +21,7 @@ protected:
     {
         BattleFixture::SetUp();
         // Strong members, so that the guardian's blows end no battle before its action does.
-        SaveSlot& slot = CurrentSaveSlot();
-        for (int ch = 0; ch < 3; ++ch) slot.exp[ch] = gLevelExp[kMaxLevel];
-        FillHp();
-        BuildSkillLists();
+        MakeFirstThreeStrongest();
         enemyScript = nullptr;
     }
 

@@ -117,6 +117,14 @@ void BattleFixture::FillHp()
     for (int ch = 0; ch < 8; ++ch) CurrentSaveSlot().hp[ch] = GetMaxHp(ch);
 }
 
+void BattleFixture::MakeFirstThreeStrongest()
+{
+    SaveSlot& slot = CurrentSaveSlot();
+    for (int ch = 0; ch < 3; ++ch) slot.exp[ch] = gLevelExp[kMaxLevel];
+    FillHp();
+    BuildSkillLists();
+}
+
 void BattleFixture::HoldButton(int button, int frames)
 {
     held_[button] = frames;

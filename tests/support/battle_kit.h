@@ -81,6 +81,8 @@ protected:
     static void WearAccessories(int ch, std::initializer_list<int> ids);
     // Every character's HP to its maximum (after changing what raises it).
     static void FillHp();
+    // Characters 0..2 at the top level with full HP and their skill lists rebuilt.
+    static void MakeFirstThreeStrongest();
 
     // A button held from the next battle frame on for `frames` frames: its hold counter reads 1,
     // 2, ... in those frames and 0 after.
