@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle/battle.h"
+#include "common/arithmetic.h"
 #include "enemies/enemies.h"
 #include "shell/shell.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/battle.h"
+#include "common/arithmetic.h"
 #include "dungeon/dungeon.h"
 #include "enemies/enemies.h"
 #include "platform/kit.h"

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "battle/battle.h"
+#include "common/arithmetic.h"
 #include "enemies/enemies.h"
 #include "shell/shell.h"
 #include "state/ending_steps.h"

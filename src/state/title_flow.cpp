@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstring>
 
-#include "battle/battle.h"
+#include "common/arithmetic.h"
 #include "dungeon/dungeon.h"
 #include "shell/shell.h"
 #include "state/state.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/battle.h"
+#include "common/arithmetic.h"
 
 TEST(FactorArithmetic, ProductsOfFloatFactorsTruncateFromDouble)
 {
