@@ -1,4 +1,5 @@
 // Character 0's skills and special, one timeline each (the effects are kinds 137..145).
+#include "battle/battle_rules.h"
 #include "battle/party_skills.h"
 #include "platform/kit.h"
 #include "state/state.h"
@@ -149,7 +150,7 @@ void Freeze(PartySkill& s)
     s.SoundsDuring(101, 160, 4, 0, 33);
     if (s.At(160)) {
         s.Frame(41);
-        const double share = static_cast<double>(gCombatants[s.slot].revenge) * 0.01f * 1.5f;
+        const double share = RevengeFactor(gCombatants[s.slot].revenge) * 1.5f;
         s.ForLivingEnemies(
             [&](int n) {
                 gTargetCombatant = n;

@@ -226,7 +226,7 @@ void Dash(PartySkill& s)
     }
     if (s.At(60)) s.Still();
     if (s.At(98)) {
-        const double share = static_cast<double>(gCombatants[s.slot].revenge) * 0.01f * 2.0f;
+        const double share = RevengeFactor(gCombatants[s.slot].revenge) * 2.0f;
         s.SetHit(t, 0, s.D(t, 2, 2) * share);
         s.Strike(t, 0, 1);
         s.Frame(61);

@@ -1,4 +1,5 @@
 // Character 2's skills and special, one timeline each (the effects are kinds 156..164).
+#include "battle/battle_rules.h"
 #include "battle/party_skills.h"
 #include "platform/kit.h"
 #include "state/state.h"
@@ -177,8 +178,7 @@ void GrowMyself(PartySkill& s)
 
 void Rush(PartySkill& s)
 {
-    const double share = static_cast<double>(gCombatants[s.slot].revenge) * 0.01f;
-    RandomSlashes(s, 1, 180, 31, share, 0.75f, false);
+    RandomSlashes(s, 1, 180, 31, RevengeFactor(gCombatants[s.slot].revenge), 0.75f, false);
 }
 
 }  // namespace

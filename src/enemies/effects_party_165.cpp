@@ -382,7 +382,7 @@ void RunEffect173(int slot)   // EFFECT_SPECIAL_PILLARS
             const int ch = PartyMember(i);
             const int hp = ClampHp(ch);   // an HP above the maximum is lowered first
             // The living get half their maximum by the gauge; the fallen come back with 1.
-            SetHeal(i, hp <= 0 ? 1 : TruncToInt(GetMaxHp(ch) * 0.5 * gauge * 0.01));
+            SetHeal(i, hp <= 0 ? 1 : TruncToInt(GetMaxHp(ch) * 0.5 * RevengeFactor(gauge)));
             gTargetCombatant = i;
             Heal(e, 1);
         });

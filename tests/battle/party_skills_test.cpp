@@ -311,9 +311,9 @@ TEST_F(PartySkills, TheDefenceDownBurstsRollEachOnItsOwnEnemy)
     EXPECT_EQ(missed.size(), 1u);
 }
 
-// Character 4's dark matter at age 300: from the last enemy to the first, hit 0 = int(D x gauge /
-// 100 x r / 100) with r = rand(0..599) when rand(0..1) is 0, else rand(0..199); a hit of 0
-// becomes rand(0..10).
+// Character 4's dark matter at age 300: from the last enemy to the first, hit 0 = int(D x f), the
+// factor f = gauge / 100 x r / 100 kept as a float, with r = rand(0..599) when rand(0..1) is 0,
+// else rand(0..199); a hit of 0 becomes rand(0..10).
 TEST_F(PartySkills, DarkMatterScalesItsRollByTheGaugeAndTheGamble)
 {
     StartWith({3, 4, 0});
@@ -321,11 +321,11 @@ TEST_F(PartySkills, DarkMatterScalesItsRollByTheGaugeAndTheGamble)
     for (int n = kFirstEnemy; n < kFirstEnemy + 2; ++n) gCombatants[n].hp = 1000000;
     struct Case {
         int gauge, coin, r, zero;   // the draws of rand(0..1), of the r range, and of rand(0..10)
-        double times;               // the expected scale of the damage (0: the hit is `zero`)
+        float f;                    // the factor (0: the hit is `zero`)
     };
     const Case cases[] = {
-        {100, 0, 599, 7, 5.99}, {100, 1, 199, 7, 1.99}, {50, 0, 300, 7, 1.5},
-        {100, 0, 0, 7, 0.0},    {0, 1, 199, 0, 0.0},
+        {100, 0, 599, 7, 5.99f}, {100, 1, 199, 7, 1.99f}, {50, 0, 300, 7, 1.5f},
+        {100, 0, 0, 7, 0.0f},    {0, 1, 199, 0, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.gauge) + " " + std::to_string(c.coin) + " " + std::to_string(c.r));
@@ -342,7 +342,7 @@ TEST_F(PartySkills, DarkMatterScalesItsRollByTheGaugeAndTheGamble)
         const int d = ComputeDamage(GetLevel(4), kFirstEnemy, GetStat(StatKind::POWER, 4),
                                     PlaceType(kFirstEnemy).defence, 1, 0);
         ASSERT_GT(d, 0);
-        const int expected = c.times == 0.0 ? c.zero : int(d * (c.gauge * 0.01) * (c.r * 0.01));
+        const int expected = c.f == 0.0f ? c.zero : int(d * static_cast<double>(c.f));
         gCombatants[1].revenge = c.gauge;
         const SkillTrace t = Play(1, PartyAction::SPECIAL);
         std::vector<std::pair<int, int>> set;

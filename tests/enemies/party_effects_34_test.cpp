@@ -317,4 +317,8 @@ TEST_F(PartyEffects34, RescueCleanseAndPillarsOnStandingMembers)
     RunToTheEnd(EFFECT_SPECIAL_PILLARS, 0, 0);
     EXPECT_EQ(CurrentSaveSlot().hp[0], GetMaxHp(0));
     EXPECT_EQ(gCombatants[2].pendingHp, -int(GetMaxHp(0) * 0.5));
+    gCombatants[0].revenge = 50;   // half the gauge: a quarter of the maximum
+    gCombatants[2].pendingHp = 0;
+    RunToTheEnd(EFFECT_SPECIAL_PILLARS, 0, 0);
+    EXPECT_EQ(gCombatants[2].pendingHp, -int(GetMaxHp(0) * 0.25));
 }
