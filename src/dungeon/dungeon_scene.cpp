@@ -20,8 +20,6 @@ constexpr int kSymbols = 22;
 constexpr int kCommonText = 57;
 constexpr int kMapView = 81;       // shares its slot with the background
 constexpr int kMapViewFloor = 82;
-constexpr int kManualPage = 100;
-constexpr int kManualPages = 15;
 constexpr int kPassiveAccessory = 10;
 
 // Debug keys (DirectInput codes).
@@ -242,7 +240,7 @@ void UpdateExplore()
             Sound(6);
             gDungeonPhase = DungeonPhase::MANUAL;
             ResetDungeonMenuCursors();
-            LoadImage(kManualPage, 0, 0);
+            LoadImage(kManualImage, 0, 0);
         }
     }
     if (Pressed(Button::C))
@@ -254,23 +252,11 @@ void UpdateExplore()
 
 void UpdateManual()
 {
-    int& page = gDungeonMenuCursors[0];
-    int turned = 0;
-    if (RepeatLeft(page)) {
-        page = (page + kManualPages - 1) % kManualPages;
-        turned = 1;
-    } else if (RepeatRight(page, kManualPages)) {
-        page = (page + 1) % kManualPages;
-        turned = 1;
-    }
-    if (turned != 0) {
-        Sound(3);
-        LoadImage(kManualPage, page, 0);
-    }
+    TurnManualPage(&gDungeonMenuCursors[0]);
     if (Pressed(Button::CANCEL)) {
         Sound(1);
         ResetDungeonMenuCursors();
-        BlankImageSlot(kManualPage);
+        BlankImageSlot(kManualImage);
         gDungeonPhase = DungeonPhase::EXPLORE;
     }
 }
@@ -382,7 +368,7 @@ void DrawScene()
     if (gDungeonNo == 3 && gDungeonPhase != DungeonPhase::BATTLE && gDungeonPhase != DungeonPhase::MENU)
         DrawDungeonLightning();
     DrawFloorCurtain();
-    if (gDungeonPhase == DungeonPhase::MANUAL) DrawFrame(0, 0, kManualPage, 0, 0);
+    if (gDungeonPhase == DungeonPhase::MANUAL) DrawFrame(0, 0, kManualImage, 0, 0);
     DrawEvent();
     DrawAwardBanner();
     DrawSaveNotice();

@@ -513,6 +513,17 @@ void RunOpening();
 void RunTitleScreen();
 void RunMainMenu();
 void RunManual();
+// The manual's pages, shown from the title, the town and the dungeon: page n of image 100 is
+// "Manual%02d" number n.
+constexpr int kManualImage = 100;
+constexpr int kManualPages = 15;
+// One frame of the manual screen on the page register `page`: the page (page 0 loaded first when
+// `loaded` is 0), the overlays, the key captions and the page numbers, then the page keys. CANCEL
+// plays sound 1, blanks the page's picture, zeroes `loaded` and returns 1: the caller goes back.
+int RunManualScreen(int* page, int* loaded);
+// LEFT, else RIGHT turns the page (a press wraps around, holding stops at the ends) with sound 3
+// and loads the new page; 1 when it turned.
+int TurnManualPage(int* page);
 void RunOptionsScreen();
 void RunDataSelect();
 void RunSlotSelect();

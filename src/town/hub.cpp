@@ -305,3 +305,12 @@ void RunTownHub()
         ReadHubKeys();
     if (gDebugMode != 0) ReadDebugKeys();
 }
+
+// The manual, opened from the hub with SPACE: the page is gMenuCursors[0]; CANCEL goes back to the
+// hub. It reads no other key and hosts no story event of its own.
+void RunManualPages()
+{
+    if (RunManualScreen(&gMenuCursors[0], &gManualLoaded) == 0) return;
+    ResetMenuCursors();
+    gTownScene = TownScene::HUB;
+}
