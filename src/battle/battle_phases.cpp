@@ -86,9 +86,8 @@ void RunIntro()
 
 void RunVictory()
 {
-    const int floor = 8 * gDungeonNo + gFloorNo;
     if (gDungeonEvent == DungeonEvent::BOSS && gVictoryTimer == 20 &&
-        CurrentSaveSlot().floorCleared[floor] == 0 && IsActorSlot(gLastFallenEnemy))
+        IsFloorCleared(gDungeonNo, gFloorNo) == 0 && IsActorSlot(gLastFallenEnemy))
         SpawnEffectOn(gLastFallenEnemy, EffectKind::EFFECT_CLEAR_ORB);
     if (gVictoryTimer > 120 && gVictoryState == 1 && gExpPool == 0 &&
         gButtonHold[Button::CONFIRM] != 0) {

@@ -191,7 +191,7 @@ void StartNextTurn()
 int CanEscape()
 {
     return gBattleKind == BattleKind::RANDOM &&
-                   CurrentSaveSlot().floorCleared[8 * gDungeonNo + gFloorNo] != 0 &&
+                   IsFloorCleared(gDungeonNo, gFloorNo) != 0 &&
                    gExplorePercent >= 100
                ? 1
                : 0;

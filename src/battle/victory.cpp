@@ -227,7 +227,9 @@ void EndBattle()
     SaveSlot& slot = CurrentSaveSlot();
     const int lead = RewardType(0);
     for (int c = 0; c < kCombatants - 1; ++c) gCombatants[c] = Combatant{};
-    if (gDungeonEvent == DungeonEvent::BOSS) slot.floorCleared[8 * gDungeonNo + gFloorNo] = 1;
+    if (gDungeonEvent == DungeonEvent::BOSS) {
+        if (int32_t* cleared = FloorRecordEntry(slot, FloorRecord::CLEARED, gDungeonNo, gFloorNo)) *cleared = 1;
+    }
 
     gHpHidden = 0;
     gDungeonPhase = DungeonPhase::EXPLORE;

@@ -212,8 +212,8 @@ void UpdateDebugKeys()
 {
     int x, y;
     if (gKeyHold[kKeyW] == 1 && FindEventCell(EventCategory::BOSS, &x, &y)) PlacePlayerOnCell(x, y);
-    if (gKeyHold[kKeyO] == 1 && gDungeonNo >= 0 && gDungeonNo < 6 && gFloorNo >= 0 && gFloorNo < 6) {
-        auto& automap = Slot().automap[gDungeonNo][gFloorNo];
+    uint8_t(*automap)[30] = FloorAutomap(Slot(), gDungeonNo, gFloorNo);
+    if (gKeyHold[kKeyO] == 1 && automap != nullptr) {
         for (x = 0; x < kFloorSide; ++x)
             for (y = 0; y < kFloorSide; ++y)
                 if (gTileGrid[x][y] >= 0) {
@@ -222,8 +222,8 @@ void UpdateDebugKeys()
                 }
     }
     if (gKeyHold[kKeyP] == 1 && FindEventCell(EventCategory::STAIRS_DOWN, &x, &y)) PlacePlayerOnCell(x, y);
-    const int cleared = ClearedIndex();
-    if (gKeyHold[kKeyNumpad0] == 1 && cleared >= 0) Slot().floorCleared[cleared] ^= 1;
+    int32_t* cleared = FloorRecordEntry(Slot(), FloorRecord::CLEARED, gDungeonNo, gFloorNo);
+    if (gKeyHold[kKeyNumpad0] == 1 && cleared != nullptr) *cleared ^= 1;
 }
 
 void UpdateExplore()

@@ -71,9 +71,8 @@ void PlacePlayerOnFloor(int end, int floor)
         gPlayerX = kCellPixels * x + kCellPixels / 2;
         gPlayerY = kCellPixels * y + kCellPixels / 2;
     }
-    SaveSlot& slot = CurrentSaveSlot();
-    const int reached = 8 * gDungeonNo + floor;
-    if (reached >= 0 && reached < 128) slot.floorReached[reached] = 1;
+    if (int32_t* reached = FloorRecordEntry(CurrentSaveSlot(), FloorRecord::REACHED, gDungeonNo, floor))
+        *reached = 1;
     LoadImage(kEnemyPicture, 8 * gDungeonNo + gFloorNo, 0);
     gBattleKind = BattleKind::RANDOM;
     ResetRevealGrid();

@@ -31,21 +31,15 @@ constexpr int kWalkRight = 29 * 48;
 // The walking poses of the leader.
 constexpr int kPoseIdle = 0;
 
-// A flag of the current floor in one of the slot's per-floor arrays; nullptr for an index past
-// the array.
-int32_t* FloorFlag(int32_t* flags, int index)
-{
-    return index >= 0 && index < 128 ? &flags[index] : nullptr;
-}
-
+// The current floor's flag of a switch or treasure in the slot's record; nullptr past the array.
 int32_t* SwitchFlag(int number)
 {
-    return FloorFlag(CurrentSaveSlot().switchOn, 20 * gDungeonNo + 4 * gFloorNo + number);
+    return FloorRecordEntry(CurrentSaveSlot(), FloorRecord::SWITCH, gDungeonNo, gFloorNo, number);
 }
 
 int32_t* TreasureFlag(int value)
 {
-    return FloorFlag(CurrentSaveSlot().treasureTaken, 16 * gDungeonNo + 2 * gFloorNo + value % 10);
+    return FloorRecordEntry(CurrentSaveSlot(), FloorRecord::TREASURE, gDungeonNo, gFloorNo, value % 10);
 }
 
 bool InFloor(int x, int y)
@@ -419,8 +413,8 @@ void ApplyDamageFloor(int amount)
 
 void SetCellsVisited(int x, int y)
 {
-    if (gDungeonNo < 0 || gDungeonNo >= 6 || gFloorNo < 0 || gFloorNo >= 6) return;   // no auto-map
-    auto& automap = CurrentSaveSlot().automap[gDungeonNo][gFloorNo];
+    uint8_t(*automap)[30] = FloorAutomap(CurrentSaveSlot(), gDungeonNo, gFloorNo);
+    if (automap == nullptr) return;   // no auto-map
     for (int cx = x - 1; cx <= x + 1; ++cx)
         for (int cy = y - 1; cy <= y + 1; ++cy) {
             if (!InFloor(cx, cy)) continue;

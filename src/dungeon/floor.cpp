@@ -27,11 +27,6 @@ const FloorEntry* const* const kFloorTables[kDungeons] = {kFloorsD0, kFloorsD1, 
 constexpr int kBareFloorFirst = 3;
 constexpr int kBareFloorLast = 7;
 
-// The slot's record keeps the auto-map of 6 floors of 6 dungeons and the cleared flags of 8.
-constexpr int kAutomapDungeons = 6;
-constexpr int kAutomapFloors = 6;
-constexpr int kClearedFloors = 8;
-
 constexpr int kAnimatedTile = 80;   // the damage floors' tile, animated through frames 80..89
 
 void FillGrid(int grid[kGridSide][kGridSide], int value)
@@ -92,15 +87,15 @@ int GetEventCategory(int value)
 
 int IsCellVisited(int dungeon, int floor, int x, int y)
 {
-    if (dungeon < 0 || dungeon >= kAutomapDungeons || floor < 0 || floor >= kAutomapFloors) return 0;
     if (x < 0 || y < 0 || x >= kFloorSide || y >= kFloorSide) return 0;
-    return CurrentSaveSlot().automap[dungeon][floor][x][y] != 0 ? 1 : 0;
+    const uint8_t(*automap)[30] = FloorAutomap(CurrentSaveSlot(), dungeon, floor);
+    return automap != nullptr && automap[x][y] != 0 ? 1 : 0;
 }
 
 int IsFloorCleared(int dungeon, int floor)
 {
-    if (dungeon < 0 || dungeon >= kDungeons || floor < 0 || floor >= kClearedFloors) return 0;
-    return CurrentSaveSlot().floorCleared[kClearedFloors * dungeon + floor] != 0 ? 1 : 0;
+    const int32_t* cleared = FloorRecordEntry(CurrentSaveSlot(), FloorRecord::CLEARED, dungeon, floor);
+    return cleared != nullptr && *cleared != 0 ? 1 : 0;
 }
 
 int IsFloorCompleted()

@@ -286,9 +286,8 @@ void OpenItemUseStep(int item)
 {
     int step = kFieldItems[item].step;
     if (step == DungeonMenuState::JUMP_QUESTION) {
-        const int next = gFloorNo + 1;
-        const int reached = next < kVisitFloors ? 8 * gDungeonNo + next : -1;
-        if (reached < 0 || reached >= 128 || Slot().floorReached[reached] == 0) step = DungeonMenuState::JUMP_REFUSED;
+        const int32_t* reached = FloorRecordEntry(Slot(), FloorRecord::REACHED, gDungeonNo, gFloorNo + 1);
+        if (reached == nullptr || *reached == 0) step = DungeonMenuState::JUMP_REFUSED;
     }
     gDungeonMenuState = step;
     const bool question = item <= 1;   // the questions open on "no"

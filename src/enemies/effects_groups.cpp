@@ -447,8 +447,8 @@ void RunEffect037(int slot)   // EFFECT_CLEAR_ORB: lobbed to the leader, marks t
         a.gravity = 0.0f;
         a.alpha = 0;
         e.Sound(14);
-        int floor = 8 * gDungeonNo + gFloorNo;
-        if (floor >= 0 && floor < 128) CurrentSaveSlot().floorCleared[floor] = 1;
+        if (int32_t* cleared = FloorRecordEntry(CurrentSaveSlot(), FloorRecord::CLEARED, gDungeonNo, gFloorNo))
+            *cleared = 1;
     }
     Emit(e, kClearOrbFlashes);
     if (e.At(80)) e.Free();

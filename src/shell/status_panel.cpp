@@ -130,15 +130,13 @@ void DrawItemBox()
 
 void DrawExploreBox()
 {
-    const SaveSlot& record = CurrentSaveSlot();
     DrawWindowLower(40, 208, 200, 240, 3, 0, 1);
     DrawFrameLower(55, 219, kTextCommon, 31, 0);
     // Right-aligned by hand: 140, 130 or 120 for one, two or three digits.
     int x = 150 - 10 * CountDigits(gExplorePercent);
     DrawNumberLower(static_cast<float>(x), 216, gExplorePercent, 520, 11, 0);
     DrawFrameLower(154, 216, UiImage::NUMBER, 530, 0);
-    int floor = 8 * gDungeonNo + gFloorNo;
-    if (floor >= 0 && floor < 128 && record.floorCleared[floor] != 0)
+    if (IsFloorCleared(gDungeonNo, gFloorNo) != 0)
         DrawFrameLower(172, 216, UiImage::PARTS, 27, 0);
 }
 

@@ -80,7 +80,7 @@ void MakeRequests()
         // The first cleared floor from there on, wrapping over the dungeon's 8 places; floor 0
         // when none is cleared.
         int tries = 0;
-        while (tries < 8 && slot.floorCleared[8 * dungeon + floor] == 0) {
+        while (tries < 8 && *FloorRecordEntry(slot, FloorRecord::CLEARED, dungeon, floor) == 0) {
             floor = (floor + 1) % 8;
             ++tries;
         }

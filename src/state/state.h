@@ -222,6 +222,16 @@ static_assert(sizeof(gPlayingLevel) == 256);
 // The record being played.
 inline SaveSlot& CurrentSaveSlot() { return gSaveSlots[gCurrentSlot]; }
 
+// The record's per-floor arrays, by dungeon (0..5) and floor: cleared and reached floors keep 8
+// places a dungeon (8d + f), treasures 2 a floor (16d + 2f + n), switches 4 a floor (20d + 4f + n);
+// the auto-map has floors 0..5 of 30 x 30 cells.
+enum class FloorRecord { TREASURE, CLEARED, SWITCH, REACHED };
+// The entry of the floor (and its n-th treasure or switch) in that array; nullptr for a dungeon or
+// floor outside the record's places, or an entry past the array.
+int32_t* FloorRecordEntry(SaveSlot& slot, FloorRecord record, int dungeon, int floor, int n = 0);
+// The floor's auto-map, [x][y] non-zero = visited; nullptr for a floor the auto-map does not keep.
+uint8_t (*FloorAutomap(SaveSlot& slot, int dungeon, int floor))[30];
+
 // ---------------------------------------------------------------------------------------------
 // Save files under "SaveData": one per slot 0..5, the common data and the award flags. A save
 // replaces each file all or nothing; a file that cannot be read is never overwritten by the
