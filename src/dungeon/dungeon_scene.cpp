@@ -7,6 +7,7 @@
 
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/dungeon_parts.h"
 #include "enemies/enemies.h"
 #include "platform/kit.h"
 #include "shell/shell.h"
@@ -32,23 +33,6 @@ constexpr int kKeyNumpad0 = 82;
 void Advance(int& counter)
 {
     counter = static_cast<int>(static_cast<uint32_t>(counter) + 1u);
-}
-
-void Sound(int n)
-{
-    PlaySe(n, -1.0f);
-}
-
-SaveSlot& Slot()
-{
-    return CurrentSaveSlot();
-}
-
-// The floor's cleared flag in the slot's record (8 floors a dungeon).
-int ClearedIndex()
-{
-    const int i = 8 * gDungeonNo + gFloorNo;
-    return i >= 0 && i < 128 ? i : -1;
 }
 
 // The seen flag of the first-defeat event is set before the leaving saves, so it is stored with

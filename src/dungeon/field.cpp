@@ -5,6 +5,7 @@
 
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/dungeon_parts.h"
 #include "dungeon/visit_data.h"
 #include "enemies/enemies.h"
 #include "platform/kit.h"
@@ -60,11 +61,6 @@ int PlayerCellY() { return gPlayerY / kCellPixels; }
 bool RunningEvent(int event)
 {
     return gDungeonPhase == DungeonPhase::EVENT && gDungeonEvent == event && gDungeonEventRunning == 1;
-}
-
-void Sound(int n)
-{
-    PlaySe(n, -1.0f);
 }
 
 // Sparkles over the cell being opened: one every third frame of the event, scattered within 30

@@ -2,8 +2,7 @@
 // (internal to the dungeon menu).
 #pragma once
 
-#include "shell/shell.h"
-#include "state/state.h"
+#include "dungeon/dungeon_parts.h"
 
 // Opens the step of an item the player can still use (its question, message or member page).
 void OpenItemUseStep(int item);
@@ -12,6 +11,4 @@ void UpdateItemUseStep();
 
 namespace menu_pages {
 constexpr int kUsedUpDigits = kSmallDigits + 16;   // the second set of digits: no use left
-inline SaveSlot& Slot() { return CurrentSaveSlot(); }
-inline void Sound(int n) { PlaySe(n, -1.0f); }                         // at the option's volume
 }  // namespace menu_pages

@@ -7,6 +7,7 @@
 
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/dungeon_parts.h"
 #include "shell/shell.h"
 #include "state/state.h"
 
@@ -45,11 +46,6 @@ constexpr int kLineColour = 0;
 constexpr int kFullCover = 1;
 constexpr int kDarkLayer = 17;
 constexpr int kLightningColour = 32;
-
-void Sound(int n)
-{
-    PlaySe(n, -1.0f);
-}
 
 // A phase that waits for the player keeps its timer counting; every page has stopped moving long
 // before 1,000 frames, so the arithmetic reads the timer capped there and never overflows.

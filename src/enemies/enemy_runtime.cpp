@@ -250,6 +250,16 @@ void BackToIdle(Enemy& e)
     e.a.actionTime = -1;
 }
 
+float TargetX(const Enemy& e)
+{
+    return IsActorSlot(gTargetCombatant) ? gActors[gTargetCombatant].centerX : e.a.centerX;
+}
+
+float TargetY(const Enemy& e)
+{
+    return IsActorSlot(gTargetCombatant) ? gActors[gTargetCombatant].centerY : e.a.centerY;
+}
+
 void LeapAtTarget(Enemy& e, float lift, float gravity)
 {
     if (!IsActorSlot(gTargetCombatant)) return;

@@ -124,6 +124,11 @@ bool MemberAlive(int p);
 // Party position p has a character (loops over members skip the others).
 bool MemberPresent(int p);
 
+// The target member's centre (gTargetCombatant). An enemy's turn always has one; without it the
+// enemy's own centre stands in, so a script aimed at nobody stays where it is.
+float TargetX(const Enemy& e);
+float TargetY(const Enemy& e);
+
 // Enemy place i is in the battle and standing (its combatant and actor are slot 4 + i).
 bool EnemyPlaceAlive(int i);
 // An effect spawned at the enemy's centre moved by (dx, dy), in the first free record from

@@ -11,17 +11,6 @@ using namespace EffectKind;
 
 namespace {
 
-// The target member's centre (the enemy's own x, or its home height, when there is none).
-float TargetX(const Enemy& e)
-{
-    return IsActorSlot(gTargetCombatant) ? gActors[gTargetCombatant].centerX : e.a.centerX;
-}
-
-float TargetY(const Enemy& e)
-{
-    return IsActorSlot(gTargetCombatant) ? gActors[gTargetCombatant].centerY : e.a.anchorY;
-}
-
 // The impact on the target, when its turn rolled damage for it (entry 0 above 0).
 void ImpactIfRolled(Enemy& e)
 {

@@ -13,17 +13,6 @@ using namespace EffectKind;
 
 constexpr int kHpGate = HitRule::HP_GATE;
 
-// The target member's centre (the enemy's own, when there is none).
-float TargetX(const Enemy& e)
-{
-    return IsActorSlot(gTargetCombatant) ? gActors[gTargetCombatant].centerX : e.a.centerX;
-}
-
-float TargetY(const Enemy& e)
-{
-    return IsActorSlot(gTargetCombatant) ? gActors[gTargetCombatant].centerY : e.a.centerY;
-}
-
 // Hit-list entry 0 of the target member (0 when there is none).
 int TargetDamage()
 {
