@@ -72,6 +72,35 @@ int ListPageUp(int* cursor, int* top, int step, int sound)
     return 1;
 }
 
+int ListPageKeys(int* cursor, int* top, int count, int visible, int step)
+{
+    const auto pageKey = [](int button) {
+        const int n = gButtonHold[button];
+        return n == 1 || (n > 15 && n % 3 == 1);
+    };
+    const int lastTop = LastTop(count, visible);
+    if (pageKey(Button::LEFT) && *cursor > 0) {
+        if (*cursor < step) {
+            *cursor = *top = 0;
+        } else {
+            *cursor -= step;
+            *top = std::max(*top - step, 0);
+        }
+    } else if (pageKey(Button::RIGHT) && *cursor < count - 1) {
+        if (*cursor < count - step) {
+            *cursor += step;
+            *top = std::min(*top + step, lastTop);
+        } else {
+            *cursor = count - 1;
+            *top = lastTop;
+        }
+    } else {
+        return 0;
+    }
+    PlaySe(3, -1.0f);
+    return 1;
+}
+
 int ListCursorKeys(int* cursor, int* top, int count, int visible, int page, int sound)
 {
     int moved = ListCursorDown(cursor, top, count, visible, sound);

@@ -340,6 +340,13 @@ int ListCursorUp(int* cursor, int* top, int count, int visible, int sound = 3,
 // last row, where the key does nothing; the shown rows move with the cursor.
 int ListPageDown(int* cursor, int* top, int count, int visible, int step, int sound = 3);
 int ListPageUp(int* cursor, int* top, int step, int sound = 3);
+// The page keys of the long lists of the town and of the material hints: LEFT a page of `step`
+// rows up while the cursor is above the first row, else RIGHT a page down while it is above the
+// last, each on a fresh press or, held past 15 frames, on every third count from 16. A page up
+// from the first page puts the cursor and the shown rows at the top, a page down from the last
+// page the cursor on the last row and the shown rows at the end. A move plays sound 3 and
+// answers 1.
+int ListPageKeys(int* cursor, int* top, int count, int visible, int step);
 // The keys of a paged list in one go: DOWN, else UP; then RIGHT, else LEFT, a page of `page`
 // rows. Answers 1 when the cursor moved.
 int ListCursorKeys(int* cursor, int* top, int count, int visible, int page, int sound = 3);

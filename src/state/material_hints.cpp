@@ -149,37 +149,11 @@ void DrawMadeFromPanel()
     }
 }
 
-// A page key: pressed, or held past 15 frames on every third count from 16.
-bool PageKey(int button)
-{
-    const int n = gButtonHold[button];
-    return n == 1 || (n > 15 && n % 3 == 1);
-}
-
 void UpdateHintKeys(int& c)
 {
     const int n = gMaterialCount;
-    const int last = n - kPageRows;   // the first row shown with the last material at the bottom
     if (ListCursorDown(&c, &gMenuTop, n, kShownRows) == 0) ListCursorUp(&c, &gMenuTop, n, kShownRows);
-    if (PageKey(Button::LEFT) && c > 0) {
-        PlaySe(3, -1.0f);
-        if (c >= kPageRows) {
-            c -= kPageRows;
-            gMenuTop = gMenuTop - kPageRows < 0 ? 0 : gMenuTop - kPageRows;
-        } else {
-            c = 0;
-            gMenuTop = 0;
-        }
-    } else if (PageKey(Button::RIGHT)) {
-        if (c != n - 1) PlaySe(3, -1.0f);
-        if (c < n - kPageRows) {
-            c += kPageRows;
-            gMenuTop = gMenuTop + kPageRows > last ? last : gMenuTop + kPageRows;
-        } else {
-            c = n - 1;
-            gMenuTop = last;
-        }
-    }
+    ListPageKeys(&c, &gMenuTop, n, kShownRows, kPageRows);
 }
 
 // Debug mode: D held adds one of the material every fifth frame.

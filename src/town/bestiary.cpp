@@ -31,10 +31,8 @@ constexpr int kMarkBeat = 30;          // a sleep mark every 30 frames
 constexpr int kViewSound = 27;
 
 // Pictures by image id.
-constexpr int kGradation = 0;
 constexpr int kEnemyIcons = 14;        // "img/CharaIcon.jpg"
 constexpr int kEnemyNames = 48;        // frame = type
-constexpr int kMaterialNames = 47;
 constexpr int kHiddenEnemyIcon = 95;
 constexpr int kTitle = 51;             // of TownImage::CITY_TEXT
 constexpr int kNumberLabel = 8;        // of UiImage::TEXT_COMMON
@@ -115,7 +113,7 @@ void DrawList()
             DrawFrame(50, y, kEnemyNames, type, 0);
         } else {
             DrawFrame(30, y, kEnemyIcons, kHiddenEnemyIcon, 0);
-            DrawFrame(50, y, kMaterialNames, gMaterialCount, 0);
+            DrawFrame(50, y, TownImage::MATERIAL_NAMES, gMaterialCount, 0);
         }
     }
     const int bar = static_cast<int>(1.41 * gMenuTop);
@@ -160,7 +158,7 @@ void DrawPanels(int entry)
 void DrawBestiary()
 {
     const int entry = gMenuCursors[0];
-    DrawFrameStretched(0, 0, 400, 240, kGradation, 0);
+    DrawFrameStretched(0, 0, 400, 240, TownImage::GRADATION, 0);
     DrawActors(ActorType::ENEMY);
     DrawActors(ActorType::EFFECT);
     DrawList();
@@ -198,7 +196,10 @@ void ReadKeys()
     int moved = ListCursorDown(&entry, &gMenuTop, kEntries, kRows);
     if (moved == 0) moved = ListCursorUp(&entry, &gMenuTop, kEntries, kRows);
     if (moved != 0) ShowEntry(entry);
-    if (TownPageKeys(&entry, &gMenuTop, kEntries, kRows, kPage) != 0) ShowEntry(entry);
+    if (ListPageKeys(&entry, &gMenuTop, kEntries, kRows, kPage) != 0) {
+        gCursorTimer = 0;
+        ShowEntry(entry);
+    }
     if (gButtonHold[Button::CONFIRM] == 1) {
         if (Known(TypeOf(entry))) ToggleSleepView();
     } else if (gButtonHold[Button::CANCEL] == 1) {

@@ -36,12 +36,10 @@ enum : int {
 }
 
 // Pictures by image id.
-constexpr int kGradation = 0;
 constexpr int kSkillNames = 38;     // "img/%02d/BattleText%02d.tga" of the member: skill k is frame k
 constexpr int kClassNames = 51;     // "img/%02d/ClassName%02d.tga" of the member
 constexpr int kClassPicture = 90;   // "img/ClassChange%02d.jpg" of the member
 constexpr int kSkillTexts = 102;    // "img/%02d/BattleTextExp%02d.tga" of the member
-constexpr int kUnderText = 71;
 
 // The cut-in.
 constexpr int kCutInEnd = 300;
@@ -56,11 +54,6 @@ constexpr int kTownMusic = 3;
 constexpr GrowingWidth kBoxWidth = {19, 19, 0, 190};
 
 int gCutInActor;   // the slot of the member's actor in the cut-in
-
-SaveSlot& Slot()
-{
-    return CurrentSaveSlot();
-}
 
 int SelectedCharacter()
 {
@@ -224,7 +217,7 @@ void DrawCutIn(int ch)
 void DrawClassChange(int ch)
 {
     const int state = gMenuStates[0];
-    DrawFrameStretched(0, 0, 400, 240, kGradation, 0);
+    DrawFrameStretched(0, 0, 400, 240, TownImage::GRADATION, 0);
     const long long t = gMenuTimer;
     DrawFrame(static_cast<int>(t <= 8 ? 20 * t - 260 : std::min(7 * t - 143, -40LL)), 0, TownImage::LEADER, 0, 1);
     if (state == ClassState::MEMBER && gMenuCount > 1) {
@@ -241,7 +234,7 @@ void DrawClassChange(int ch)
     if (state != ClassState::CUT_IN) {
         DrawWindow(200, 240, 410, 44, 2, 1);
         const bool choosing = state == ClassState::CLASS || state == ClassState::QUESTION;
-        DrawFrame(6, 225, kUnderText, choosing ? 1 : 0, 0);
+        DrawFrame(6, 225, TownImage::UNDER_TEXT, choosing ? 1 : 0, 0);
     }
     DrawTownOverlays({{0, 1, 2, -1, -1}, TownPanel::AFTER_CAPTION});
 }

@@ -24,11 +24,6 @@ constexpr int kShownEntries = 6;   // three rows of two
 constexpr int kColumns = 3;
 
 // Pictures by image id.
-constexpr int kGradation = 0;       // frame 0 the backdrop; 1 a standing member, 2 a downed one, 3 none
-constexpr int kPortraits = 35;      // frame = character
-constexpr int kAccessoryNames = 52;
-constexpr int kDescriptions = 89;   // frame = accessory
-constexpr int kUnderText = 71;      // frame 2: the key line
 
 // Common texts.
 constexpr int kEmptySlot = 55;
@@ -45,16 +40,6 @@ bool Repeating(int button)
 {
     const int n = gButtonHold[button];
     return n == 1 || (n > 15 && n % 3 == 0);
-}
-
-SaveSlot& Slot()
-{
-    return CurrentSaveSlot();
-}
-
-int MemberCharacter(int position)
-{
-    return Slot().party[position];
 }
 
 int& WornSlot(int ch, int k)
@@ -86,16 +71,16 @@ void DrawColumns()
         const int ch = p < gMenuCount2 ? MemberCharacter(p) : -1;
         int look = 3;
         if (ch >= 0) look = ClampHp(ch) > 0 ? 1 : 2;
-        DrawFrameStretched(x0, 16, kRight[p], 141, kGradation, look);
+        DrawFrameStretched(x0, 16, kRight[p], 141, TownImage::GRADATION, look);
     }
     for (int p = 0; p < kColumns && p < gMenuCount2; ++p) {
         const int x0 = 48 + 102 * p;
         const int ch = MemberCharacter(p);
-        DrawFrame(x0, 16, kPortraits, ch, 0);
+        DrawFrame(x0, 16, TownImage::DOWN_UI, ch, 0);
         for (int k = 0; k < AccessorySlotCount(ch); ++k) {
             const int worn = WornSlot(ch, k);
             if (worn >= 0)
-                DrawFrame(x0 + 2, 77 + 16 * k, kAccessoryNames, worn, 0);
+                DrawFrame(x0 + 2, 77 + 16 * k, TownImage::ACCESSORY_NAMES, worn, 0);
             else
                 DrawFrame(x0 + 2, 77 + 16 * k, UiImage::TEXT_COMMON, kEmptySlot, 0);
         }
@@ -114,7 +99,7 @@ void DrawStockList()
         const int id = gEquipList[i];
         const int x = 64 + 150 * (j % 2);
         const int y = 160 + 16 * (j / 2);
-        DrawFrame(x, y, kAccessoryNames, id, 0);
+        DrawFrame(x, y, TownImage::ACCESSORY_NAMES, id, 0);
         DrawFrame(x + 100, y, UiImage::TEXT_COMMON, kStockSign, 0);
         DrawNumber(NumberAlign::LEFT, static_cast<float>(x + 114), static_cast<float>(y), Slot().accessoryStock[id],
                    kSmallDigits, 8);
@@ -145,7 +130,7 @@ void DrawScrollBar()
 
 void DrawEquipment(int ch)
 {
-    DrawFrameStretched(0, 0, 400, 240, kGradation, 0);
+    DrawFrameStretched(0, 0, 400, 240, TownImage::GRADATION, 0);
     DrawWindow(200, 78, 316, 137, 5, 0);
     DrawColumns();
     DrawStockList();
@@ -154,9 +139,9 @@ void DrawEquipment(int ch)
     DrawScrollBar();
     DrawWindow(200, 240, 410, 44, 2, 1);
     if (gEquipState == EquipState::ACCESSORY && gEquipListCount > 0)
-        DrawFrame(6, 225, kDescriptions, gEquipList[gEquipCursor], 0);
+        DrawFrame(6, 225, TownImage::ACCESSORY_TEXTS, gEquipList[gEquipCursor], 0);
     else
-        DrawFrame(6, 225, kUnderText, 2, 0);
+        DrawFrame(6, 225, TownImage::UNDER_TEXT, 2, 0);
     TownLowerView lower;
     const int caption[5] = {0, 1, 2, WornSlot(ch, gEquipSlot) >= 0 ? 4 : -1, -1};
     std::copy_n(caption, 5, lower.caption);
@@ -175,7 +160,7 @@ void Leave()
     } else {
         gDungeonMenuState = DungeonMenuState::TOP;
         gButtonHold[Button::CANCEL] = 2;   // the menu's top page must not take this press again
-        BlankImageSlot(kUnderText);
+        BlankImageSlot(TownImage::UNDER_TEXT);
         gStateTimer = 0;
     }
 }
@@ -213,7 +198,7 @@ void ReadSlotKeys()
         }
         gEquipState = EquipState::ACCESSORY;
         PlaySe(7, -1.0f);
-        LoadImage(kDescriptions, 0, 0);
+        LoadImage(TownImage::ACCESSORY_TEXTS, 0, 0);
     } else if (Pressed(Button::CANCEL)) {
         Leave();
     } else if (Pressed(Button::C)) {
@@ -274,7 +259,7 @@ void PutOn(int ch)
     --stock[chosen];
     worn = chosen;
     gEquipState = EquipState::SLOT;
-    LoadImage(kUnderText, 0, 0);
+    LoadImage(TownImage::UNDER_TEXT, 0, 0);
     if (n < 2) {
         gMenuTop = 0;
         gEquipCursor = 0;
@@ -306,7 +291,7 @@ void ReadListKeys()
         PutOn(ch);
     } else if (Pressed(Button::CANCEL)) {
         PlaySe(1, -1.0f);
-        LoadImage(kUnderText, 0, 0);
+        LoadImage(TownImage::UNDER_TEXT, 0, 0);
         gEquipState = EquipState::SLOT;
     }
 }

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kPositions = 3;          // the formation's positions (a fourth never changes here)
 constexpr int kPartyPositions = 4;
-constexpr int kCandidate = 88;         // "img/Chara%02d.tga" of the candidate shown
 constexpr int kBlankedWithParty = 64;  // blanked on leaving, with the receptionist loaded back
 constexpr int kReceptionistNumber = 6;
 constexpr int kLeaderSwitch = 8;       // carry switch: the leader may be changed
@@ -34,7 +33,6 @@ constexpr int kLevelLabel = 27;
 constexpr int kTitleFrames = 92;       // + character
 constexpr int kRefusalText = 32;       // of the city texts
 constexpr int kReturnNotice = 6;       // of image 71, the bottom window's texts
-constexpr int kBottomTexts = 71;
 constexpr int kTurnArrow = 26;         // of the city's common pictures
 constexpr int kPanelColumn = 19;       // colour of the frame round the position's panel column
 
@@ -163,7 +161,7 @@ void DrawCandidatePanel(int entry)
         return;
     }
     const int x = t <= 8 ? 410 - 20 * t : 230 - std::min(7 * t - 63, 40);
-    DrawFrame(x, 0, kCandidate, 0, 0);
+    DrawFrame(x, 0, TownImage::SECOND_CHARACTER, 0, 0);
     DrawSmallFrame(std::max(380 - 15 * t, 230), 150, 380, 208, 2, -1);
     if (t > 8) DrawMemberFacts(gFormationCandidates[entry], 240);
     // A short flick of the arrow between the panels once a second.
@@ -186,7 +184,7 @@ void DrawFormation()
     }
     if (member != -1 && WearsAccessory(slot, member)) {
         DrawWindow(200, 240, 410, 44, 2, 1);
-        DrawFrame(6, 225, kBottomTexts, kReturnNotice, 0);
+        DrawFrame(6, 225, TownImage::UNDER_TEXT, kReturnNotice, 0);
     }
     DrawEvent();
     DrawAwardBanner();
@@ -226,7 +224,7 @@ void ReadPositionKeys()
         gMenuStates[0] = FormationState::CANDIDATE;
         gMenuCursors[1] = 0;
         gCursorTimer = 0;
-        if (gFormationCandidates[0] != -1) LoadImage(kCandidate, gFormationCandidates[0], 0);
+        if (gFormationCandidates[0] != -1) LoadImage(TownImage::SECOND_CHARACTER, gFormationCandidates[0], 0);
     } else if (Pressed(Button::CANCEL)) {
         // The party's sheets follow the new party into the dungeon.
         gFormationRefusal = 0;
@@ -236,7 +234,7 @@ void ReadPositionKeys()
         ResetMenuCursors();
         gMenuTimer = 0;
         BlankImageSlot(kBlankedWithParty);
-        LoadImage(kCandidate, kReceptionistNumber, 0);
+        LoadImage(TownImage::SECOND_CHARACTER, kReceptionistNumber, 0);
     }
 }
 
@@ -248,7 +246,7 @@ void ReadCandidateKeys()
     const int count = gMenuCount2;
     int moved = ListCursorDown(&entry, nullptr, count, count, kMoveSound, ListAxis::HORIZONTAL);
     if (moved == 0) moved = ListCursorUp(&entry, nullptr, count, count, kMoveSound, ListAxis::HORIZONTAL);
-    if (moved != 0 && entry < CandidateCount()) LoadImage(kCandidate, gFormationCandidates[entry], 0);
+    if (moved != 0 && entry < CandidateCount()) LoadImage(TownImage::SECOND_CHARACTER, gFormationCandidates[entry], 0);
 
     if (Pressed(Button::CONFIRM)) {
         const int member = slot.party[position];

@@ -6,6 +6,7 @@
 #include <climits>
 #include <iterator>
 
+#include "common/arithmetic.h"
 #include "dungeon/dungeon.h"
 #include "shell/shell.h"
 #include "state/state.h"
@@ -16,9 +17,6 @@ int gTalkFade;
 
 namespace {
 
-constexpr int kReceptionist = 88;       // "img/Chara%02d.tga", loaded with number 6
-constexpr int kMaterialNames = 47;      // "img/%02d/SozaiName.tga": frame = material
-constexpr int kPlateImage = 35;         // "img/DownUI.tga": the menu rows' plate
 constexpr int kPlateFrame = 21;
 
 namespace GuildEntry {
@@ -82,7 +80,7 @@ void DrawGuildPicture()
 
 void DrawReceptionist()
 {
-    DrawFrame(196, 0, kReceptionist, 0, 1);
+    DrawFrame(196, 0, TownImage::SECOND_CHARACTER, 0, 1);
 }
 
 // The hand pointing at a row, centred on (24, y).
@@ -102,20 +100,6 @@ void DrawDots(int x, int y)
     const int dots = std::min(gFrameCount / 10 % 7, 3);
     for (int j = 0; j < dots; ++j)
         DrawFrameRotated(x + 10 * j, y, 1.0f, 64, UiImage::NUMBER, kScrollArrowFrame, 0);
-}
-
-int FrameWidth(int id, int frame)
-{
-    int slot = id;
-    ResolveImageSlot(&slot);
-    if (!IsSlotFrame(slot, frame)) return 0;
-    return static_cast<int>(gFrameRecords[slot][frame].w);
-}
-
-int AddCapped(int a, int b)
-{
-    return static_cast<int>(std::clamp(static_cast<long long>(a) + b, static_cast<long long>(INT_MIN),
-                                       static_cast<long long>(INT_MAX)));
 }
 
 // The overlays of the menu and the board, their frame count, the actors and the story event they
@@ -237,11 +221,11 @@ void DrawRequestRow(int l)
         return;
     }
     if (t < 8) {
-        DrawFramePart(38, y0 + 34, 0.0f, 0.0f, RowReveal(t, 0.03f), 1.0f, kMaterialNames, r.material);
+        DrawFramePart(38, y0 + 34, 0.0f, 0.0f, RowReveal(t, 0.03f), 1.0f, TownImage::MATERIAL_NAMES, r.material);
         return;
     }
-    DrawFrame(38, y0 + 34, kMaterialNames, r.material, 0);
-    DrawNumber(NumberAlign::LEFT, static_cast<float>(40 + FrameWidth(kMaterialNames, r.material)),
+    DrawFrame(38, y0 + 34, TownImage::MATERIAL_NAMES, r.material, 0);
+    DrawNumber(NumberAlign::LEFT, static_cast<float>(40 + FrameWidth(TownImage::MATERIAL_NAMES, r.material)),
                static_cast<float>(y0 + 34), r.count, kSmallDigits, 9);
     DrawDots(92, y0 + 59);
     DrawFrame(120, y0 + 52, UiImage::TEXT_COMMON, kRewardLabel, 0);
@@ -260,14 +244,14 @@ void DrawDeliveryQuestion(const Request& r)
     if (t <= 7) return;
     const SaveSlot& slot = CurrentSaveSlot();
     const int stock = slot.materialStock[r.material];
-    DrawFrame(25, 56, kMaterialNames, r.material, 0);
+    DrawFrame(25, 56, TownImage::MATERIAL_NAMES, r.material, 0);
     DrawDots(180, 62);
     DrawNumber(NumberAlign::CENTRE, 160, 56, stock, kSmallDigits, 8);
     DrawNumber(NumberAlign::CENTRE, 220, 56, stock - r.count, kSmallDigits, 8);
     DrawFrame(25, 88, UiImage::TEXT_COMMON, kRewardLabel, 0);
     DrawDots(160, 94);
     DrawNumber(NumberAlign::CENTRE, 120, 88, slot.money, kSmallDigits, 8);
-    DrawNumber(NumberAlign::CENTRE, 220, 88, AddCapped(slot.money, r.reward), kSmallDigits, 8);
+    DrawNumber(NumberAlign::CENTRE, 220, 88, AddSaturated(slot.money, r.reward), kSmallDigits, 8);
     DrawYesNoAnswers(130, 126, gMenuCursors[1]);
 }
 
@@ -286,7 +270,7 @@ void ReadDeliveryKeys(Request& r)
         // Paid in full even past the money's cap: the frame driver caps it afterwards.
         SaveSlot& slot = CurrentSaveSlot();
         PlaySe(2, -1.0f);
-        slot.money = AddCapped(slot.money, r.reward);
+        slot.money = AddSaturated(slot.money, r.reward);
         gMoneyGained = r.reward;
         slot.materialStock[r.material] -= r.count;
         state = BoardState::DELIVERED;
@@ -370,7 +354,7 @@ void RunTalkTopics()
         } else if (gTalkFade != 0) {
             // The other topics' plates shrink away while the chosen one opens.
             const float shown = std::max(1.0f - 0.1f * static_cast<float>(gTalkFade), 0.0f);
-            DrawFramePart(22, 28 + 32 * j, 0.0f, 0.0f, shown, 1.0f, kPlateImage, kPlateFrame);
+            DrawFramePart(22, 28 + 32 * j, 0.0f, 0.0f, shown, 1.0f, TownImage::DOWN_UI, kPlateFrame);
         }
     }
     if (!reading) DrawRowPointer(RowCentreY(topic));

@@ -13,7 +13,6 @@ namespace {
 constexpr int kItemIcons = 12;         // "img/ItemIcon.jpg": frame = item
 constexpr int kItemDescriptions = 15;  // "img/%02d/ItemText.tga": frame = item
 constexpr int kItemNames = 50;         // "img/%02d/ItemName.tga": frame = item
-constexpr int kMessages = 6;           // "img/%02d/TextNotAlpha.tga"
 constexpr int kAtLimitMark = 5;        // of the messages: shown in place of the price
 constexpr int kLimitMessage = 171;
 constexpr int kNoMoneyMessage = 89;
@@ -69,7 +68,7 @@ void DrawRows()
         DrawFrame(168, y, kItemIcons, item, 0);
         DrawFrame(188, y, kItemNames, item, 0);
         if (ItemAtLimit(item)) {
-            DrawFrame(300, y, kMessages, kAtLimitMark, 0);
+            DrawFrame(300, y, TownImage::TEXT_PLAIN, kAtLimitMark, 0);
         } else {
             const int price = NextCopyPrice(item);
             DrawNumber(NumberAlign::LEFT, 300, static_cast<float>(y), price,
@@ -93,7 +92,7 @@ void DrawStateWindow()
     switch (gMenuStates[0]) {
     case ShopState::AT_LIMIT:
         DrawWindow(200, 120, GrownWidth(kLimitWidth, s), 60, 1, 1);
-        if (s > 7) DrawFrameRotated(200, 120, 1.0f, 0, kMessages, kLimitMessage, 0);
+        if (s > 7) DrawFrameRotated(200, 120, 1.0f, 0, TownImage::TEXT_PLAIN, kLimitMessage, 0);
         break;
     case ShopState::QUESTION: {
         const int f = GrownWidth(kQuestionHalfWidth, s);
@@ -106,7 +105,7 @@ void DrawStateWindow()
     case ShopState::NO_MONEY:
         DrawColourOverView(TownColour::QUESTION);
         DrawGrowingWindow(200, 120, 340, 60, 1, 1, s);
-        if (s > 7) DrawFrameRotated(200, 120, 1.0f, 0, kMessages, kNoMoneyMessage, 0);
+        if (s > 7) DrawFrameRotated(200, 120, 1.0f, 0, TownImage::TEXT_PLAIN, kNoMoneyMessage, 0);
         break;
     default: break;
     }

@@ -35,7 +35,6 @@ enum : int {
 }
 
 constexpr int kMemberPicture = 40;   // "img/Chara%02d.tga" of the member shown
-constexpr int kGradation = 0;        // frame 0 the backdrop, 1..3 the equipment's columns
 constexpr int kMemberSound = 49;
 constexpr int kBoughtSound = 14;
 
@@ -45,11 +44,6 @@ constexpr int kShownStat[TrainedStat::COUNT] = {StatKind::POWER, StatKind::EVASI
 
 constexpr YesNoWindow kBuyQuestion = {20, 80, {48, 17, 186, 340}, 3, 7, UiImage::TEXT_COMMON, 174, 106, 134};
 constexpr GrowingWidth kNoMoneyWidth = {42, 15, 162, 300};
-
-int MemberCharacter(int position)
-{
-    return CurrentSaveSlot().party[position];
-}
 
 int BoughtPoints(int ch, int stat)
 {
@@ -116,7 +110,7 @@ void DrawTraining()
     const int position = gMenuCursors[0];
     const int stat = gMenuCursors[kStatCursor];
     const int state = gMenuStates[0];
-    DrawFrameStretched(0, 0, 400, 240, kGradation, 0);
+    DrawFrameStretched(0, 0, 400, 240, TownImage::GRADATION, 0);
     DrawSlidingMember(kMemberPicture);
     if (gMenuCount > 1) DrawMemberArrows();
     DrawSmallFrame(200, 4, 396, 40, 2, -1);

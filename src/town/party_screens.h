@@ -5,6 +5,10 @@
 #include "state/state.h"
 #include "town/town_screens.h"
 
+// The record being played, and the character in a party position of it.
+inline SaveSlot& Slot() { return CurrentSaveSlot(); }
+inline int MemberCharacter(int position) { return Slot().party[position]; }
+
 // ---------------------------------------------------------------------------------------------
 // Training
 

@@ -26,7 +26,6 @@ constexpr int kTalkDelay = 5;    // frames the second line starts after the firs
 constexpr int kFooterIn = 7;     // the footer's frames before the lines show
 
 // Menu-row plates.
-constexpr int kPlateImage = 35;   // "img/DownUI.tga"
 constexpr int kPlateFrame = 21;
 constexpr int kRowPitch = 32;
 constexpr float kPlateLateStep = 0.03f;
@@ -34,8 +33,6 @@ constexpr float kPlateLateStep = 0.03f;
 // Items: the hidden item's icon in the icon sheet, the name sheets (frame = id; the material
 // sheet's frame gMaterialCount names the hidden item).
 constexpr int kHiddenItemIcon = 9;
-constexpr int kMaterialNameImage = 47;
-constexpr int kAccessoryNameImage = 52;
 
 }  // namespace
 
@@ -94,11 +91,11 @@ void DrawMenuRowPlate(int j, int labelImage, int labelFrame)
     const int y = kRowPitch * j;
     if (t < 8) {
         const float shown = RowReveal(t, kPlateLateStep);
-        DrawFramePart(22, 28 + y, 0.0f, 0.0f, shown, 1.0f, kPlateImage, kPlateFrame);
+        DrawFramePart(22, 28 + y, 0.0f, 0.0f, shown, 1.0f, TownImage::DOWN_UI, kPlateFrame);
         DrawFramePart(30, 30 + y, 0.0f, 0.0f, shown, 1.0f, labelImage, labelFrame);
         return;
     }
-    DrawFramePart(22, 28 + y, 0.0f, 0.0f, RowReveal(t, kPlateLateStep), 1.0f, kPlateImage, kPlateFrame);
+    DrawFramePart(22, 28 + y, 0.0f, 0.0f, RowReveal(t, kPlateLateStep), 1.0f, TownImage::DOWN_UI, kPlateFrame);
     DrawFrameRotated(110, 40 + y, 1.0f, 0, labelImage, labelFrame, 0);
 }
 
@@ -116,36 +113,6 @@ void DrawYesNoWindow(const YesNoWindow& w, int t, int answer)
     if (t <= w.textAfter) return;
     DrawFrameRotated(200, w.questionY, 1.0f, 0, w.questionImage, w.questionFrame, 0);
     DrawYesNoAnswers(200, w.answersY, answer);
-}
-
-int TownPageKeys(int* cursor, int* top, int count, int visible, int step)
-{
-    const auto pageKey = [](int button) {
-        const int n = gButtonHold[button];
-        return n == 1 || (n > 15 && n % 3 == 1);
-    };
-    const int lastTop = std::max(0, count - visible);
-    if (pageKey(Button::LEFT) && *cursor > 0) {
-        if (*cursor < step) {
-            *cursor = *top = 0;
-        } else {
-            *cursor -= step;
-            *top = std::max(*top - step, 0);
-        }
-    } else if (pageKey(Button::RIGHT) && *cursor < count - 1) {
-        if (*cursor < count - step) {
-            *cursor += step;
-            *top = std::min(*top + step, lastTop);
-        } else {
-            *cursor = count - 1;
-            *top = lastTop;
-        }
-    } else {
-        return 0;
-    }
-    PlaySe(3, -1.0f);
-    gCursorTimer = 0;
-    return 1;
 }
 
 bool MessageClosed()
@@ -177,9 +144,9 @@ void DrawItemLine(int kind, int id, int x, int y, bool hideIcon)
     else
         DrawFrame(x, y, kMaterialIconImage, kHiddenItemIcon, 0);
     if (found)
-        DrawFrame(x + 20, y, accessory ? kAccessoryNameImage : kMaterialNameImage, id, 0);
+        DrawFrame(x + 20, y, accessory ? TownImage::ACCESSORY_NAMES : TownImage::MATERIAL_NAMES, id, 0);
     else
-        DrawFrame(x + 20, y, kMaterialNameImage, gMaterialCount, 0);
+        DrawFrame(x + 20, y, TownImage::MATERIAL_NAMES, gMaterialCount, 0);
 }
 
 void ReturnToHub(int entry)
@@ -193,4 +160,10 @@ void ReturnToHub(int entry)
 void CountFrame(int& counter)
 {
     if (counter < INT_MAX) ++counter;
+}
+
+int FrameWidth(int id, int frame)
+{
+    ResolveImageSlot(&id);
+    return IsSlotFrame(id, frame) ? static_cast<int>(gFrameRecords[id][frame].w) : 0;
 }

@@ -10,19 +10,26 @@
 // Image ids of the town screens.
 namespace TownImage {
 enum : int {
+    GRADATION = 0,       // "img/Gradation.tga": frame 0 the backdrops, then the equipment's columns
     DUNGEON_CARD = 3,    // "img/dbg%02d.jpg": the title card's background of a dungeon
+    TEXT_PLAIN = 6,      // "img/%02d/TextNotAlpha.tga": the shop's and the workshop's messages
     TALK_LINES = 7,      // "img/%02d/CityTextTalk%02d.tga": two 14-row lines a speech
     CAPTIONS = 9,        // "img/%02d/ExpText.tga": the lower view's key captions
     CITY_COMMON = 20,    // "img/CityCommon.tga": the hub's facility icons
     BLOCK_ICONS = 22,    // "img/BlockIcon.tga": the cleared-floor marks
     EFFECTS = 31,        // "img/Effect.tga": sparkles
+    DOWN_UI = 35,        // "img/DownUI.tga": the menu rows' plate, the portraits (frame = character)
+    MATERIAL_NAMES = 47, // "img/%02d/SozaiName.tga": frame = material, gMaterialCount the hidden one
+    ACCESSORY_NAMES = 52,   // frame = accessory
     COLOUR = 56,         // never given a picture in the town: colour cell k is frame k
     BACKGROUND = 65,     // "img/cbg%02d.jpg": the hub's (0) and the guild's (1) background
     CITY_TEXT = 66,      // "img/%02d/CityText.tga": entry names, headings, menu labels
     DUNGEON_LIST = 67,   // "img/%02d/DungeonList.jpg": 400 x 80 banners, frame = dungeon
+    UNDER_TEXT = 71,     // "img/%02d/CityUnderText.tga": key lines and the bottom window's texts
     DUNGEON_NAME = 76,   // "img/%02d/DName%02d.tga": a dungeon's small (0) and large (1) title
     LEADER = 87,         // "img/Chara%02d.tga" of the party's leader
-    MANUAL = 100,        // "img/%02d/Manual%02d.jpg": one manual page
+    SECOND_CHARACTER = 88,   // "img/Chara%02d.tga": the receptionist (6), the formation's candidate
+    ACCESSORY_TEXTS = 89,    // "img/%02d/AccExp.tga": frame = accessory; shares its slot with 71
 };
 }
 
@@ -171,16 +178,12 @@ void DrawYesNoWindow(const YesNoWindow& w, int t, int answer);
 bool ItemFound(int kind, int id);
 void DrawItemLine(int kind, int id, int x, int y, bool hideIcon);
 
+// The width of a frame of an image id (an alias is resolved to its slot); 0 for no such frame.
+int FrameWidth(int id, int frame);
+
 // A message window's keys: CONFIRM (sound 7) or CANCEL (sound 1) closes it. Answers whether it
 // closed in this frame.
 bool MessageClosed();
-
-// The page keys of the town's long lists (crafting, synthesis, the bestiary): LEFT a page of
-// `step` rows up while the cursor is above the first row, else RIGHT a page down while it is above
-// the last, each on a fresh press or, held past 15 frames, on every third count from 16. A page up
-// from the first page puts the cursor and the shown rows at the top, a page down from the last
-// page the cursor on the last row. A move plays sound 3, zeroes gCursorTimer and answers 1.
-int TownPageKeys(int* cursor, int* top, int count, int visible, int step);
 
 // A facility's CANCEL: sound 1, the menu registers zeroed and the hub's cursor on `entry`.
 void ReturnToHub(int entry);

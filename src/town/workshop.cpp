@@ -42,12 +42,6 @@ constexpr int kStockCap = 99;       // the frame driver holds every stock at mos
 constexpr int kMakingFrames = 150;  // the sparkle's time before the item is there
 
 // Pictures by image id.
-constexpr int kGradation = 0;
-constexpr int kTexts = 6;             // "img/%02d/TextNotAlpha.tga": 93 missing, 91 "... made"
-constexpr int kMaterialNames = 47;    // frame = material; gMaterialCount the hidden item's name
-constexpr int kAccessoryNames = 52;
-constexpr int kAccessoryTexts = 89;   // "img/%02d/AccExp.tga": shares its slot with 71
-constexpr int kUnderText = 71;        // "img/%02d/CityUnderText.tga"
 constexpr int kStockLabel = 9;        // of UiImage::TEXT_COMMON
 constexpr int kMissingText = 93;
 constexpr int kMadeText = 91;
@@ -70,7 +64,7 @@ struct Item {
 struct MakingScreen {
     int kind;            // what the list holds and makes
     int titleFrame;      // of TownImage::CITY_TEXT
-    int questionFrame;   // of kTexts
+    int questionFrame;   // of TownImage::TEXT_PLAIN
     int labelX;          // the stock label of a row, then its stock
     int stockX;
     int barLength;       // the scroll bar: its length and its travel for each row scrolled
@@ -107,7 +101,7 @@ bool Known(const Item& item)
 
 int NameImage(const Item& item)
 {
-    return IsAccessory(item) ? kAccessoryNames : kMaterialNames;
+    return IsAccessory(item) ? TownImage::ACCESSORY_NAMES : TownImage::MATERIAL_NAMES;
 }
 
 bool MakesAccessories(const MakingScreen& s)
@@ -209,12 +203,6 @@ void DrawIngredients(const Ingredients& list)
     }
 }
 
-int FrameWidth(int id, int frame)
-{
-    ResolveImageSlot(&id);
-    return IsSlotFrame(id, frame) ? static_cast<int>(gFrameRecords[id][frame].w) : 0;
-}
-
 void DrawNotice(int style)
 {
     DrawColourOverView(TownColour::QUESTION);
@@ -227,13 +215,13 @@ void DrawState(const MakingScreen& s, const Item& item)
     switch (gMenuStates[0]) {
     case MakingState::QUESTION: {
         const YesNoWindow question = {TownColour::QUESTION, 100, {48, 17, 186, 340}, 3, 7,
-                                      kTexts, s.questionFrame, 106, 134};
+                                      TownImage::TEXT_PLAIN, s.questionFrame, 106, 134};
         DrawYesNoWindow(question, t, gMenuCursors[kAnswer]);
         break;
     }
     case MakingState::MISSING:
         DrawNotice(1);
-        if (t > 8) DrawFrameRotated(200, 120, 1.0f, 0, kTexts, kMissingText, 0);
+        if (t > 8) DrawFrameRotated(200, 120, 1.0f, 0, TownImage::TEXT_PLAIN, kMissingText, 0);
         break;
     case MakingState::MADE:
         DrawNotice(3);
@@ -242,7 +230,7 @@ void DrawState(const MakingScreen& s, const Item& item)
             const int w = FrameWidth(NameImage(item), item.id);
             const int x = 200 - (w + 96) / 2;
             DrawFrame(x, 114, NameImage(item), item.id, 0);
-            DrawFrame(x + w - 14, 114, kTexts, kMadeText, 0);
+            DrawFrame(x + w - 14, 114, TownImage::TEXT_PLAIN, kMadeText, 0);
         }
         break;
     default: break;
@@ -252,15 +240,15 @@ void DrawState(const MakingScreen& s, const Item& item)
 void DrawMakingScreen(const MakingScreen& s)
 {
     const Item item = EntryItem(s, MakingEntry());
-    DrawFrameStretched(0, 0, 400, 240, kGradation, 0);
+    DrawFrameStretched(0, 0, 400, 240, TownImage::GRADATION, 0);
     DrawList(s);
     DrawIngredients(IngredientsOf(item));
     DrawState(s, item);
     DrawWindow(200, 240, 410, 44, 2, 1);
     if (IsAccessory(item))
-        DrawFramePart(6, 225, 0.0f, 0.0f, WipeIn(gCursorTimer), 1.0f, kAccessoryTexts, item.id);
+        DrawFramePart(6, 225, 0.0f, 0.0f, WipeIn(gCursorTimer), 1.0f, TownImage::ACCESSORY_TEXTS, item.id);
     else
-        DrawFrame(6, 225, kUnderText, 4, 0);
+        DrawFrame(6, 225, TownImage::UNDER_TEXT, 4, 0);
     DrawActors(-1);
     DrawTownOverlays({{0, 1, 2, -1, -1}, TownPanel::BEFORE_CAPTION});
 }
@@ -281,7 +269,7 @@ void LeaveMakingScreen(const MakingScreen& s)
     gMenuCursors[0] = s.workshopEntry;
     gTownScene = TownScene::WORKSHOP;
     // The accessory descriptions took the bottom lines' slot.
-    if (MakesAccessories(s)) LoadImage(kUnderText, 0, 0);
+    if (MakesAccessories(s)) LoadImage(TownImage::UNDER_TEXT, 0, 0);
 }
 
 // Debug mode: D held adds one of the chosen accessory every fifth frame.
@@ -298,7 +286,7 @@ void ReadListKeys(const MakingScreen& s)
     int& entry = gMenuCursors[0];
     const int count = EntryCount(s);
     if (ListCursorDown(&entry, &gMenuTop, count, kRows) == 0) ListCursorUp(&entry, &gMenuTop, count, kRows);
-    TownPageKeys(&entry, &gMenuTop, count, kRows, kRows);
+    if (ListPageKeys(&entry, &gMenuTop, count, kRows, kRows) != 0) gCursorTimer = 0;   // the text wipes in again
     const Item item = EntryItem(s, entry);
     if (Pressed(Button::CONFIRM)) {
         // One more would be lost at the stock's cap: refused before anything is taken.
@@ -392,7 +380,7 @@ void EnterWorkshopEntry(int entry)
     switch (entry) {
     case WorkshopEntry::CRAFTING:
         gTownScene = TownScene::ACCESSORY_CRAFT;
-        LoadImage(kAccessoryTexts, 0, 0);
+        LoadImage(TownImage::ACCESSORY_TEXTS, 0, 0);
         break;
     case WorkshopEntry::SYNTHESIS: gTownScene = TownScene::SYNTHESIS; break;
     case WorkshopEntry::HINTS: gTownScene = TownScene::MATERIAL_HINTS; break;
