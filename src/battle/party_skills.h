@@ -116,8 +116,8 @@ extern const SkillTimeline kSkillTimelines2[kSkillTimelinesPerCharacter];
 extern const SkillTimeline kSkillTimelines3[kSkillTimelinesPerCharacter];
 extern const SkillTimeline kSkillTimelines4[kSkillTimelinesPerCharacter];
 
-// The row of a character's skill action (SKILL_0..SKILL_7, SPECIAL), or nullptr while that
-// character's skills are not written.
+// The row of a character's skill action (SKILL_0..SKILL_7, SPECIAL); nullptr for another action
+// or a character outside 0..4.
 const SkillTimeline* SkillTimelineFor(int ch, int action);
 // One frame of the member's skill by its row.
 void RunSkillTimeline(int slot, int ch, const SkillTimeline& row);

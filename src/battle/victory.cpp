@@ -242,8 +242,8 @@ void EndBattle()
     if (lead == 122) {
         // The last boss's second form: on to the ending.
         gMode = GameMode::ENDING;
-        gEndingStep = 1;
-        BlankImageSlot(11);
+        gEndingStep = EndingStep::STORY;
+        BlankImageSlot(kTitlePicture);
         ClearAllActors();
     }
 

@@ -62,6 +62,18 @@ enum : int {
 };
 }
 
+// The rows of the dungeon menu's top page: row r opens the page r + 1.
+namespace DungeonMenuRow {
+enum : int {
+    ITEMS = DungeonMenuState::ITEMS - 1,
+    EQUIPMENT = DungeonMenuState::EQUIPMENT - 1,
+    MATERIAL_HINTS = DungeonMenuState::MATERIAL_HINTS - 1,
+    OPTIONS = DungeonMenuState::OPTIONS - 1,
+    ITEM_SWITCHES = DungeonMenuState::ITEM_SWITCHES - 1,
+    QUIT = DungeonMenuState::QUIT - 1,
+};
+}
+
 // The visit. None of it is saved: what lasts is in the slot's record (switches, treasures,
 // cleared and reached floors, the auto-map).
 constexpr int kVisitFloors = 8;   // rows of the per-visit tables: floors 0..7

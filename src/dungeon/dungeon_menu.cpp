@@ -19,7 +19,6 @@ namespace {
 using namespace menu_pages;
 
 constexpr int kTopRows = 6;
-constexpr int kSwitchesRow = 4;   // greyed out while no shop item was brought
 constexpr int kItemRows = 7;      // item rows shown
 constexpr int kItemPage = 6;
 constexpr int kSwitchRows = 6;    // switch rows shown
@@ -65,12 +64,12 @@ void UpdateTop()
     int& row = gDungeonMenuCursors[2];
     if (ListCursorDown(&row, nullptr, kTopRows, kTopRows) == 0) ListCursorUp(&row, nullptr, kTopRows, kTopRows);
     if (Pressed(Button::CONFIRM)) {
-        if (row == kSwitchesRow && !AnyItemBrought()) {
+        if (row == DungeonMenuRow::ITEM_SWITCHES && !AnyItemBrought()) {   // greyed out: refused
             Sound(12);
             return;
         }
         Sound(7);
-        gDungeonMenuState = row + 1;   // row r opens page r + 1
+        gDungeonMenuState = row + 1;   // DungeonMenuRow
         gDungeonMenuCursors[0] = 0;
         gMenuTop = 0;
         gStateTimer = 0;

@@ -11,26 +11,17 @@ namespace {
 
 namespace Trait {
 enum : int {
-    NO_SCRIPT = 1,     // nothing runs; the actor keeps what its spawner gave it
     ENDS_ACTION = 2,   // writes 0 to an action flag at its end: never recycled meanwhile
     KEPT = 4,          // never recycled: the floor-cleared orb and the bosses' pieces and parts
 };
 }
 
 struct EffectEntry {
-    void (*run)(int slot);   // null: a kind whose script is not written yet
+    // null: a kind with no script (23, 30, 63, 90, 131, 134, 135, 149, 151, 160, 161, and 181,
+    // which nothing spawns): nothing runs, the actor keeps what its spawner gave it
+    void (*run)(int slot);
     int traits;
 };
-
-// Kinds whose scripts are still to be written free themselves after this many frames, so a
-// spawner that relies on one never fills the table.
-constexpr int kUnwrittenLifetime = 60;
-
-void RunUnwrittenEffect(int slot)
-{
-    Script e(slot);
-    if (e.Age() >= kUnwrittenLifetime) e.Free();
-}
 
 // Kind 136 is drawn by the actor drawing of a falling boss; it has no script and lives 41 frames.
 void ExpireBossDebris(int slot)
@@ -94,7 +85,6 @@ constexpr std::array<EffectEntry, kEffectKinds> MakeEffectTable()
     t[77].run = t[71].run;
     t[76].run = t[74].run;
 
-    for (int k : {23, 30, 63, 90, 131, 134, 135, 149, 151, 160, 161}) t[k].traits |= Trait::NO_SCRIPT;
     for (int k : {27,  34,  53,  54,  55,  61,  65,  72,  89,  103, 118, 120, 124, 137, 138, 141,
                   143, 146, 148, 150, 152, 156, 157, 165, 166, 170, 171, 172, 174, 175, 177})
         t[k].traits |= Trait::ENDS_ACTION;
@@ -127,10 +117,7 @@ void RunEffectActions(int kind, int slot)
         const EffectEntry& entry = kEffects[kind];
         const int outer = gScriptSlot;
         gScriptSlot = slot;
-        if (entry.run)
-            entry.run(slot);
-        else if (!(entry.traits & Trait::NO_SCRIPT))
-            RunUnwrittenEffect(slot);
+        if (entry.run) entry.run(slot);
         gScriptSlot = outer;
     }
     const Actor& a = gActors[slot];

@@ -1,6 +1,5 @@
 // The model enemy script (types 0 and 42): a lunge at one member, a poison cloud over the whole
-// party, and the flight in a cloud. Every other script follows its shape, and its attack and
-// special stand in for the scripts whose own are not written yet.
+// party, and the flight in a cloud. Every other script follows its shape.
 #include "enemies/enemy_script.h"
 #include "state/state.h"
 
@@ -55,19 +54,6 @@ void Vanish16(Enemy& e)
 void Vanish20(Enemy& e)
 {
     RunEnemyVanish(e.slot, 20);
-}
-
-void FallbackAttack(Enemy& e)
-{
-    // Hovering, hopping and falling enemies would drift through the model's timeline.
-    if (e.At(1)) e.Rest();
-    ModelAttack(e);
-}
-
-void FallbackSpecial(Enemy& e)
-{
-    if (e.At(1)) e.Rest();
-    ModelSpecial(e);
 }
 
 namespace {

@@ -54,13 +54,6 @@ constexpr std::array<ScriptRun, kScriptedTypes> kScriptOfType = [] {
     return t;
 }();
 
-// The model's step for an attack or special whose own is not written, marked in the trace.
-EnemyStep StandIn(const Enemy& e, EnemyStep model)
-{
-    TraceScript(e.slot, ScriptOp::STAND_IN);
-    return model;
-}
-
 int BaseFrame(const EnemyScript& script, int type)
 {
     for (const TypeBase& tb : script.bases)
@@ -95,8 +88,8 @@ void RunEnemyScript(int slot, const EnemyScript& script)
     case EnemyAction::ENTRANCE: step = script.entrance; break;
     case EnemyAction::DEFEATED: step = script.defeated; break;
     case EnemyAction::FLEE: step = script.flee; break;
-    case EnemyAction::ATTACK: step = script.attack ? script.attack : StandIn(e, FallbackAttack); break;
-    case EnemyAction::SPECIAL: step = script.special ? script.special : StandIn(e, FallbackSpecial); break;
+    case EnemyAction::ATTACK: step = script.attack; break;
+    case EnemyAction::SPECIAL: step = script.special; break;
     case EnemyAction::SPECIAL_2: step = script.special2; break;
     case EnemyAction::SPECIAL_3: step = script.special3; break;
     case EnemyAction::SPECIAL_4: step = script.special4; break;

@@ -10,7 +10,7 @@
 // an alternate look while the enemy is poisoned or asleep), HIT shows a flinch frame and returns
 // to IDLE, DEFEATED holds the flinch frame. What varies from script to script is a row of data
 // (EnemyScript); what a row cannot say is a step of code the row points to. ATTACK and SPECIAL
-// are code per script; the model's serve the scripts whose own are not written yet.
+// are code per script.
 #pragma once
 
 #include <span>
@@ -56,8 +56,8 @@ void CommonHit(Enemy& e);
 void CommonDefeated(Enemy& e);
 
 // One script: the types it serves, its common actions as data, and its steps. A step left null
-// is an action the script ignores (the actor keeps its frame), except ATTACK and SPECIAL, which
-// every fighting script has: while null, the model's serve (FallbackAttack, FallbackSpecial).
+// is an action the script ignores (the actor keeps its frame); every fighting script has its own
+// ATTACK and SPECIAL.
 struct EnemyScript {
     std::span<const TypeBase> bases;   // a type missing here gets b = 0
     int stand = 0;                     // standing animation b + stand, alternate b + alt
@@ -160,10 +160,6 @@ void ModelAttack(Enemy& e);
 void ModelSpecial(Enemy& e);
 void Vanish16(Enemy& e);
 void Vanish20(Enemy& e);
-// The model's attack and special for a script whose own are not written yet, the enemy first
-// brought to rest at home.
-void FallbackAttack(Enemy& e);
-void FallbackSpecial(Enemy& e);
 
 // The scripts, one per group of types, each taking the enemy's actor slot.
 void RunEnemyActions00(int slot);

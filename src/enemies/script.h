@@ -59,7 +59,6 @@ enum : int {
     SPARK_ENEMY, // SparkOnEnemy: a kind
     FOLLOW_UP,   // the member strikes again: a its slot
     STAT_DOWN,   // ApplyStatModifier lowering: a combatant, b status, c amount
-    STAND_IN,    // an enemy's attack or special played by the model, its own not written
     STAT_UP,     // ApplyStatModifier raising: a combatant, b status, c amount
     SET_HIT,     // a hit-list entry written: a combatant, b entry, c value
     HEAL_MEMBER, // HealMember: a the member healed (gTargetCombatant), b revive

@@ -56,7 +56,7 @@ void LeaveGameOptions(int* cursor)
     } else if (gMode == GameMode::DUNGEON) {
         gDungeonPhase = DungeonPhase::MENU;
         ResetDungeonMenuCursors();
-        gDungeonMenuCursors[2] = DungeonMenuState::OPTIONS - 1;   // top row r opens page r + 1
+        gDungeonMenuCursors[2] = DungeonMenuRow::OPTIONS;
         gStateTimer = 0;
     }
 }

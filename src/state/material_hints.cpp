@@ -175,7 +175,7 @@ void LeaveMaterialHints()
         gTownScene = TownScene::WORKSHOP;
     } else {
         ++gButtonHold[Button::CANCEL];   // the menu's page must not take the same press
-        gDungeonMenuCursors[0] = DungeonMenuState::MATERIAL_HINTS - 1;
+        gDungeonMenuCursors[0] = DungeonMenuRow::MATERIAL_HINTS;
         gDungeonMenuState = DungeonMenuState::TOP;
     }
 }

@@ -562,6 +562,8 @@ enum : int {
 };
 }
 extern int gEndingStep;
+// The title picture ("img/%02d/TitleLogo%02d.jpg"): released when the ending begins.
+constexpr int kTitlePicture = 11;
 extern int gEndingTimer[2];       // two frame counters of the step, +1 a frame after it runs
 extern int gEndingStoryOpen;      // set-up flags of the steps (0: set up on the next frame)
 extern int gStaffRollOpen;

@@ -11,7 +11,7 @@ enum : int {
     GRADATION = 0,      // "img/Gradation.tga"
     TEXT_PLAIN = 6,     // "img/%02d/TextNotAlpha.tga"
     LOGO = 10,          // the start-up logo
-    TITLE_PICTURE = 11,
+    TITLE_PICTURE = kTitlePicture,
     TILE = 19,          // "img/TitleCommon.tga": the menu background's tile
     BAR = 23,           // colour cells: highlight bars and bands
     EFFECT = 31,        // "img/Effect.tga": knobs, badges, sparkles

@@ -178,29 +178,3 @@ TEST_F(MemberActions, UnknownCharactersAndActionsAreLeftAlone)
     EXPECT_EQ(gActors[0].frame, 7);
     EXPECT_EQ(gActors[0].centerX, before.centerX);
 }
-
-TEST_F(MemberActions, StandInSkillRollsHitsStrikesAndEnds)
-{
-    // A character whose skills are not written yet plays the stand-in timeline.
-    for (int ch = 0; ch < 5; ++ch) {
-        if (SkillTimelineFor(ch, PartyAction::SKILL_0)) continue;
-        SCOPED_TRACE(ch);
-        const int enemy = kFirstEnemy;
-        gCombatants[enemy].hp = 100000;
-        gTargetCombatant = enemy;
-        gEffectRunning = 1;
-        gCombatants[0].revenge = 100;
-        RestartAction(0, PartyAction::SKILL_0);
-        for (int i = 0; i < 3; ++i) Step(ch);   // ages -1, 0, 1
-        for (int j = 0; j < 8; ++j) EXPECT_GE(gCombatants[enemy].hits[j], 0) << j;
-        const int hp = gCombatants[enemy].hp;
-        EXPECT_EQ(EndAge(ch, PartyAction::SKILL_0), 20 + gActionExtraWait);
-        EXPECT_LT(gCombatants[enemy].hp, hp);
-        EXPECT_EQ(gEffectRunning, 0);
-        EXPECT_EQ(gCombatants[0].revenge, 100);
-        gEffectRunning = 1;
-        RestartAction(0, PartyAction::SPECIAL);
-        EXPECT_EQ(EndAge(ch, PartyAction::SPECIAL), 20 + gActionExtraWait);
-        EXPECT_EQ(gCombatants[0].revenge, 0);
-    }
-}

@@ -165,20 +165,18 @@ TEST_F(EffectRuntime, CullingFreesEffectsThatLeftTheViewByTheirMargins)
     }
 }
 
-TEST_F(EffectRuntime, KindsWithoutScriptLiveOnUnwrittenOnesLastSixtyFrames)
+TEST_F(EffectRuntime, KindsWithoutScriptLiveOnAndTheBossDebrisLastsFortyOneFrames)
 {
     int none = Spawn(kNoScript);
+    int unspawned = Spawn(181);   // the one kind no skill spawns: no script either
     int debris = Spawn(136);
-    int unwritten = Spawn(181);   // the one kind no skill spawns
     int outside = Spawn(183);
-    int debrisFrames = RunUntilFreed(debris);
-    EXPECT_EQ(debrisFrames, 42);   // freed on its run at age 41
-    int unwrittenFrames = debrisFrames + RunUntilFreed(unwritten);
-    EXPECT_EQ(unwrittenFrames, 61);   // freed on its run at age 60
+    EXPECT_EQ(RunUntilFreed(debris), 42);   // freed on its run at age 41
     RunFrames(200);
-    EXPECT_EQ(gActors[none].active, 1);
-    EXPECT_EQ(gActors[none].frame, -1);
-    EXPECT_EQ(gActors[outside].active, 1);
+    for (int slot : {none, unspawned, outside}) {
+        EXPECT_EQ(gActors[slot].active, 1) << "slot " << slot;
+        EXPECT_EQ(gActors[slot].frame, -1) << "slot " << slot;
+    }
 }
 
 TEST_F(EffectRuntime, KindsThatShareAScriptBehaveAlike)

@@ -36,9 +36,9 @@ protected:
     std::vector<Happening> Timeline() const;
     static std::vector<Happening> Sorted(std::vector<Happening> list);
 
-    // Whether the type's attack and special each play its own script for their first frames
-    // rather than the model's stand-in.
-    void ExpectOwnScript(int type);
+    // Whether the type's script has an attack and a special: each does something (a frame, a
+    // sound, a spawn, ...) within its first 120 frames.
+    void ExpectScriptedActions(int type);
 
     std::vector<ScriptEvent> trace;
 };

@@ -415,13 +415,13 @@ TEST_F(GroupOneScripts, TheVolleyEndsExactlyWFramesAfterItsArrivalHome)
 
 TEST_F(GroupOneScripts, EveryTypeOfTheGroupFightsByItsOwnScript)
 {
-    // No attack or special of these types is played by the model any more.
+    // Each of these types attacks and casts by a script of its own.
     const int types[] = {0,  42, 1,  31, 54, 64, 2,  55,  3,  10, 15, 73, 6,  24, 7,  17, 78,
                          8,  33, 9,  19, 20, 59, 23, 61,  25, 50, 74, 32, 45, 57, 119, 14, 36,
                          18, 44, 65, 21, 43, 22, 79, 27,  68, 28, 75, 82, 100, 37, 69, 39, 49,
                          48, 63, 56, 81, 58, 83, 112, 60, 104, 77, 110};
     for (int type : types)
-        ExpectOwnScript(type);
+        ExpectScriptedActions(type);
 }
 
 TEST_F(GroupOneScripts, TheStomperLandsOnceStrikesEveryMemberAndStandsWRunsAfterItsRise)

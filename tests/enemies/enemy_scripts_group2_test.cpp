@@ -178,13 +178,13 @@ TEST_F(GroupTwoScripts, EachAttackAndSpecialFollowsItsTimeline)
 
 TEST_F(GroupTwoScripts, EveryOrdinaryTypeFightsByItsOwnScript)
 {
-    // No attack or special of an ordinary type is played by the model: only the guardians with
-    // scripts of their own to come (103, 107, 111, 115, 121, 122) still are.
+    // Every defined type but the guardians (103, 107, 111, 115, 121, 122, whose parts and forms
+    // their own tests set up) attacks and casts by a script of its own.
     for (int type = 0; type <= 122; ++type) {
         if ((type >= 84 && type <= 99) || type == 103 || type == 107 || type == 111 ||
             type == 115 || type == 121 || type == 122)
             continue;
-        ExpectOwnScript(type);
+        ExpectScriptedActions(type);
     }
 }
 
