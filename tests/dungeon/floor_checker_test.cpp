@@ -178,6 +178,8 @@ TEST(FloorChecker, EachBrokenFloorFailsWithItsMessage)
         {"switch behind its door",
          [](FloorLayout& l, FloorFacts&) { l.event[4][25] = 0, l.event[6][25] = 20; },
          "reach: walkable cells not reachable from end 0 (2, 26): (5, 25) (6, 25) (7, 25) (8, 25) (9, 25) (6, 26) (7, 26) (8, 26) (9, 26)"},
+        {"across the stairs", [](FloorLayout& l, FloorFacts&) { l.event[2][25] = -1; },
+         "reach: walkable cells not reachable from end 0 (2, 26): (1, 25)"},
         {"tile never seen", [](FloorLayout& l, FloorFacts&) { l.tile[20][5] = 11; },
          "reach: tiled cells beside no reachable cell (never visited): (20, 5)"},
         {"passage not needed",

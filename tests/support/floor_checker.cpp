@@ -285,7 +285,8 @@ private:
     }
 
     // Cells reachable from end 0 over walkable cells, a door passable once a switch of its number
-    // was reached; with `passages` false the hidden passages count as walls.
+    // was reached; with `passages` false the hidden passages count as walls. A stairs cell is
+    // reached but leads nowhere: the game sends the player back from it (or off the floor).
     void Flood(bool passages, bool reached[kSide][kSide]) const
     {
         std::memset(reached, 0, sizeof(bool) * kSide * kSide);
@@ -302,6 +303,7 @@ private:
                 todo.pop_back();
                 const int v = l_.event[c.x][c.y];
                 if (v >= 20 && v <= 29) found |= 1u << (v - 20);
+                if (v == 90 || v == 95) continue;
                 for (FloorCell n : {FloorCell{c.x - 1, c.y}, FloorCell{c.x + 1, c.y}, FloorCell{c.x, c.y - 1}, FloorCell{c.x, c.y + 1}}) {
                     if (!Walkable(n.x, n.y) || reached[n.x][n.y]) continue;
                     if (!passages && passage_[n.x][n.y]) continue;
