@@ -131,6 +131,20 @@ void DrawFloorCell(int cx, int cy, int x, int y, bool completed)
     DrawCellDecoration(gDecorGrid[cx][cy], x, y);
 }
 
+// The stairs' question takes the phase; unless it runs already, it starts from its first frame
+// with sound 6 (true).
+bool OpenStairsQuestion(int event)
+{
+    gDungeonEvent = event;
+    gDungeonPhase = DungeonPhase::EVENT;
+    if (gDungeonEventRunning != 0) return false;
+    gDungeonEventTimer = 0;
+    gDungeonEventRunning = 1;
+    gStateTimer = 0;
+    Sound(6);
+    return true;
+}
+
 void ContactStairsDown()
 {
     if (gDungeonPhase == DungeonPhase::GO_DOWN) return;
@@ -140,28 +154,13 @@ void ContactStairsDown()
         return;
     }
     if (gEventId != -1) return;
-    gDungeonEvent = DungeonEvent::STAIRS_DOWN;
-    gDungeonPhase = DungeonPhase::EVENT;
-    if (gDungeonEventRunning == 0) {
-        gDungeonEventTimer = 0;
-        gDungeonEventRunning = 1;
-        gStateTimer = 0;
-        Sound(6);
-    }
+    OpenStairsQuestion(DungeonEvent::STAIRS_DOWN);
 }
 
 void ContactStairsUp()
 {
     if (gDungeonPhase == DungeonPhase::GO_UP) return;
-    gDungeonEvent = DungeonEvent::STAIRS_UP;
-    gDungeonPhase = DungeonPhase::EVENT;
-    if (gDungeonEventRunning == 0) {
-        gDungeonEventTimer = 0;
-        gDungeonEventRunning = 1;
-        gStateTimer = 0;
-        Sound(6);
-        gDungeonMenuCursors[0] = 0;
-    }
+    if (OpenStairsQuestion(DungeonEvent::STAIRS_UP)) gDungeonMenuCursors[0] = 0;
 }
 
 void DrawMaterialPoint(int v, bool here, int x, int y)
