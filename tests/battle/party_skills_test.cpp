@@ -311,21 +311,31 @@ TEST_F(PartySkills, TheDefenceDownBurstsRollEachOnItsOwnEnemy)
     EXPECT_EQ(missed.size(), 1u);
 }
 
-// Character 4's dark matter at age 300: from the last enemy to the first, hit 0 = int(D x gauge /
-// 100 x r / 100) with r = rand(0..599) when rand(0..1) is 0, else rand(0..199); a hit of 0
-// becomes rand(0..10).
+// Character 4's dark matter at age 300: from the last enemy to the first, hit 0 = int(D x f) with
+// f = (gauge x 0.01) x (r x 0.01), r = rand(0..599) when rand(0..1) is 0, else rand(0..199); a hit
+// of 0 becomes rand(0..10). The gauge's 0.01 is the single-precision constant and f is kept in
+// single precision, so a factor that is 0.6 on paper is 0.59999996 here.
 TEST_F(PartySkills, DarkMatterScalesItsRollByTheGaugeAndTheGamble)
 {
     StartWith({3, 4, 0});
-    AddEnemy(0);   // two enemies: combatants 4, 5
+    AddEnemy(0);   // two enemies of type 0 (defence 80): combatants 4, 5
     for (int n = kFirstEnemy; n < kFirstEnemy + 2; ++n) gCombatants[n].hp = 1000000;
+    // Character 4 at level 1 with one point of power training: power 34 + 1. One roll at spread 0:
+    // 1.5 x 35 x 25 = 1312.5, x 3 / 256 = 15.38; (35 + 15.38) x 175 / 256 + 1 = 35.44: D = 35.
+    CurrentSaveSlot().training[8 * 4 + 0] = 1;
     struct Case {
         int gauge, coin, r, zero;   // the draws of rand(0..1), of the r range, and of rand(0..10)
-        double times;               // the expected scale of the damage (0: the hit is `zero`)
+        int hit;
     };
     const Case cases[] = {
-        {100, 0, 599, 7, 5.99}, {100, 1, 199, 7, 1.99}, {50, 0, 300, 7, 1.5},
-        {100, 0, 0, 7, 0.0},    {0, 1, 199, 0, 0.0},
+        {100, 0, 599, 7, 209},   // 35 x 5.99 = 209.65
+        {100, 1, 199, 7, 69},    // 35 x 1.99 = 69.65
+        {50, 0, 300, 7, 52},     // 35 x 1.5 = 52.5
+        {37, 0, 411, 7, 53},     // 35 x 1.5207 = 53.22
+        {60, 0, 100, 7, 20},     // 35 x 0.59999996 = 20.9999987, not 21
+        {1, 1, 2, 9, 9},         // 35 x 0.0002 = 0.007: the hit of 0 becomes rand(0..10)
+        {100, 0, 0, 7, 7},
+        {0, 1, 199, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.gauge) + " " + std::to_string(c.coin) + " " + std::to_string(c.r));
@@ -339,16 +349,12 @@ TEST_F(PartySkills, DarkMatterScalesItsRollByTheGaugeAndTheGamble)
             }
         };
         rand.Policy(policy);
-        const int d = ComputeDamage(GetLevel(4), kFirstEnemy, GetStat(StatKind::POWER, 4),
-                                    PlaceType(kFirstEnemy).defence, 1, 0);
-        ASSERT_GT(d, 0);
-        const int expected = c.times == 0.0 ? c.zero : int(d * (c.gauge * 0.01) * (c.r * 0.01));
         gCombatants[1].revenge = c.gauge;
         const SkillTrace t = Play(1, PartyAction::SPECIAL);
         std::vector<std::pair<int, int>> set;
         for (const ScriptEvent& ev : trace)
             if (ev.op == ScriptOp::SET_HIT) set.push_back({ev.a, ev.c});
-        EXPECT_EQ(set, (std::vector<std::pair<int, int>>{{5, expected}, {4, expected}}));
+        EXPECT_EQ(set, (std::vector<std::pair<int, int>>{{5, c.hit}, {4, c.hit}}));
         EXPECT_EQ(t.hits, (std::vector<int>{300, 300}));
         EXPECT_EQ(gCombatants[1].revenge, 0);
     }
