@@ -349,6 +349,25 @@ TEST_F(Damage, HealEnemy)
     EXPECT_EQ(gCombatants[5].hp, 7);
 }
 
+TEST_F(Damage, HealEnemyOnDifficulty1TruncatesTheDoubleProducts)
+{
+    // Type 1 has 40 HP. The amount 20 x 0.7f = 13.9999998 gives 13 and the cap 40 x 0.7f =
+    // 27.9999995 gives 27; float products would give 14 and 28.
+    CurrentSaveSlot().options[GameOption::DIFFICULTY] = 1;
+    gBattleEnemyTypes[0] = 1;
+    for (const auto& [hp, after] : {std::pair{10, 23}, std::pair{14, 27}, std::pair{20, 27}}) {
+        ClearAllActors();
+        gActors[4].active = 1;
+        gCombatants[4].hp = hp;
+        gTurnTimers[4] = 90;
+        HealEnemy(4, 20, 0);
+        EXPECT_EQ(gCombatants[4].hp, after) << "from " << hp;
+        const auto shown = Effects(EffectKind::EFFECT_HEAL_NUMBER);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0]->param, 13);
+    }
+}
+
 TEST_F(Damage, HealMember)
 {
     const int max = GetMaxHp(1);
