@@ -115,6 +115,37 @@ TEST_F(EnemyModel, SpecialPoisonsTheLivingAndMarksTheRest)
     }
 }
 
+// The poison roll of the model's special: a member is poisoned when rand(0..99) is below the
+// enemy's ailment power + 60 - the member's magic / 2 (type 0: ailment power 3). At chance - 1
+// the roll succeeds, at chance it fails and the miss mark shows.
+TEST_F(EnemyModel, SpecialPoisonRollSucceedsBelowItsChanceOnly)
+{
+    for (const int below : {1, 0}) {
+        SCOPED_TRACE(below ? "chance - 1" : "chance");
+        MakeBattleSlot({0, 1, 2});
+        StartQuietBattle();
+        int chance[3];
+        for (int p = 0; p < 3; ++p) chance[p] = 3 + 60 - GetStat(StatKind::MAGIC, PartyMember(p)) / 2;
+        int member = 0;
+        rand.Policy([&](int max) { return max == 99 ? chance[member++ % 3] - below : 0; });
+        trace.clear();
+        Foe(0);
+        gEnemyActionRunning = 1;
+        Give(EnemyAction::SPECIAL);
+        Run(W + 162);
+        EXPECT_EQ(member, 3) << "one roll a member";
+        std::vector<Happening> misses;
+        for (const Happening& h : Timeline())
+            if (h.what == "SPAWN 3/0 p0") misses.push_back(h);
+        for (int p = 0; p < 3; ++p) {
+            ASSERT_GT(chance[p], 0);
+            EXPECT_EQ(gCombatants[p].down[StatDown::DOWN_POISON], below ? 500 : 0) << "position " << p;
+        }
+        EXPECT_EQ(misses.size(), below ? 0u : 3u);
+        EXPECT_EQ(gEnemyActionRunning, 0);
+    }
+}
+
 TEST_F(EnemyModel, FleeingScriptsLeaveInACloud)
 {
     struct Case {
