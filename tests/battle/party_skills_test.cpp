@@ -20,6 +20,25 @@
 
 namespace {
 
+std::string Up(int c, int status, int n)
+{
+    return "up " + std::to_string(c) + "/" + std::to_string(status) + " " + std::to_string(n);
+}
+std::string Down(int c, int status, int n)
+{
+    return "down " + std::to_string(c) + "/" + std::to_string(status) + " " + std::to_string(n);
+}
+std::string Healed(int p, int n)
+{
+    return "heal " + std::to_string(p) + " +" + std::to_string(n);
+}
+
+struct AmountCase {
+    int position, skill, target;
+    std::vector<std::string> expected;
+    int fallen = -1;   // a position whose member is down before the skill
+};
+
 // What one skill did, by the member's age (the frames since the action began, less one).
 struct SkillTrace {
     std::vector<std::pair<int, int>> spawns;   // (age, kind) of the member's skill effects
@@ -117,6 +136,10 @@ protected:
         }
         return t;
     }
+
+    // Plays each case and compares what it left (see HealsAndStatusesFollowTheirFormulas).
+    void ExpectAmounts(const std::vector<AmountCase>& cases);
+    static void SetLevelAndMagic(int ch, int level, int training);
 
     std::vector<ScriptEvent> trace;
 };
@@ -249,20 +272,54 @@ TEST_F(PartySkills, EachSkillPlaysItsTimeline)
     }
 }
 
-// What the skills of characters 0, 1 and 2 leave on the combatants: the heals (HP to come) and the
-// stat counters, by the skills' formulas. L is the member's level, M its magic (the character's
-// base magic, 33, 23 and 34 for characters 0, 1 and 2, plus its magic training); R(20) answers 13,
-// every other draw 0 (the status rolls take).
-TEST_F(PartySkills, HealsAndStatusesFollowTheirFormulas)
+// What the skills of characters 0..4 leave on the combatants: the heals (HP to come, or the HP of
+// a member brought back) and the stat counters, by the skills' formulas. L is the member's level,
+// M its magic (the character's base magic, 33, 23, 34, 30 and 37 for characters 0..4, plus its
+// magic training); R(20) answers 13, R(25) 11 and R(40) 17, every other draw 0 (the status rolls
+// take).
+void PartySkills::ExpectAmounts(const std::vector<AmountCase>& cases)
 {
     SaveSlot& record = CurrentSaveSlot();
-    struct Stats {
-        int ch, level, training;
-    };
-    for (const Stats& st : {Stats{0, 12, 7}, Stats{1, 9, 4}, Stats{2, 15, 12}}) {
-        record.exp[st.ch] = gLevelExp[st.level];
-        record.training[8 * st.ch + 2] = st.training;
+    for (const AmountCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.position) + " " + std::to_string(c.skill));
+        FillHp();
+        if (c.fallen >= 0) record.hp[PartyMember(c.fallen)] = 0;
+        for (int k = 0; k < kFirstEnemy + 1; ++k) {
+            gCombatants[k].pendingHp = 0;
+            std::fill(std::begin(gCombatants[k].up), std::end(gCombatants[k].up), 0);
+            std::fill(std::begin(gCombatants[k].down), std::end(gCombatants[k].down), 0);
+        }
+        rand.Policy([](int max) { return max == 20 ? 13 : max == 25 ? 11 : max == 40 ? 17 : 0; });
+        Play(c.position, PartyAction::SKILL_0 + c.skill, c.target);
+        std::vector<std::string> left;
+        for (int p = 0; p < 3; ++p) {   // a heal rolls in by the upkeep: pending, as a negative loss
+            if (gCombatants[p].pendingHp != 0) left.push_back(Healed(p, -gCombatants[p].pendingHp));
+            if (p == c.fallen && record.hp[PartyMember(p)] > 0) left.push_back(Healed(p, record.hp[PartyMember(p)]));
+        }
+        for (int k = 0; k < kFirstEnemy + 1; ++k)
+            for (int st = 0; st < 16; ++st) {
+                if (gCombatants[k].up[st] != 0) left.push_back(Up(k, st, gCombatants[k].up[st]));
+                if (gCombatants[k].down[st] != 0) left.push_back(Down(k, st, gCombatants[k].down[st]));
+            }
+        std::vector<std::string> expected = c.expected;
+        std::sort(left.begin(), left.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(left, expected);
     }
+}
+
+// Sets a character's level (by its experience) and its magic training.
+void PartySkills::SetLevelAndMagic(int ch, int level, int training)
+{
+    CurrentSaveSlot().exp[ch] = gLevelExp[level];
+    CurrentSaveSlot().training[8 * ch + 2] = training;
+}
+
+TEST_F(PartySkills, HealsAndStatusesFollowTheirFormulas)
+{
+    SetLevelAndMagic(0, 12, 7);
+    SetLevelAndMagic(1, 9, 4);
+    SetLevelAndMagic(2, 15, 12);
     // Character 0: L 12, M 40; character 1: L 9, M 27; character 2: L 15, M 46.
     ASSERT_EQ(GetLevel(0), 12);
     ASSERT_EQ(GetLevel(1), 9);
@@ -270,65 +327,69 @@ TEST_F(PartySkills, HealsAndStatusesFollowTheirFormulas)
     ASSERT_EQ(GetStat(StatKind::MAGIC, 0), 40);
     ASSERT_EQ(GetStat(StatKind::MAGIC, 1), 27);
     ASSERT_EQ(GetStat(StatKind::MAGIC, 2), 46);
-
-    const auto up = [](int c, int status, int n) {
-        return "up " + std::to_string(c) + "/" + std::to_string(status) + " " + std::to_string(n);
-    };
-    const auto down = [](int c, int status, int n) {
-        return "down " + std::to_string(c) + "/" + std::to_string(status) + " " + std::to_string(n);
-    };
-    const auto healed = [](int p, int n) { return "heal " + std::to_string(p) + " +" + std::to_string(n); };
-    struct Case {
-        int ch, skill, target;
-        std::vector<std::string> expected;
-    };
     const int attackUp = (40 + 12) * 8 + 500;   // (M + L) x 8 + 500 = 916
-    const Case cases[] = {
+    ExpectAmounts({
         {0, 5, kFirstEnemy,
-         {up(0, StatUp::UP_ATTACK, attackUp), up(1, StatUp::UP_ATTACK, attackUp), up(2, StatUp::UP_ATTACK, attackUp)}},
+         {Up(0, StatUp::UP_ATTACK, attackUp), Up(1, StatUp::UP_ATTACK, attackUp), Up(2, StatUp::UP_ATTACK, attackUp)}},
         {0, 7, kFirstEnemy,
-         {up(0, StatUp::UP_DEFENCE, attackUp), up(1, StatUp::UP_DEFENCE, attackUp),
-          up(2, StatUp::UP_DEFENCE, attackUp)}},
+         {Up(0, StatUp::UP_DEFENCE, attackUp), Up(1, StatUp::UP_DEFENCE, attackUp),
+          Up(2, StatUp::UP_DEFENCE, attackUp)}},
         // The barrier mark gives the acting member 1300 ticks of barrier.
-        {0, 3, 0, {up(0, StatUp::UP_BARRIER, 1300)}},
+        {0, 3, 0, {Up(0, StatUp::UP_BARRIER, 1300)}},
         // The poison shot's roll: poison for 1000 ticks.
-        {0, 6, kFirstEnemy, {down(kFirstEnemy, StatDown::DOWN_POISON, 1000)}},
-        {1, 1, kFirstEnemy, {up(1, StatUp::UP_GUARD, 99999)}},
+        {0, 6, kFirstEnemy, {Down(kFirstEnemy, StatDown::DOWN_POISON, 1000)}},
+        {1, 1, kFirstEnemy, {Up(1, StatUp::UP_GUARD, 99999)}},
         // 5 x (M + 2L + 12) - R(20) = 5 x (27 + 18 + 12) - 13 = 272, on member 2.
-        {1, 3, 2, {healed(2, 272)}},
+        {1, 3, 2, {Healed(2, 272)}},
         // The leap's speed-down: 3 x (M + L) + 200 = 3 x 36 + 200 = 308.
-        {1, 5, kFirstEnemy, {down(kFirstEnemy, StatDown::DOWN_SPEED, 308)}},
+        {1, 5, kFirstEnemy, {Down(kFirstEnemy, StatDown::DOWN_SPEED, 308)}},
         // 18L - R(20) + 60 = 270 - 13 + 60 = 317, on itself.
-        {2, 1, kFirstEnemy, {healed(2, 317)}},
+        {2, 1, kFirstEnemy, {Healed(2, 317)}},
         // 5 x (M + L + 40) = 5 x (46 + 15 + 40) = 505 on every living member.
         {2, 5, kFirstEnemy,
-         {up(0, StatUp::UP_REGEN, 505), up(1, StatUp::UP_REGEN, 505), up(2, StatUp::UP_REGEN, 505)}},
+         {Up(0, StatUp::UP_REGEN, 505), Up(1, StatUp::UP_REGEN, 505), Up(2, StatUp::UP_REGEN, 505)}},
         {2, 7, kFirstEnemy,
-         {up(2, StatUp::UP_ATTACK, 500), up(2, StatUp::UP_DEFENCE, 500), up(2, StatUp::UP_SPEED, 500)}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.ch) + " " + std::to_string(c.skill));
-        FillHp();
-        for (int k = 0; k < kFirstEnemy + 1; ++k) {
-            gCombatants[k].pendingHp = 0;
-            std::fill(std::begin(gCombatants[k].up), std::end(gCombatants[k].up), 0);
-            std::fill(std::begin(gCombatants[k].down), std::end(gCombatants[k].down), 0);
-        }
-        rand.Policy([](int max) { return max == 20 ? 13 : 0; });
-        Play(c.ch, PartyAction::SKILL_0 + c.skill, c.target);
-        std::vector<std::string> left;
-        for (int p = 0; p < 3; ++p)   // a heal rolls in by the upkeep: pending, as a negative loss
-            if (gCombatants[p].pendingHp != 0) left.push_back(healed(p, -gCombatants[p].pendingHp));
-        for (int k = 0; k < kFirstEnemy + 1; ++k)
-            for (int st = 0; st < 16; ++st) {
-                if (gCombatants[k].up[st] != 0) left.push_back(up(k, st, gCombatants[k].up[st]));
-                if (gCombatants[k].down[st] != 0) left.push_back(down(k, st, gCombatants[k].down[st]));
-            }
-        std::vector<std::string> expected = c.expected;
-        std::sort(left.begin(), left.end());
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(left, expected);
-    }
+         {Up(2, StatUp::UP_ATTACK, 500), Up(2, StatUp::UP_DEFENCE, 500), Up(2, StatUp::UP_SPEED, 500)}},
+    });
+}
+
+// Characters 3 (position 0) and 4 (position 1), character 0 at position 2.
+TEST_F(PartySkills, HealsAndStatusesOfCharacters3And4FollowTheirFormulas)
+{
+    StartWith({3, 4, 0});
+    SetLevelAndMagic(3, 10, 5);
+    SetLevelAndMagic(4, 8, 6);
+    // Character 3: L 10, M 35; character 4: L 8, M 43.
+    ASSERT_EQ(GetLevel(3), 10);
+    ASSERT_EQ(GetLevel(4), 8);
+    ASSERT_EQ(GetStat(StatKind::MAGIC, 3), 35);
+    ASSERT_EQ(GetStat(StatKind::MAGIC, 4), 43);
+    const int partyHeal = 20 * 10 - 13 + 60;   // 20L - R(20) + 60 = 247
+    const int fullHeal = 25 * 10 - 17 + 70;    // 25L - R(40) + 70 = 303
+    const int attackDown = (43 + 8) * 4 + 200;   // (M4 + L4) x 4 + 200 = 404
+    ExpectAmounts({
+        // (M + 2L + 12) x 5 - R(20) = (35 + 20 + 12) x 5 - 13 = 322.
+        {0, 1, 2, {Healed(2, 322)}},
+        // 5 x (M + 2L + 120) = 875 and 5 x (M + 2L + 80) = 675, on itself.
+        {0, 3, kFirstEnemy, {Up(0, StatUp::UP_DEFENCE, 875), Up(0, StatUp::UP_REGEN, 675)}},
+        // 5 x (M + L + 80) = 625 twice, and the heal 20L - R(25) + 150 = 339, on member 2.
+        {0, 4, 2, {Up(2, StatUp::UP_DEFENCE, 625), Up(2, StatUp::UP_SPEED, 625), Healed(2, 339)}},
+        {0, 5, 2, {Healed(0, partyHeal), Healed(1, partyHeal), Healed(2, partyHeal)}},
+        // Back with its maximum HP / 3 + 4L.
+        {0, 6, 2, {Healed(2, GetMaxHp(0) / 3 + 4 * 10)}, 2},
+        {0, 7, 2, {Healed(0, fullHeal), Healed(1, fullHeal), Healed(2, fullHeal)}},
+        {1, 1, kFirstEnemy, {Down(kFirstEnemy, StatDown::DOWN_ATTACK, attackDown)}},
+        // (M4 + L4 + 50) x 3 = 303.
+        {1, 2, kFirstEnemy, {Down(kFirstEnemy, StatDown::DOWN_POISON, 303)}},
+        // 12 L4 + 7 M4 + 60 - R(20) = 96 + 301 + 60 - 13 = 444.
+        {1, 3, 2, {Healed(2, 444)}},
+        {1, 4, kFirstEnemy, {Down(kFirstEnemy, StatDown::DOWN_DEFENCE, attackDown)}},
+        // 4 M4 + 6 L4 + 600 = 172 + 48 + 600 = 820.
+        {1, 5, kFirstEnemy, {Down(kFirstEnemy, StatDown::DOWN_ATTACK, 820)}},
+        {1, 6, kFirstEnemy,
+         {Down(kFirstEnemy, StatDown::DOWN_POISON, 1000), Down(kFirstEnemy, StatDown::DOWN_SLEEP, 1000)}},
+        {1, 7, kFirstEnemy, {Down(kFirstEnemy, StatDown::DOWN_SPEED, 500)}},
+    });
 }
 
 // The same for characters 3 (position 0) and 4 (position 1), with character 0 at position 2 as the
