@@ -522,3 +522,58 @@ TEST_F(BossEffectTimelines, EachKindFollowsItsTimeline)
         }
     }
 }
+
+// Where the first child of each spawner starts (its anchor, the spawn point), and where the boss's
+// shots are placed on their first run; every draw 0, so a random angle is 0 and a random offset
+// nothing.
+TEST_F(BossEffectTimelines, ChildrenStartAtTheirPlaces)
+{
+    struct Case {
+        const char* what;
+        int kind, variant;
+        float x, y;
+        int childKind, childVariant;
+        float cx, cy;
+    };
+    const Case cases[] = {
+        {"113 ring at (x - 40, y + 20)", 113, 0, 200, 120, 113, 1, 160, 140},
+        {"114 mote at (x + 80 cos 0, y - 30 + 80 sin 0)", 114, 0, 200, 120, 114, 1, 280, 90},
+        {"114 core at its centre", 114, 0, 200, 120, 114, 3, 200, 120},
+        // The controller moves itself onto the ellipse around the boss at (300, 150) first.
+        {"119 glow at (boss x + 60 cos 0, boss y - 80 sin 0)", 119, 0, 200, 120, 119, 1, 360, 150},
+        {"121 blob at its centre", 121, 0, 300, 150, 121, 1, 300, 150},
+        {"122 rock at (410, rand(240))", 122, 0, 200, 120, 122, 1, 410, 0},
+        {"122 streak at (410, rand(240))", 122, 0, 200, 120, 122, 2, 410, 0},
+        {"125 spark at (x, y - 64 + rand(128))", 125, 0, 80, 64, 125, 1, 80, 0},
+        {"126 blade at its centre", 126, 0, 290, 150, 126, 1, 290, 150},
+        {"128 bloom at (10 + rand(170), 95 + rand(130))", 128, 0, 120, 150, 128, 1, 10, 95},
+        {"132 star at its centre", 132, 0, 200, 120, 132, 1, 200, 120},
+        {"133 mote at (x + 32 cos 0, y + 32 sin 0)", 133, 0, 120, 150, 133, 1, 152, 150},
+    };
+    for (const Case& c : cases) {
+        ClearEffects();
+        trace.clear();
+        gTargetCombatant = 0;
+        Spawn(c.kind, c.variant, 0, c.x, c.y, 4);
+        int child = -1;
+        for (int f = 0; f < 100 && child < 0; ++f) {
+            RunFrame();
+            for (const ScriptEvent& ev : trace)
+                if (child < 0 && ev.op == ScriptOp::SPAWN && ev.a == c.childKind && ev.b == c.childVariant)
+                    child = ev.child;
+        }
+        ASSERT_GE(child, 0) << c.what;
+        EXPECT_FLOAT_EQ(gActors[child].anchorX, c.cx) << c.what;
+        EXPECT_FLOAT_EQ(gActors[child].anchorY, c.cy) << c.what;
+    }
+
+    // The guardian's shots leave from its arms: (boss x - 44, boss y - 120) and (boss x + 46,
+    // boss y - 78).
+    for (int v = 0; v < 2; ++v) {
+        ClearEffects();
+        const int s = Spawn(EFFECT_BOSS_SHOT, v, 0, 200, 120, 4);
+        RunFrame();
+        EXPECT_FLOAT_EQ(gActors[s].centerX, v == 0 ? 256.0f : 346.0f) << v;
+        EXPECT_FLOAT_EQ(gActors[s].centerY, v == 0 ? 30.0f : 72.0f) << v;
+    }
+}
