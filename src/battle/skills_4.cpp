@@ -148,7 +148,8 @@ void DarkMatter(PartySkill& s)
         [&](int n) {
             gTargetCombatant = n;
             const int r = SysGetRand(1) == 0 ? SysGetRand(599) : SysGetRand(199);
-            const float f = static_cast<float>(RevengeFactor(gauge) * (r * static_cast<double>(0.01f)));
+            // The factor is kept as a float: a gauge of 60 with r = 100 gives 0.59999996, not 0.6.
+            const float f = static_cast<float>(RevengeFactor(gauge) * (r * 0.01));
             int hit = TruncToInt(s.D(n, 0, 1, 0) * static_cast<double>(f));
             if (hit == 0) hit = SysGetRand(10);
             s.SetHit(n, 0, hit);
