@@ -317,6 +317,26 @@ TEST_F(EnemyEffects, AnAimedBoltEndsOnlyTheEnemyActionFortyOneFramesAfterItsHit)
     EXPECT_EQ(gEnemyActionRunning, 0);
 }
 
+TEST_F(EnemyEffects, TheSkimmerReachesAMemberOnAnyLine)
+{
+    // Aimed at its member, then a little more upward speed, bent down by its gravity: it meets a
+    // member above or below the enemy's own line as well as one on it, and its lingering hit ends
+    // the enemy action.
+    for (int member = 0; member < 3; ++member) {
+        ClearEffects();
+        trace.clear();
+        gEnemyActionRunning = gEffectRunning = 1;
+        gTargetCombatant = member;
+        const int slot = Spawn(EFFECT_SKIMMER, 0, 0, 300, 150, 4);
+        RunUntilFreed(slot, 200);
+        const bool hit = std::any_of(trace.begin(), trace.end(), [member](const ScriptEvent& ev) {
+            return ev.op == ScriptOp::HIT_MEMBER && ev.c == member;
+        });
+        EXPECT_TRUE(hit) << "member " << member;
+        EXPECT_EQ(gEnemyActionRunning, 0) << "member " << member;
+    }
+}
+
 TEST_F(EnemyEffects, ArcedThrowsLiftByThrowerAndTargetPosition)
 {
     struct Lift {
