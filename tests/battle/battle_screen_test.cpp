@@ -182,3 +182,27 @@ TEST_F(BattleScreen, ClosingFadeLayers)
     EXPECT_EQ(DrawsOf(56, 1, 1, DrawBattle), std::vector<std::string>{Line("%d:1 over 0,0-400,240", SlotOf(56))});
     EXPECT_TRUE(DrawsOf(56, 17, 17, DrawBattle).empty());
 }
+
+TEST_F(BattleScreen, TheOKeyRestartsTheEncounterAndEscapeBannersOnlyInDebugMode)
+{
+    constexpr int kKeyO = 0x18;
+    for (int debug = 0; debug <= 1; ++debug) {
+        SCOPED_TRACE("debug mode " + std::to_string(debug));
+        gDebugMode = debug;
+        gKeyHold[kKeyO] = 1;
+
+        gBattlePhase = BattlePhase::INTRO;
+        gBattlePhaseTimer = 50;
+        DrawBattle();
+        EXPECT_EQ(gBattlePhaseTimer, debug ? 0 : 50);
+
+        gBattlePhase = BattlePhase::TURN;
+        gEscapeState = 1;
+        gEscapeTimer = 30;
+        DrawBattle();
+        EXPECT_EQ(gEscapeTimer, debug ? 0 : 30);
+        gEscapeState = 0;
+    }
+    gKeyHold[kKeyO] = 0;
+    gDebugMode = 0;
+}
