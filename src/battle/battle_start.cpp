@@ -187,8 +187,10 @@ void StartBattle()
         if (gActors[c].active > 0) RestartAction(c, EnemyAction::IDLE);
 
     gBattlePhase = gBattleKind == BattleKind::SPECIAL ? BattlePhase::BOSS_ENTRANCE : BattlePhase::INTRO;
-    // A battle without any enemy present is won before it begins.
+    // A battle without any enemy present is won before it begins: it skips its opening and shows
+    // the results at once, as any victory does.
     if (present == 0) CheckEnemiesDefeated(kFirstEnemy);
+    if (gVictoryState != 0) gBattlePhase = BattlePhase::TURN;
 }
 
 void ChooseFormation()
