@@ -235,8 +235,10 @@ int PartyMember(int position);
 // DIFFICULTY of the record being played, 0..3.
 int BattleDifficulty();
 // Party positions that take part in a battle: the party size, at most 3 (a fourth position has
-// no actor and no turn).
+// no actor and no turn). The battle counts, draws, targets and shares over these alone.
 int BattlePartySize();
+// Members of those positions above 0 HP (each member's HP clamped first).
+int BattleLivingMembers();
 
 // Cursor registers of the command menu back to 0.
 void ResetBattleMenuState();

@@ -91,6 +91,14 @@ int BattlePartySize()
     return n < 3 ? n : 3;
 }
 
+int BattleLivingMembers()
+{
+    int living = 0;
+    for (int p = 0; p < BattlePartySize(); ++p)
+        if (ClampHp(PartyMember(p)) > 0) ++living;
+    return living;
+}
+
 void RestartAction(int slot, int action)
 {
     gActors[slot].action = action;

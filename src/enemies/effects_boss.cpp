@@ -404,7 +404,7 @@ void RunEffect121(int slot)   // EFFECT_CREEPING_BLOB
     Script e(slot);
     Actor& a = e.a;
     if (a.variant == 0) {
-        for (int p = 0; p < 3; ++p)
+        for (int p = 0; p < BattlePartySize(); ++p)
             if (e.At(20 * p) && MemberAlive(p)) {
                 e.SpawnHere(EFFECT_CREEPING_BLOB, 1, p);
                 e.Sound(63);

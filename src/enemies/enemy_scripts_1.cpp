@@ -87,7 +87,7 @@ void Special25(Enemy& e)
         e.Sound(101);
     }
     if (e.At(150))
-        for (int p = 0; p < 4; ++p)
+        for (int p = 0; p < BattlePartySize(); ++p)
             if (MemberAlive(p)) {
                 gTargetCombatant = p;
                 e.Hit();
@@ -387,7 +387,7 @@ void Special32(Enemy& e)
     if (e.At(80)) {
         e.Sound(23);
         e.Frame(e.b + 22);
-        for (int p = 0; p < 4; ++p)
+        for (int p = 0; p < BattlePartySize(); ++p)
             if (MemberAlive(p)) SpawnBeside(e, EFFECT_POISON_BOLT, -8, 0, p);
     }
     if (e.At(e.W() + 120)) e.End();
@@ -482,12 +482,12 @@ void Special09(Enemy& e)
         e.Sound(70);
     }
     if (e.At(120))
-        for (int p = 0; p < 4; ++p)
+        for (int p = 0; p < BattlePartySize(); ++p)
             if (MemberAlive(p)) e.SpawnOn(p, EFFECT_SHATTER);
     if (e.EveryIn(6, 120, 156)) e.Sound(53);
     if (e.At(160)) {
         e.Sound(19);
-        for (int p = 0; p < 4; ++p)
+        for (int p = 0; p < BattlePartySize(); ++p)
             if (MemberPresent(p)) ApplyStatModifier(p, 1, StatDown::DOWN_DEFENCE, 500);
     }
     if (e.At(e.W() + 200)) e.End();

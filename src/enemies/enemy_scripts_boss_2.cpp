@@ -367,7 +367,7 @@ void Special2Of121(Enemy& e)
     if (!e.Before(240)) e.Damp(0.9f);
     if (e.At(250)) {
         e.Rest();
-        for (int p = 0; p < GetPartySize(); ++p) {
+        for (int p = 0; p < BattlePartySize(); ++p) {
             if (!MemberAlive(p)) continue;
             gTargetCombatant = p;
             e.Hit();
@@ -492,7 +492,7 @@ void Special2Of122(Enemy& e)
     if (e.At(90)) SpawnBeside(e, EFFECT_STAR_SPRAY, -6, -6);
     if (e.At(190)) {
         e.Sound(72);
-        for (int p = 0; p < GetPartySize(); ++p) {
+        for (int p = 0; p < BattlePartySize(); ++p) {
             if (!MemberAlive(p)) continue;
             e.SpawnOn(p, EFFECT_STAR_SPRAY, 3);
             ClearUpCounters(p);

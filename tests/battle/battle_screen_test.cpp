@@ -206,3 +206,12 @@ TEST_F(BattleScreen, TheOKeyRestartsTheEncounterAndEscapeBannersOnlyInDebugMode)
     gKeyHold[kKeyO] = 0;
     gDebugMode = 0;
 }
+
+TEST_F(BattleScreen, AFourthPositionHasNoHpDisplay)
+{
+    MakeBattleSlot({0, 1, 2, 3});
+    StartQuietBattle();
+    gBattlePhase = BattlePhase::TURN;
+    CurrentSaveSlot().options[20] = 2;   // the gauges alone
+    EXPECT_EQ(DrawsOf(35, 6, 6, DrawBattle).size(), 3u) << "one gauge frame for each of the three who fight";
+}
