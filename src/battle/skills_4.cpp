@@ -147,7 +147,8 @@ void DarkMatter(PartySkill& s)
     s.ForLivingEnemies(
         [&](int n) {
             gTargetCombatant = n;
-            const int r = SysGetRand(1) == 0 ? SysGetRand(599) : SysGetRand(199);
+            const bool wide = SysGetRand(1) == 0;
+            const int r = wide ? SysGetRand(599) : SysGetRand(199);
             const double f = (gauge * 0.01) * (r * 0.01);
             int hit = TruncToInt(s.D(n, 0, 1, 0) * f);
             if (hit == 0) hit = SysGetRand(10);

@@ -548,8 +548,11 @@ void RunEffect128(int slot)   // EFFECT_BLOOM_FIELD
     Script e(slot);
     switch (e.a.variant) {
     case 0:
-        if (e.Before(60) && e.Every(3, 1))
-            e.Spawn(EFFECT_BLOOM_FIELD, 10.0f + Rand(170), 95.0f + Rand(130), 1);
+        if (e.Before(60) && e.Every(3, 1)) {
+            const float x = 10.0f + Rand(170);
+            const float y = 95.0f + Rand(130);
+            e.Spawn(EFFECT_BLOOM_FIELD, x, y, 1);
+        }
         if (e.Before(60) && e.Every(8, 1)) e.Sound(72);
         if (e.At(70)) e.Sound(59);
         if (!e.Before(121)) e.Free();

@@ -41,7 +41,9 @@ void Attack02(Enemy& e)
 {
     if (e.At(1)) e.Frame(e.b + 8);
     if ((e.At(3) || e.At(13) || e.At(23)) && IsActorSlot(gTargetCombatant)) {
-        const float d = CosOf(SysGetRand(255)) * static_cast<float>(SysGetRand(20)) * 0.1f;
+        const int angle = SysGetRand(255);
+        const int distance = SysGetRand(20);
+        const float d = CosOf(angle) * static_cast<float>(distance) * 0.1f;
         const Actor& t = gActors[gTargetCombatant];
         e.Spawn(EFFECT_IMPACT, t.centerX + d, t.centerY + d, 0);
     }

@@ -249,9 +249,11 @@ void Special2Of115(Enemy& e)
         Part(e, 1, 70, 160);
         e.Sound(97);
     }
-    if (a.scriptFlag == 0 && e.After(90) && !e.After(210))
-        e.Spawn(EFFECT_PARTICLE, 58.0f + static_cast<float>(SysGetRand(80)),
-                100.0f + static_cast<float>(SysGetRand(60)), 5);
+    if (a.scriptFlag == 0 && e.After(90) && !e.After(210)) {
+        const int dx = SysGetRand(80);
+        const int dy = SysGetRand(60);
+        e.Spawn(EFFECT_PARTICLE, 58.0f + static_cast<float>(dx), 100.0f + static_cast<float>(dy), 5);
+    }
     if (e.At(205)) HitEveryMember(e);
     if (e.At(e.W() + 205)) e.End();
 }
