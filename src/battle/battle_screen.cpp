@@ -123,7 +123,10 @@ void DrawActingMarker()
 void DrawPopupNumber(int slot, int heal)
 {
     const Actor& e = gActors[slot];
-    const int v = e.param;
+    // Only a damaged save makes a number past nine digits (or below 0); it is drawn capped, so
+    // its powers of ten stay within the int range.
+    constexpr int kMostShown = 999999999;
+    const int v = std::clamp(e.param, 0, kMostShown);
     const int digits = CountDigits(v);
     int power = 1;
     for (int i = 0; i < digits; ++i, power *= 10) {
