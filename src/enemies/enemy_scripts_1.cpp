@@ -148,6 +148,12 @@ void Special08(Enemy& e)
 // sweep goes back home; the landing starts its closing wait once (it stays home afterwards).
 void HeadFor(Enemy& e, float y)
 {
+    // Already there (within the landing's 1 px), it stays: heading 5 a frame away from its home
+    // height would carry it past the landing for ever.
+    if (std::fabs(e.a.centerY - y) < 1.0f) {
+        e.a.velY = 0.0f;
+        return;
+    }
     e.a.velY = e.a.centerY > y ? -5.0f : 5.0f;
 }
 
