@@ -103,6 +103,7 @@ void RestartAction(int slot, int action)
 {
     gActors[slot].action = action;
     gActors[slot].actionTime = -1;
+    gActors[slot].actionSerial = gActionSerial;
 }
 
 void SpawnEffectOn(int slot, int kind, int param, int variant)
