@@ -253,6 +253,12 @@ void StartBattle();
 void ChooseFormation();
 // Brings an enemy of the type into the first free place among 0..2; nothing when none is free.
 void AddEnemy(int type);
+// Where the enemy of a place stands (its actor's home), by the battle's layout: the type of place
+// 0 and whether the battle is a guardian's.
+struct BattleSpot {
+    float x, y;
+};
+BattleSpot EnemySpot(int place);
 
 // ---------------------------------------------------------------------------------------------
 // Turn order
