@@ -125,7 +125,7 @@ void DebugKeys()
     if (gKeyHold[0x91] == 1) StartEvent(0);
     if (gKeyHold[0xD3] == 1) ComputeRewards();
     if (gKeyHold[0xC7] == 1) {
-        for (int p = 0; p < kPartyPositions; ++p) {
+        for (int p = 0; p < BattlePartySize(); ++p) {
             gCombatants[p].revenge = 100;
             gCombatants[p].skillPoints = 100;
         }

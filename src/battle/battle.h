@@ -192,8 +192,10 @@ int PartyMember(int position);
 // DIFFICULTY of the record being played, 0..3.
 int BattleDifficulty();
 // Party positions that take part in a battle: the party size, at most 3 (a fourth position has
-// no actor and no turn).
+// no actor and no turn). The battle counts, draws, targets and shares over these alone.
 int BattlePartySize();
+// Members of those positions above 0 HP (each member's HP clamped first).
+int BattleLivingMembers();
 
 // Cursor registers of the command menu back to 0.
 void ResetBattleMenuState();
@@ -208,6 +210,12 @@ void StartBattle();
 void ChooseFormation();
 // Brings an enemy of the type into the first free place among 0..2; nothing when none is free.
 void AddEnemy(int type);
+// Where the enemy of a place stands (its actor's home), by the battle's layout: the type of place
+// 0 and whether the battle is a guardian's.
+struct BattleSpot {
+    float x, y;
+};
+BattleSpot EnemySpot(int place);
 
 // ---------------------------------------------------------------------------------------------
 // Turn order

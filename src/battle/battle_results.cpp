@@ -33,7 +33,7 @@ int ResultsRewardFigure()
     float f = kFigureFactors[BattleDifficulty()];
     if (PartyHasAccessory(12)) f = MulFloat(f, 1.5f);
     if (gDoubleRewards != 0) f = MulFloat(f, 2.0f);
-    return MulTrunc(gRewardSum, f) / std::max(CountLivingMembers(), 1);
+    return MulTrunc(gRewardSum, f) / std::max(BattleLivingMembers(), 1);
 }
 
 void DrawBattleResults()

@@ -14,13 +14,6 @@ constexpr int kBackground = 2, kMessages = 6, kGaugeUnder = 23, kGauge = 35, kEf
               kBattleText = 37, kSkillNames = 39, kItemNames = 50, kNumbers = 53, kInterface = 54,
               kColours = 56, kLetters = 68, kTitleBand = 69;
 
-int PartyCount()
-{
-    int n = 0;
-    while (n < kPartyPositions && CurrentSaveSlot().party[n] >= 0) ++n;
-    return n;
-}
-
 bool ClosingRuns() { return gVictoryState != 0 || gDefeatState != 0 || gEscapeState != 0; }
 
 bool ChoosingPhase()
@@ -70,7 +63,7 @@ void DrawBlockMarks()
 
 void DrawMemberStatusIcons()
 {
-    for (int p = 0; p < PartyCount(); ++p) {
+    for (int p = 0; p < BattlePartySize(); ++p) {
         if (gCombatants[p].down[StatDown::DOWN_DARKNESS] <= 0) continue;
         const Actor& m = gActors[p];
         const int a = (2 * gFrameCount) % 256;
@@ -88,7 +81,7 @@ void DrawMemberMarks()
                                       {StatUp::UP_DEFENCE, StatDown::DOWN_DEFENCE, 25, 0, 128, 0},
                                       {StatUp::UP_SPEED, StatDown::DOWN_SPEED, 28, 16, 0, 128}};
     const int b = (gFrameCount / 6) % 5;
-    for (int p = 0; p < PartyCount(); ++p) {
+    for (int p = 0; p < BattlePartySize(); ++p) {
         if (ClampHp(PartyMember(p)) <= 0) continue;
         const Actor& m = gActors[p];
         for (const Mark& k : kMarks) {
@@ -130,7 +123,10 @@ void DrawActingMarker()
 void DrawPopupNumber(int slot, int heal)
 {
     const Actor& e = gActors[slot];
-    const int v = e.param;
+    // Only a damaged save makes a number past nine digits (or below 0); it is drawn capped, so
+    // its powers of ten stay within the int range.
+    constexpr int kMostShown = 999999999;
+    const int v = std::clamp(e.param, 0, kMostShown);
     const int digits = CountDigits(v);
     int power = 1;
     for (int i = 0; i < digits; ++i, power *= 10) {
@@ -205,13 +201,13 @@ void DrawTargetCursor()
             const int item = gBattleItemRows[gBattleCursor];
             fallenToo = item == 14 || item == 15 || item == 17;
         }
-        for (int p = 0; p < PartyCount(); ++p)
+        for (int p = 0; p < BattlePartySize(); ++p)
             if (fallenToo || ClampHp(PartyMember(p)) > 0) DrawTargetCursorAt(p);
         break;
     }
     case 13:
         if (!blinkOn) break;
-        for (int p = 0; p < PartyCount(); ++p) DrawTargetCursorAt(p);
+        for (int p = 0; p < BattlePartySize(); ++p) DrawTargetCursorAt(p);
         livingEnemies();
         break;
     default: break;
@@ -315,7 +311,7 @@ void DrawBattle()
     DrawMemberStatusIcons();
     DrawMemberMarks();
     DrawActingMarker();
-    for (int p = 0; p < PartyCount(); ++p) {
+    for (int p = 0; p < BattlePartySize(); ++p) {
         const Actor& m = gActors[p];
         if (!BossScenePhase() && gHpHidden == 0 && m.centerX < 200) DrawMemberHp(PartyMember(p), p);
         if (gDebugMode) DrawNumber(NumberAlign::CENTRE, m.centerX - 40, m.centerY + 9, gTurnTimers[p], 400, 8);

@@ -10,9 +10,7 @@
 
 namespace {
 
-struct Spot {
-    float x, y;
-};
+using Spot = BattleSpot;
 
 // Enemy actor positions, by place.
 constexpr Spot kFourSpots[4] = {{280, 148}, {210, 140}, {280, 190}, {340, 120}};
@@ -71,6 +69,13 @@ void ChooseMonsters()
     }
 }
 
+// Party actors: position p at its place, actor type 24 + p.
+constexpr Spot kPartySpots[3] = {{120, 150}, {60, 110}, {60, 190}};
+
+constexpr int kAccessoryAutoRevive = 39;
+
+}  // namespace
+
 // Where the enemy of a place stands: by the type of place 0 in a guardian battle, else by the
 // number of enemies. (Each layout has a spot for every place its formations fill.)
 Spot EnemySpot(int place)
@@ -91,13 +96,6 @@ Spot EnemySpot(int place)
     if (lead == 75) return kFourSpots[place];
     return kRowSpots[place % 3];
 }
-
-// Party actors: position p at its place, actor type 24 + p.
-constexpr Spot kPartySpots[3] = {{120, 150}, {60, 110}, {60, 190}};
-
-constexpr int kAccessoryAutoRevive = 39;
-
-}  // namespace
 
 void StartBattle()
 {
@@ -187,8 +185,10 @@ void StartBattle()
         if (gActors[c].active > 0) RestartAction(c, EnemyAction::IDLE);
 
     gBattlePhase = gBattleKind == BattleKind::SPECIAL ? BattlePhase::BOSS_ENTRANCE : BattlePhase::INTRO;
-    // A battle without any enemy present is won before it begins.
+    // A battle without any enemy present is won before it begins: it skips its opening and shows
+    // the results at once, as any victory does.
     if (present == 0) CheckEnemiesDefeated(kFirstEnemy);
+    if (gVictoryState != 0) gBattlePhase = BattlePhase::TURN;
 }
 
 void ChooseFormation()

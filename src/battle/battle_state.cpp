@@ -91,10 +91,19 @@ int BattlePartySize()
     return n < 3 ? n : 3;
 }
 
+int BattleLivingMembers()
+{
+    int living = 0;
+    for (int p = 0; p < BattlePartySize(); ++p)
+        if (ClampHp(PartyMember(p)) > 0) ++living;
+    return living;
+}
+
 void RestartAction(int slot, int action)
 {
     gActors[slot].action = action;
     gActors[slot].actionTime = -1;
+    gActors[slot].actionSerial = gActionSerial;
 }
 
 void SpawnEffectOn(int slot, int kind, int param, int variant)

@@ -71,7 +71,7 @@ void Member::UseItem()
     if (Age() != end) return;
     a.action = PartyAction::IDLE;
     if (ch != 0) a.actionTime = -1;   // character 0 stood again already
-    gEffectRunning = 0;
+    if (MayEndCurrentAction(slot)) gEffectRunning = 0;
 }
 
 void RunMember(int slot, int character)

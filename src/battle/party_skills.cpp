@@ -132,7 +132,7 @@ void PartySkill::End(int how)
     if (a.action == PartyAction::SPECIAL) gCombatants[slot].revenge = 0;
     a.action = PartyAction::IDLE;
     if (how != SkillEnd::IDLE_E) a.actionTime = -1;
-    if (how == SkillEnd::END_E || how == SkillEnd::IDLE_E) gEffectRunning = 0;
+    if ((how == SkillEnd::END_E || how == SkillEnd::IDLE_E) && MayEndCurrentAction(slot)) gEffectRunning = 0;
 }
 
 void RunSkillTimeline(int slot, int ch, const SkillTimeline& row)

@@ -122,7 +122,7 @@ void Six(PartySkill& s)
 void Forest(PartySkill& s)
 {
     if (s.At(1)) s.Frame(125);
-    const int members = GetPartySize();
+    const int members = BattlePartySize();
     if (s.At(40)) {
         s.Sound(20);
         for (int k = 0; k < members; ++k)

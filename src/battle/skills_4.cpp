@@ -147,7 +147,8 @@ void DarkMatter(PartySkill& s)
     s.ForLivingEnemies(
         [&](int n) {
             gTargetCombatant = n;
-            const int r = SysGetRand(1) == 0 ? SysGetRand(599) : SysGetRand(199);
+            const bool wide = SysGetRand(1) == 0;
+            const int r = wide ? SysGetRand(599) : SysGetRand(199);
             // The factor is kept as a float: a gauge of 60 with r = 100 gives 0.59999996, not 0.6.
             const float f = static_cast<float>(RevengeFactor(gauge) * (r * 0.01));
             int hit = TruncToInt(s.D(n, 0, 1, 0) * static_cast<double>(f));

@@ -180,7 +180,7 @@ void ComputeRewards()
     if (PartyHasAccessory(11)) exp = MulFloat(exp, 1.5f);
     if (gDoubleRewards != 0) exp = MulFloat(exp, 2.0f);
     exp = ApplyRewardSwitches(exp);
-    const int living = CountLivingMembers();
+    const int living = BattleLivingMembers();
     const int shares = living > 0 ? living : 1;   // a late hit can leave nobody standing
     // The sum is rounded up to what divides evenly among the living.
     const int remainder = MulTrunc(gRewardSum, exp) % shares;

@@ -101,6 +101,41 @@ bool IsEffectKind(int kind)
     return kind >= 0 && kind < kEffectKinds;
 }
 
+// The projectiles whose action ends only after they touch their target: a lingering or hiding
+// hit, or a party shot's follow-up. One that leaves the view untouched (its target moved, or its
+// path missed) would leave that action waiting.
+bool EndsActionOnContact(const Actor& a)
+{
+    using namespace EffectKind;
+    switch (a.kind) {
+    case EFFECT_AIMED_BOLT:
+    case EFFECT_TRAIL_BOLT:
+    case EFFECT_SLOW_BOLT:
+    case EFFECT_GHOST_BOLT:
+    case EFFECT_SWEEP:
+    case EFFECT_CHARGE_ORB_WIDE:
+    case EFFECT_AIMED_SHARD:
+    case EFFECT_SKIMMER:
+    case EFFECT_GLOW_BOLT:
+    case EFFECT_SHOT:
+    case EFFECT_POISON_SHOT:
+    case EFFECT_GAMBLE_ORB:
+    case EFFECT_GLIDE_SHOT:
+    case EFFECT_SPARK_SHOT: return a.variant == 0;
+    case EFFECT_CORNER_BOLT: return a.param == 3;   // the last of the four
+    case EFFECT_BOSS_SHOT: return a.variant == 1;
+    default: return false;
+    }
+}
+
+// A projectile culled before its contact ends its action then, with no hit.
+void EndActionOfMissedShot(int slot)
+{
+    const Script e(slot);
+    e.EndEnemyAction();
+    e.EndEffectAction();
+}
+
 bool OutOfView(const Actor& a)
 {
     if (a.tightCull != 0)
@@ -122,7 +157,9 @@ void RunEffectActions(int kind, int slot)
     }
     const Actor& a = gActors[slot];
     if (a.active == 0 || a.kind == EffectKind::EFFECT_BOSS_PART) return;
-    if (OutOfView(a)) ClearActor(slot);
+    if (!OutOfView(a)) return;
+    if (EndsActionOnContact(a)) EndActionOfMissedShot(slot);
+    ClearActor(slot);
 }
 
 bool MayRecycleForEffect(int slot)

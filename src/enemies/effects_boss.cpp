@@ -405,7 +405,7 @@ void RunEffect121(int slot)   // EFFECT_CREEPING_BLOB
     Script e(slot);
     Actor& a = e.a;
     if (a.variant == 0) {
-        for (int p = 0; p < 3; ++p)
+        for (int p = 0; p < BattlePartySize(); ++p)
             if (e.At(20 * p) && MemberAlive(p)) {
                 e.SpawnHere(EFFECT_CREEPING_BLOB, 1, p);
                 e.Sound(63);
@@ -549,8 +549,11 @@ void RunEffect128(int slot)   // EFFECT_BLOOM_FIELD
     Script e(slot);
     switch (e.a.variant) {
     case 0:
-        if (e.Before(60) && e.Every(3, 1))
-            e.Spawn(EFFECT_BLOOM_FIELD, 10.0f + Rand(170), 95.0f + Rand(130), 1);
+        if (e.Before(60) && e.Every(3, 1)) {
+            const float x = 10.0f + Rand(170);
+            const float y = 95.0f + Rand(130);
+            e.Spawn(EFFECT_BLOOM_FIELD, x, y, 1);
+        }
         if (e.Before(60) && e.Every(8, 1)) e.Sound(72);
         if (e.At(70)) e.Sound(59);
         if (!e.Before(121)) e.Free();

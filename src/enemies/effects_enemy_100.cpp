@@ -148,7 +148,7 @@ void RunEffect103(int slot)   // EFFECT_SKIMMER: flies low, levels off at the ta
         e.Frame(582 + SysGetRand(2));
         e.a.gravity = 0.2f;
         e.FlyToward(gTargetCombatant, 7.0f);
-        e.a.velY = -1.0f;
+        e.a.velY -= 1.0f;   // a little lift on top of the aim, which its gravity bends down
     }
     if (e.a.velY > 0.0f && IsActorSlot(gTargetCombatant) &&
         gActors[gTargetCombatant].centerY < e.a.centerY) {

@@ -27,7 +27,7 @@ int ActingLevel()
 // Party positions in use (the leading entries of the party), living or all.
 template <class F> void ForMembers(bool livingOnly, F f)
 {
-    const int n = GetPartySize();
+    const int n = BattlePartySize();
     for (int i = 0; i < n; ++i)
         if (!livingOnly || ClampHp(PartyMember(i)) > 0) f(i);
 }

@@ -167,7 +167,7 @@ void Enemy::EndTimerKept()
 
 bool MemberPresent(int p)
 {
-    return p >= 0 && p < GetPartySize() && PartyMember(p) >= 0;
+    return p >= 0 && p < BattlePartySize() && PartyMember(p) >= 0;
 }
 
 bool MemberAlive(int p)
@@ -275,7 +275,7 @@ void LeapBack(Enemy& e, float lift, float gravity)
 
 void HitEveryMember(Enemy& e, int spark)
 {
-    for (int p = 0; p < GetPartySize(); ++p) {
+    for (int p = 0; p < BattlePartySize(); ++p) {
         if (!MemberAlive(p)) continue;
         gTargetCombatant = p;
         e.Hit();

@@ -41,7 +41,9 @@ void Attack02(Enemy& e)
 {
     if (e.At(1)) e.Frame(e.b + 8);
     if ((e.At(3) || e.At(13) || e.At(23)) && IsActorSlot(gTargetCombatant)) {
-        const float d = CosOf(SysGetRand(255)) * static_cast<float>(SysGetRand(20)) * 0.1f;
+        const int angle = SysGetRand(255);
+        const int distance = SysGetRand(20);
+        const float d = CosOf(angle) * static_cast<float>(distance) * 0.1f;
         const Actor& t = gActors[gTargetCombatant];
         e.Spawn(EFFECT_IMPACT, t.centerX + d, t.centerY + d, 0);
     }
@@ -87,7 +89,7 @@ void Special25(Enemy& e)
         e.Sound(101);
     }
     if (e.At(150))
-        for (int p = 0; p < 4; ++p)
+        for (int p = 0; p < BattlePartySize(); ++p)
             if (MemberAlive(p)) {
                 gTargetCombatant = p;
                 e.Hit();
@@ -146,6 +148,12 @@ void Special08(Enemy& e)
 // sweep goes back home; the landing starts its closing wait once (it stays home afterwards).
 void HeadFor(Enemy& e, float y)
 {
+    // Already there (within the landing's 1 px), it stays: heading 5 a frame away from its home
+    // height would carry it past the landing for ever.
+    if (std::fabs(e.a.centerY - y) < 1.0f) {
+        e.a.velY = 0.0f;
+        return;
+    }
     e.a.velY = e.a.centerY > y ? -5.0f : 5.0f;
 }
 
@@ -387,7 +395,7 @@ void Special32(Enemy& e)
     if (e.At(80)) {
         e.Sound(23);
         e.Frame(e.b + 22);
-        for (int p = 0; p < 4; ++p)
+        for (int p = 0; p < BattlePartySize(); ++p)
             if (MemberAlive(p)) SpawnBeside(e, EFFECT_POISON_BOLT, -8, 0, p);
     }
     if (e.At(e.W() + 120)) e.End();
@@ -482,12 +490,12 @@ void Special09(Enemy& e)
         e.Sound(70);
     }
     if (e.At(120))
-        for (int p = 0; p < 4; ++p)
+        for (int p = 0; p < BattlePartySize(); ++p)
             if (MemberAlive(p)) e.SpawnOn(p, EFFECT_SHATTER);
     if (e.EveryIn(6, 120, 156)) e.Sound(53);
     if (e.At(160)) {
         e.Sound(19);
-        for (int p = 0; p < 4; ++p)
+        for (int p = 0; p < BattlePartySize(); ++p)
             if (MemberPresent(p)) ApplyStatModifier(p, 1, StatDown::DOWN_DEFENCE, 500);
     }
     if (e.At(e.W() + 200)) e.End();

@@ -185,7 +185,7 @@ void Special18(Enemy& e)
         e.Sound(70);
     }
     if (e.At(90))
-        for (int p = 0; p < 4; ++p)
+        for (int p = 0; p < BattlePartySize(); ++p)
             if (MemberAlive(p)) e.SpawnOn(p, EFFECT_SHOWER);
     if (e.At(120)) {
         e.Sound(63);
@@ -193,7 +193,7 @@ void Special18(Enemy& e)
     }
     if (e.At(150)) {
         const int chance = e.a.kind == 18 ? 20 : e.a.kind == 44 ? 50 : 80;
-        for (int p = 0; p < 4; ++p) {
+        for (int p = 0; p < BattlePartySize(); ++p) {
             if (!MemberPresent(p)) continue;
             if (RollAilment(chance, p, 1, e.slot, StatDown::DOWN_SLEEP) != 0)
                 ApplyStatModifier(p, 1, StatDown::DOWN_SLEEP, 250);
@@ -235,7 +235,7 @@ void Special56(Enemy& e)
     }
     if (e.At(90)) e.Sound(70);
     if (e.At(180))
-        for (int p = 0; p < 4; ++p)
+        for (int p = 0; p < BattlePartySize(); ++p)
             if (MemberAlive(p)) {
                 gTargetCombatant = p;
                 e.Hit();
@@ -303,7 +303,7 @@ void Special58(Enemy& e)
     }
     if (e.EveryIn(5, 85, 115)) e.Sound(36);
     if (e.At(130))
-        for (int p = 0; p < 4; ++p)
+        for (int p = 0; p < BattlePartySize(); ++p)
             if (MemberPresent(p)) {
                 gTargetCombatant = p;
                 e.Hit();
@@ -341,7 +341,7 @@ void Special21(Enemy& e)
     if (!e.Before(70) && e.Before(100)) e.Damp(0.9f);
     if (e.At(90)) e.Frame(e.b + 14);
     if (e.EveryIn(10, 90, 120)) {
-        e.SpawnOn(e.slot, EFFECT_RANDOM_BOLT, 0, SysGetRand(GetPartySize() - 1));
+        e.SpawnOn(e.slot, EFFECT_RANDOM_BOLT, 0, SysGetRand(BattlePartySize() - 1));
         e.Sound(31);
     }
     if (e.At(e.W() + 110)) {
@@ -622,7 +622,7 @@ void Special77(Enemy& e)
         e.Home();
         a.velY = 0.0f;
         a.gravity = 0.0f;
-        for (int p = 0; p < 4; ++p)
+        for (int p = 0; p < BattlePartySize(); ++p)
             if (MemberAlive(p)) SpawnBeside(e, EFFECT_MEMBER_STRIKE, -20, 0, p);
         e.Frame(e.b + 21);
         StampBothSides(e);
@@ -705,7 +705,7 @@ void Special60(Enemy& e)
         e.Spawn(EFFECT_WIND_STREAK, 440, static_cast<float>(SysGetRand(240)) + 0.1f, 0);
     if (e.At(150)) {
         SetEnemyBox(e.slot, 440, e.a.anchorY);
-        for (int p = 0; p < 4; ++p)
+        for (int p = 0; p < BattlePartySize(); ++p)
             if (MemberPresent(p)) {
                 gTargetCombatant = p;
                 e.Hit();

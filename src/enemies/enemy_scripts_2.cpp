@@ -30,7 +30,7 @@ void Blow(Enemy& e, int sound = -1)
 // Every living member in turn becomes the target and takes entry 0 (and the spark, if any).
 void HitEveryLivingMember(Enemy& e, int spark = -1)
 {
-    for (int p = 0; p < GetPartySize(); ++p) {
+    for (int p = 0; p < BattlePartySize(); ++p) {
         if (!MemberAlive(p)) continue;
         gTargetCombatant = p;
         e.Hit();
@@ -298,7 +298,7 @@ void Special29(Enemy& e)
         if (one) {
             e.SpawnOn(gTargetCombatant, EFFECT_COLLAPSE);
         } else {
-            for (int p = 0; p < GetPartySize(); ++p)
+            for (int p = 0; p < BattlePartySize(); ++p)
                 if (MemberAlive(p)) e.SpawnOn(p, EFFECT_COLLAPSE);
         }
     }
@@ -307,7 +307,7 @@ void Special29(Enemy& e)
         if (one) {
             ApplyStatModifier(gTargetCombatant, 1, StatDown::DOWN_SPEED, 150);
         } else {
-            for (int p = 0; p < GetPartySize(); ++p) Slow(p);
+            for (int p = 0; p < BattlePartySize(); ++p) Slow(p);
         }
     }
     if (e.At(e.W() + 200)) e.End();
@@ -507,11 +507,11 @@ void Special38(Enemy& e)
     } else {
         if (e.EveryIn(6, 140, 189)) {
             e.Sound(33);
-            for (int p = 0; p < GetPartySize(); ++p)
+            for (int p = 0; p < BattlePartySize(); ++p)
                 if (MemberAlive(p)) SpawnNearActor(p, EFFECT_FLASH, 30, 0, 2);
         }
         if (e.At(190))
-            for (int p = 0; p < GetPartySize(); ++p)
+            for (int p = 0; p < BattlePartySize(); ++p)
                 if (MemberAlive(p) && !DrainSkillPoints(p)) e.SpawnOn(p, EFFECT_MISS);
     }
     if (e.At(191)) {
@@ -555,7 +555,7 @@ void Special40(Enemy& e)
         e.Sound(11);
     }
     if (e.At(120))
-        for (int p = 0; p < GetPartySize(); ++p) {
+        for (int p = 0; p < BattlePartySize(); ++p) {
             gTargetCombatant = p;
             e.Hit(0, 24);
         }

@@ -396,11 +396,11 @@ void Special3Of111(Enemy& e)
     }
     if (e.At(140)) e.Sound(39);
     if (e.EveryIn(3, 140, 169))
-        for (int p = 0; p < GetPartySize(); ++p)
+        for (int p = 0; p < BattlePartySize(); ++p)
             if (MemberAlive(p)) SpawnAroundMember(e, p, EFFECT_FLASH, 0);
     if (e.At(190)) {
         e.Sound(20);
-        for (int p = 0; p < GetPartySize(); ++p) {
+        for (int p = 0; p < BattlePartySize(); ++p) {
             if (!MemberAlive(p)) continue;
             gCombatants[p].hits[0] = 300;
             gTargetCombatant = p;
@@ -409,10 +409,10 @@ void Special3Of111(Enemy& e)
     }
     if (e.At(230)) e.Sound(59);
     if (!e.Before(230) && !e.After(279) && !e.Every(4))
-        for (int p = 0; p < GetPartySize(); ++p)
+        for (int p = 0; p < BattlePartySize(); ++p)
             if (MemberAlive(p)) SpawnAroundMember(e, p, EFFECT_DEBRIS_STREAM, 3);
     if (e.At(280)) {
-        for (int p = 0; p < GetPartySize(); ++p) {
+        for (int p = 0; p < BattlePartySize(); ++p) {
             if (!MemberAlive(p) || HasAccessory(6, PartyMember(p))) continue;
             Combatant& m = gCombatants[p];
             const int ups[3] = {StatUp::UP_ATTACK, StatUp::UP_DEFENCE, StatUp::UP_SPEED};

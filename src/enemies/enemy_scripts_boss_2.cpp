@@ -249,9 +249,11 @@ void Special2Of115(Enemy& e)
         Part(e, 1, 70, 160);
         e.Sound(97);
     }
-    if (a.scriptFlag == 0 && e.After(90) && !e.After(210))
-        e.Spawn(EFFECT_PARTICLE, 58.0f + static_cast<float>(SysGetRand(80)),
-                100.0f + static_cast<float>(SysGetRand(60)), 5);
+    if (a.scriptFlag == 0 && e.After(90) && !e.After(210)) {
+        const int dx = SysGetRand(80);
+        const int dy = SysGetRand(60);
+        e.Spawn(EFFECT_PARTICLE, 58.0f + static_cast<float>(dx), 100.0f + static_cast<float>(dy), 5);
+    }
     if (e.At(205)) HitEveryMember(e);
     if (e.At(e.W() + 205)) e.End();
 }
@@ -367,7 +369,7 @@ void Special2Of121(Enemy& e)
     if (!e.Before(240)) e.Damp(0.9f);
     if (e.At(250)) {
         e.Rest();
-        for (int p = 0; p < GetPartySize(); ++p) {
+        for (int p = 0; p < BattlePartySize(); ++p) {
             if (!MemberAlive(p)) continue;
             gTargetCombatant = p;
             e.Hit();
@@ -492,7 +494,7 @@ void Special2Of122(Enemy& e)
     if (e.At(90)) SpawnBeside(e, EFFECT_STAR_SPRAY, -6, -6);
     if (e.At(190)) {
         e.Sound(72);
-        for (int p = 0; p < GetPartySize(); ++p) {
+        for (int p = 0; p < BattlePartySize(); ++p) {
             if (!MemberAlive(p)) continue;
             e.SpawnOn(p, EFFECT_STAR_SPRAY, 3);
             ClearUpCounters(p);

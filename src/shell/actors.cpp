@@ -90,7 +90,7 @@ int SpawnActor(int firstSlot, int type, float x, float y, int kind, int variant,
 bool MayEndCurrentAction(int slot)
 {
     const Actor& a = gActors[slot];
-    return a.type != ActorType::EFFECT || a.actionSerial == gActionSerial;
+    return a.actionSerial == gActionSerial;
 }
 
 void SpawnEffectNear(int radius, int source, int kind, int variant, int param)

@@ -420,7 +420,7 @@ struct Actor {
     float anchorX, anchorY;           // the spawn position
     int blink;                        // battle-side countdown; the actor update leaves it alone
     int paused;                       // likewise
-    int actionSerial;                 // gActionSerial when the actor was spawned
+    int actionSerial;                 // gActionSerial at its spawn, or when it was last given an action
 };
 
 constexpr int kActorSlots = 256;
@@ -430,12 +430,12 @@ extern int gActorCount;   // highest active slot + 1, recomputed once per Update
 inline bool IsActorSlot(int slot) { return slot >= 0 && slot < kActorSlots; }
 
 // The battle action in progress, by number: the battle adds 1 whenever it hands out an action.
-// Every actor remembers the number current at its spawn. An effect ends an action (writes 0 to
-// gEffectRunning or gEnemyActionRunning) only while the action current at its spawn is still the
-// current one, so an effect that outlives its action never cuts the next one short.
+// Every actor remembers the number current at its spawn, and a combatant's actor the number
+// current when it was last given an action. An actor ends an action (writes 0 to gEffectRunning
+// or gEnemyActionRunning) only while that number is still the current one, so an effect or an
+// action script that outlives its action never cuts the next one short.
 extern int gActionSerial;
-// True when the actor in the slot may end the current action: any actor but an effect, and an
-// effect spawned during the current action.
+// True when the actor in the slot may end the current action: its number is the current one.
 bool MayEndCurrentAction(int slot);
 
 void ClearActor(int slot);

@@ -1,7 +1,9 @@
 // Whole battles with random parties, random floors and random button presses, against the real
-// party and enemy scripts and effects (the players' side of the enemies' soak beside it): every battle must end within a frame limit, and after every
-// frame the battle's values stay within their ranges. The random source of each battle has its
-// own seed, which a failure names, so a failing battle can be run again alone.
+// party and enemy scripts and effects (the players' side of the enemies' soak beside it): every
+// battle must end within a frame limit, every wait of it must end through its action's own script
+// (never through the battle's 600-frame guard), and after every frame the battle's values stay
+// within their ranges. The random source of each battle has its own seed, which a failure names,
+// so a failing battle can be run again alone.
 //
 // The default run is short; RAVELKEEP_SOAK_BATTLES=<n> runs n battles, and
 // RAVELKEEP_SOAK_SEED=<s> starts from another first seed.
@@ -154,7 +156,8 @@ protected:
     {
         std::ostringstream out;
         out << "dungeon " << gDungeonNo << " floor " << gFloorNo << ", kind " << gBattleKind << ", phase " << gBattlePhase
-            << " for " << gBattlePhaseTimer << " frames, acting " << gActingCombatant << ", enemy action " << gEnemyAction
+            << " for " << gBattlePhaseTimer << " frames, acting " << gActingCombatant << " (skill " << gBattleSkill
+            << ", item " << gBattleItem << "), enemy action " << gEnemyAction
             << " running " << gEnemyActionRunning << ", effect running " << gEffectRunning << ", guard releases "
             << gGuardReleases << ", victory/defeat/escape " << gVictoryState << "/" << gDefeatState << "/" << gEscapeState
             << "; enemies:";
@@ -165,8 +168,8 @@ protected:
         }
         out << "; members:";
         for (int p = 0; p < BattlePartySize(); ++p)
-            out << " [hp " << CurrentSaveSlot().hp[PartyMember(p)] << " timer " << gTurnTimers[p] << " action "
-                << gActors[p].action << " age " << gActors[p].actionTime << "]";
+            out << " [character " << PartyMember(p) << " hp " << CurrentSaveSlot().hp[PartyMember(p)] << " timer "
+                << gTurnTimers[p] << " action " << gActors[p].action << " age " << gActors[p].actionTime << "]";
         return out.str();
     }
 
@@ -190,7 +193,7 @@ TEST_F(RandomBattleSoak, RandomBattlesEndAndKeepTheirValuesInRange)
         SetUpBattle(pick);
         rand.Seed(seed);
         StartBattle();
-        std::string broken;
+        std::string broken, guarded;
         int frames = 0;
         bool wasWon = false, wasEscaped = false;
         int lastPhase = -1, lastActing = -2, still = 0;
@@ -204,11 +207,13 @@ TEST_F(RandomBattleSoak, RandomBattlesEndAndKeepTheirValuesInRange)
             wasWon = wasWon || gVictoryState != 0;
             wasEscaped = wasEscaped || gEscapeState != 0;
             if (!BattleOver()) broken = BrokenInvariant();
+            if (gGuardReleases > 0 && guarded.empty()) guarded = Standing();
             if (!broken.empty()) break;
         }
         ASSERT_EQ(broken, "") << "after frame " << frames;
         ASSERT_LT(still, kStallLimit) << "stuck for " << still << " frames: " << Standing();
         ASSERT_TRUE(BattleOver()) << "no end within " << kFrameLimit << " frames: " << Standing();
+        EXPECT_EQ(gGuardReleases, 0) << "a wait ended by the battle's guard, which left: " << guarded;
         won += wasWon;
         escaped += wasEscaped;
         lost += !wasWon && !wasEscaped;

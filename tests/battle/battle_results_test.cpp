@@ -202,3 +202,29 @@ TEST_F(BattleResults, WonBattleShowsThePanelWithTheDropAndALevelUp)
                                                Line("%d:%d at 290,160", SlotOf(47), gDropMaterials[0])}));
     EXPECT_EQ(gGuardReleases, 0);
 }
+
+TEST_F(BattleResults, ABattleWonAtItsStartShowsThePanelOfAVictoryWithNoReward)
+{
+    // Dungeon 5 floor 1 rolls only enemy types that no table defines: no enemy comes.
+    SaveSlot& slot = MakeBattleSlot({0, 1, 2});
+    slot.money = 500;
+    gDungeonNo = 5;
+    gFloorNo = 1;
+    gDungeonPhase = DungeonPhase::BATTLE;
+    gVictoryState = 0;
+    gVictoryTimer = 0;
+    rand.Policy([](int) { return 0; });
+    StartBattle();
+    ASSERT_EQ(gVictoryState, 1);
+    EXPECT_NE(gBattlePhase, BattlePhase::INTRO) << "the encounter banner is left at once";
+
+    ASSERT_GE(RunUntil([] { return gVictoryTimer >= 45; }, 100), 0);
+    EXPECT_EQ(DrawsOf(23, 17, 17, DrawBattle).size(), 1u) << "the panel";
+    EXPECT_TRUE(DrawsOf(69, 0, 0, DrawBattle).empty()) << "no band of the encounter banner";
+    ASSERT_GE(RunUntil([] { return gVictoryTimer > 121; }, 100), 0);
+    HoldButton(Button::CONFIRM);
+    ASSERT_GE(RunUntil([] { return gDungeonPhase != DungeonPhase::BATTLE; }, 100), 0);
+    EXPECT_EQ(slot.money, 500);
+    for (int ch = 0; ch < 3; ++ch) EXPECT_EQ(slot.exp[ch], 0);
+    EXPECT_EQ(gGuardReleases, 0);
+}

@@ -665,3 +665,41 @@ TEST_F(BattleScreen, GuardianFlashFades)
     gBattlePhaseTimer = 131;
     EXPECT_TRUE(DrawsOf(56, 16, 16, DrawBattle).empty());
 }
+
+TEST_F(BattleScreen, PopupNumbersDrawTheirDigitsCappedAtNine)
+{
+    // Damage numbers use frames 500..509 of the numbers picture, heal numbers 510..519, units
+    // first; only a damaged save can make a number past nine digits, or below 0.
+    struct Case {
+        int kind, value;
+        std::vector<int> frames;
+    };
+    const std::vector<int> nines(9, 509);
+    const Case cases[] = {
+        {EffectKind::EFFECT_DAMAGE_NUMBER, 1234, {504, 503, 502, 501}},
+        {EffectKind::EFFECT_HEAL_NUMBER, 0, {510}},
+        {EffectKind::EFFECT_DAMAGE_NUMBER, 999999999, nines},
+        {EffectKind::EFFECT_DAMAGE_NUMBER, 1000000000, nines},
+        {EffectKind::EFFECT_DAMAGE_NUMBER, 2147483647, nines},
+        {EffectKind::EFFECT_HEAL_NUMBER, 2147483647, std::vector<int>(9, 519)},
+        {EffectKind::EFFECT_DAMAGE_NUMBER, -7, {500}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " of " + std::to_string(c.value));
+        for (int s = 10; s < kActorSlots; ++s) ClearActor(s);
+        SpawnEffectActor(200, 100, c.kind, 0, c.value, 0);
+        std::vector<int> frames;
+        for (const FrameDrawCall& d : Calls(DrawBattle))
+            if (d.slot == SlotOf(53) && d.frame >= 500 && d.frame < 520) frames.push_back(d.frame);
+        EXPECT_EQ(frames, c.frames);
+    }
+}
+
+TEST_F(BattleScreen, AFourthPositionHasNoHpDisplay)
+{
+    MakeBattleSlot({0, 1, 2, 3});
+    StartQuietBattle();
+    gBattlePhase = BattlePhase::TURN;
+    CurrentSaveSlot().options[20] = 2;   // the gauges alone
+    EXPECT_EQ(DrawsOf(35, 6, 6, DrawBattle).size(), 3u) << "one gauge frame for each of the three who fight";
+}

@@ -4,7 +4,6 @@
 // points, revenge, turn timers) in their ranges on every frame.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "battle/battle.h"
@@ -36,33 +35,6 @@ std::vector<int> OrdinaryTypes()
 
 class BattleSoak : public BattleFixture, public ::testing::WithParamInterface<int> {
 protected:
-    // The dungeon and floor whose enemy picture holds the type: a monster's by its number, a
-    // guardian's where its formation stands.
-    static void GoToFloorOf(int type)
-    {
-        gDungeonNo = 0;
-        gFloorNo = 0;
-        if (type < 84) {
-            gDungeonNo = type / 16;
-            gFloorNo = type % 16 / 4;
-            return;
-        }
-        gDungeonEvent = DungeonEvent::BOSS;
-        for (int d = 0; d < 6; ++d)
-            for (int f = 0; f < 8; ++f) {
-                gDungeonNo = d;
-                gFloorNo = f;
-                ChooseFormation();
-                if (std::find(gBattleEnemyTypes, gBattleEnemyTypes + gEnemyCount, type) !=
-                    gBattleEnemyTypes + gEnemyCount) {
-                    gDungeonEvent = DungeonEvent::MONSTER;
-                    return;
-                }
-            }
-        gDungeonEvent = DungeonEvent::MONSTER;
-        gDungeonNo = gFloorNo = 0;
-    }
-
     bool MemberToChoose() const
     {
         return gBattlePhase == BattlePhase::TURN && gActingCombatant >= 0 && gActingCombatant < 4 &&

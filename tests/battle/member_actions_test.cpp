@@ -146,6 +146,22 @@ TEST_F(MemberActions, ItemUseEndsByItsLength)
     }
 }
 
+TEST_F(MemberActions, AnItemUseThatOutlivesItsActionLeavesTheNextOneRunning)
+{
+    // The item's own effect ended its action early and the battle handed out the next one; the
+    // member's item pose still runs to its end, which must not end that next action.
+    for (int ch : {0, 1}) {
+        SCOPED_TRACE(ch);
+        gBattleItem = 0;
+        gTargetCombatant = 0;
+        RestartAction(0, PartyAction::USE_ITEM);
+        ++gActionSerial;
+        gEffectRunning = 1;
+        EXPECT_EQ(EndAge(ch, PartyAction::USE_ITEM), 160);
+        EXPECT_EQ(gEffectRunning, 1);
+    }
+}
+
 TEST_F(MemberActions, EscapeAndWalkPoses)
 {
     RestartAction(0, PartyAction::ESCAPE);

@@ -459,3 +459,20 @@ TEST_F(Victory, CheckEnemiesDefeatedWinsOnce)
     CheckEnemiesDefeated(4);
     EXPECT_EQ(CurrentSaveSlot().money, money);
 }
+
+TEST_F(Victory, AFourthPositionTakesNoShareOfTheReward)
+{
+    // Only a save file can hold a fourth position; it takes no part in the battle, so the
+    // experience is shared among the three who fought (36 / 3), and the fourth gets none.
+    SaveSlot& slot = MakeBattleSlot({0, 1, 2, 3});
+    StartQuietBattle();
+    RewardOfType0(10);
+    Beaten({0, 0, 0});
+    ComputeRewards();
+    EXPECT_EQ(gRewardSum, 36);
+    EXPECT_EQ(gExpPool, 12);
+    while (gExpPool > 0) DistributeExp();
+    for (int ch = 0; ch < 3; ++ch) EXPECT_EQ(slot.exp[ch], 12) << "character " << ch;
+    EXPECT_EQ(slot.exp[3], 0);
+    EXPECT_EQ(slot.party[3], 3) << "the fourth position stays in the file";
+}

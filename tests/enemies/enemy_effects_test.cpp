@@ -297,6 +297,65 @@ TEST_F(EnemyEffects, AnAimedBoltEndsOnlyTheEnemyActionFortyOneFramesAfterItsHit)
     EXPECT_EQ(gEnemyActionRunning, 0);
 }
 
+TEST_F(EnemyEffects, TheSkimmerReachesAMemberOnAnyLine)
+{
+    // Aimed at its member, then a little more upward speed, bent down by its gravity: it meets a
+    // member above or below the enemy's own line as well as one on it, and its lingering hit ends
+    // the enemy action.
+    for (int member = 0; member < 3; ++member) {
+        ClearEffects();
+        trace.clear();
+        gEnemyActionRunning = gEffectRunning = 1;
+        gTargetCombatant = member;
+        const int slot = Spawn(EFFECT_SKIMMER, 0, 0, 300, 150, 4);
+        RunUntilFreed(slot, 200);
+        const bool hit = std::any_of(trace.begin(), trace.end(), [member](const ScriptEvent& ev) {
+            return ev.op == ScriptOp::HIT_MEMBER && ev.c == member;
+        });
+        EXPECT_TRUE(hit) << "member " << member;
+        EXPECT_EQ(gEnemyActionRunning, 0) << "member " << member;
+    }
+}
+
+TEST_F(EnemyEffects, AProjectileThatLeavesTheViewUntouchedEndsItsActionWithNoHit)
+{
+    // Every projectile whose action ends only after its contact, aimed at a target whose actor is
+    // gone (as a bobbing enemy or a member off the projectile's line is never reached): it flies
+    // on until the view culls it, and then ends its action with no hit.
+    struct Case {
+        int kind, variant, param;
+        float x, y;
+        int target;   // a member for the enemies' bolts, enemy place 0 for the party's shots
+    };
+    const Case cases[] = {
+        {EFFECT_AIMED_BOLT, 0, 0, 300, 150, 0},      {EFFECT_TRAIL_BOLT, 0, 0, 300, 150, 0},
+        {EFFECT_SLOW_BOLT, 0, 0, 300, 150, 0},       {EFFECT_GHOST_BOLT, 0, 0, 300, 150, 0},
+        {EFFECT_SWEEP, 0, 0, 300, 150, 0},           {EFFECT_CHARGE_ORB_WIDE, 0, 0, 300, 150, 0},
+        {EFFECT_AIMED_SHARD, 0, 0, 300, 150, 0},     {EFFECT_SKIMMER, 0, 0, 300, 150, 0},
+        {EFFECT_CORNER_BOLT, 0, 3, 270, 100, 0},     {EFFECT_GLOW_BOLT, 0, 0, 300, 150, 0},
+        {EFFECT_BOSS_SHOT, 1, 0, 300, 150, 0},       {EFFECT_SHOT, 0, 0, 120, 150, 4},
+        {EFFECT_POISON_SHOT, 0, 0, 120, 150, 4},     {EFFECT_GAMBLE_ORB, 0, 0, 120, 150, 4},
+        {EFFECT_GLIDE_SHOT, 0, 0, 120, 150, 4},      {EFFECT_SPARK_SHOT, 0, 0, 120, 150, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind));
+        ClearEffects();
+        trace.clear();
+        gEnemyActionRunning = gEffectRunning = 1;
+        gTargetCombatant = c.target;
+        gActors[c.target].active = 0;
+        const int slot = Spawn(c.kind, c.variant, c.param, c.x, c.y, 4);
+        EXPECT_LT(RunUntilFreed(slot, 600), 600) << "culled";
+        gActors[c.target].active = 1;
+        const bool hit = std::any_of(trace.begin(), trace.end(), [](const ScriptEvent& ev) {
+            return ev.op == ScriptOp::HIT_MEMBER || ev.op == ScriptOp::HIT_ENEMY;
+        });
+        EXPECT_FALSE(hit);
+        EXPECT_EQ(gEnemyActionRunning, 0);
+        EXPECT_EQ(gEffectRunning, 0);
+    }
+}
+
 TEST_F(EnemyEffects, ArcedThrowsLiftByThrowerAndTargetPosition)
 {
     struct Lift {

@@ -286,6 +286,29 @@ TEST_F(GroupOneScripts, TheSweeperWaitsExactlyWFramesAfterItsReturnHome)
     }
 }
 
+TEST_F(GroupOneScripts, TheSweeperWhoseTargetStandsAtItsHomeHeightStaysAndEnds)
+{
+    // Its target member on its own home line (the layout of four puts place 2 there): heading
+    // for that height, or back home from it, it is already there and stays, and both actions end.
+    for (int action : {EnemyAction::ATTACK, EnemyAction::SPECIAL}) {
+        SCOPED_TRACE(action);
+        for (int s = 10; s < kActorSlots; ++s) ClearActor(s);
+        gActors[kSlot].anchorY = gActors[gTargetCombatant].centerY;
+        Actor& a = Foe(20);
+        Run(3);
+        ASSERT_EQ(a.centerY, gActors[gTargetCombatant].centerY);
+        gEnemyActionRunning = 1;
+        Give(action);
+        int frames = 0;
+        while (a.action != EnemyAction::IDLE && frames < 400) {
+            Run(1);
+            ++frames;
+        }
+        EXPECT_LT(frames, 400);
+        EXPECT_EQ(a.centerY, a.anchorY);
+    }
+}
+
 TEST_F(GroupOneScripts, TheLeaperDashesThroughOnceAndComesRoundFromTheRight)
 {
     // Its special hits once, re-enters from x 410 at its home height, stops at home, and ends at

@@ -1,5 +1,6 @@
 #include "support/battle_kit.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/battle.h"
@@ -228,6 +229,32 @@ std::function<void(int, int)> BattleFixture::StandInEnemy()
             gEnemyActionRunning = 0;
         }
     };
+}
+
+void BattleFixture::GoToFloorOf(int type)
+{
+    gDungeonNo = 0;
+    gFloorNo = 0;
+    gDungeonEvent = DungeonEvent::MONSTER;
+    if (type < 84) {
+        gDungeonNo = type / 16;
+        gFloorNo = type % 16 / 4;
+        return;
+    }
+    gDungeonEvent = DungeonEvent::BOSS;
+    for (int d = 0; d < 6; ++d)
+        for (int f = 0; f < 8; ++f) {
+            gDungeonNo = d;
+            gFloorNo = f;
+            ChooseFormation();
+            if (std::find(gBattleEnemyTypes, gBattleEnemyTypes + gEnemyCount, type) !=
+                gBattleEnemyTypes + gEnemyCount) {
+                gDungeonEvent = DungeonEvent::MONSTER;
+                return;
+            }
+        }
+    gDungeonEvent = DungeonEvent::MONSTER;
+    gDungeonNo = gFloorNo = 0;
 }
 
 std::vector<const Actor*> BattleFixture::Effects(int kind, int variant)

@@ -100,6 +100,11 @@ protected:
     // source is left scripted and empty for the test's own draws.
     void StartQuietBattle();
 
+    // The dungeon and floor whose enemy picture holds the type: a monster's by its number, a
+    // guardian's where its formation stands (as ChooseFormation gives it). The encounter is left
+    // a monster's.
+    static void GoToFloorOf(int type);
+
     // Active effect actors of a kind (of a variant, unless -1), in slot order.
     static std::vector<const Actor*> Effects(int kind, int variant = -1);
 
