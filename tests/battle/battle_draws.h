@@ -9,13 +9,6 @@
 #include "shell/shell.h"
 #include "support/battle_kit.h"
 
-// The image slot the game keeps image `id` in.
-inline int SlotOf(int id)
-{
-    ResolveImageSlot(&id);
-    return id;
-}
-
 class BattleDrawFixture : public BattleFixture {
 protected:
     void SetUp() override

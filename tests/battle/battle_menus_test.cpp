@@ -19,13 +19,6 @@
 
 namespace {
 
-std::string Line(const char* form, int a, int b = 0, int c = 0, int d = 0, int e = 0, int f = 0)
-{
-    char text[200];
-    snprintf(text, sizeof text, form, a, b, c, d, e, f);
-    return text;
-}
-
 class BattleMenus : public BattleDrawFixture {
 protected:
     void SetUp() override

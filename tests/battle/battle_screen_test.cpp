@@ -15,12 +15,6 @@
 
 namespace {
 
-int SlotOf(int id)
-{
-    ResolveImageSlot(&id);
-    return id;
-}
-
 class BattleScreen : public BattleFixture {
 protected:
     void SetUp() override
@@ -47,13 +41,6 @@ protected:
         return out;
     }
 };
-
-std::string Line(const char* form, int a, int b = 0, int c = 0, int d = 0, int e = 0)
-{
-    char text[200];
-    snprintf(text, sizeof text, form, a, b, c, d, e);
-    return text;
-}
 
 }  // namespace
 

@@ -25,9 +25,9 @@
 
 namespace {
 
-constexpr int kExpArray = 1, kItemCountArray = 2, kEnemyKillsArray = 13, kFloorClearedArray = 15,
+constexpr int kGuardianExpArray = 1, kItemCountArray = 2, kEnemyKillsArray = 13, kFloorClearedArray = 15,
               kFloorReachedArray = 17, kEventSeenArray = 18;
-constexpr size_t kInUse = 4, kCleared = 28;
+constexpr size_t kGuardianInUse = 4, kCleared = 28;
 constexpr int kJumpItem = 1;
 constexpr int kStrengthAccessories[2] = {14, 13};   // blows x1.5 and x1.25
 constexpr int kTopExp = 20000000;                   // the experience of level 200
@@ -64,10 +64,10 @@ protected:
         ASSERT_EQ(RunProgram({"RAVELKEEP_HEADLESS=1", "RAVELKEEP_FRAMES=10"}), 0);   // the save files
         std::string slot = ReadFile("SaveData/SaveData00.dat");
         ASSERT_EQ(slot.size(), kSlotFileSize);
-        PutInt(slot, kInUse, 1);
+        PutInt(slot, kGuardianInUse, 1);
         for (int ch = 0; ch < 3; ++ch) {
             PutInt(slot, SlotArray(kPartyArray, ch), ch);
-            PutInt(slot, SlotArray(kExpArray, ch), kTopExp);
+            PutInt(slot, SlotArray(kGuardianExpArray, ch), kTopExp);
             PutInt(slot, SlotArray(kHpArray, ch), kTopExp);   // lowered to the maximum
             for (int k = 0; k < 2; ++k)
                 PutInt(slot, SlotArray(kAccessorySlotsArray, 4 * ch + k), kStrengthAccessories[k]);

@@ -4,6 +4,19 @@
 
 #include "shell/shell.h"
 
+int SlotOf(int id)
+{
+    ResolveImageSlot(&id);
+    return id;
+}
+
+std::string Line(const char* form, int a, int b, int c, int d, int e, int f)
+{
+    char text[200];
+    snprintf(text, sizeof text, form, a, b, c, d, e, f);
+    return text;
+}
+
 void GiveEveryFrameAFakeHandle()
 {
     for (int s = 0; s < kImageSlots; ++s)

@@ -34,6 +34,12 @@ std::vector<FrameDrawCall> FrameDraws(const std::vector<KitCall>& calls);
 std::string Describe(const FrameDrawCall& d);
 std::vector<std::string> Describe(const std::vector<KitCall>& calls);
 
+// The image slot the game keeps image `id` in.
+int SlotOf(int id);
+
+// An expected Describe line: `form` filled in with up to six numbers.
+std::string Line(const char* form, int a, int b = 0, int c = 0, int d = 0, int e = 0, int f = 0);
+
 // A booted game whose frames all have fake handles, with the draws of a piece of code read back.
 class FrameDrawFixture : public GameFixture {
 protected:
