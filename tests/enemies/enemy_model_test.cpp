@@ -147,7 +147,7 @@ namespace {
 // Every type now fights by its own script; a script row without an attack or special of its own
 // (the one a new script starts from) is played here the way the actor update plays a type's.
 constexpr EnemyScript kBareRow = {};
-constexpr EnemyScript kHoverRow = {.hover = 0.1f};
+constexpr EnemyScript kHoverRow = {.bases = {}, .hover = 0.1f};
 
 void RunRow(const EnemyScript& row, int frames)
 {
