@@ -10,13 +10,6 @@ int SlotOf(int id)
     return id;
 }
 
-std::string Line(const char* form, int a, int b, int c, int d, int e, int f)
-{
-    char text[200];
-    snprintf(text, sizeof text, form, a, b, c, d, e, f);
-    return text;
-}
-
 void GiveEveryFrameAFakeHandle()
 {
     for (int s = 0; s < kImageSlots; ++s)

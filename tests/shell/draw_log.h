@@ -3,6 +3,7 @@
 // without any picture loaded (the kit refuses the fake handles and draws nothing).
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,13 @@ std::vector<std::string> Describe(const std::vector<KitCall>& calls);
 // The image slot the game keeps image `id` in.
 int SlotOf(int id);
 
-// An expected Describe line: `form` filled in with up to six numbers.
-std::string Line(const char* form, int a, int b = 0, int c = 0, int d = 0, int e = 0, int f = 0);
+// An expected Describe line from a printf form.
+template <class... Values> std::string Line(const char* form, Values... values)
+{
+    char text[200];
+    snprintf(text, sizeof text, form, values...);
+    return text;
+}
 
 // A booted game whose frames all have fake handles, with the draws of a piece of code read back.
 class FrameDrawFixture : public GameFixture {
