@@ -227,8 +227,9 @@ void DrawItemMessage()
     if (t > 6) DrawFrameRotated(200, 50, 1.0f, 0, kMessages, 173 + gItemOutcome, 0);
 }
 
-// The O key restarts a banner (a test aid kept for the developers).
-bool BannerRestartKey() { return gKeyHold[0x18] == 1; }
+// The O key restarts a banner: a developers' aid, so it works only in debug mode (held in a
+// player's game it would stall an escape for ever and restart the intro).
+bool BannerRestartKey() { return gDebugMode != 0 && gKeyHold[0x18] == 1; }
 
 void DrawEncounterBanner()
 {

@@ -148,8 +148,10 @@ void DarkMatter(PartySkill& s)
         [&](int n) {
             gTargetCombatant = n;
             const int r = SysGetRand(1) == 0 ? SysGetRand(599) : SysGetRand(199);
-            const double f = (gauge * 0.01) * (r * 0.01);
-            int hit = TruncToInt(s.D(n, 0, 1, 0) * f);
+            // The gauge's share takes the single-precision 0.01 of every special, and the factor is
+            // kept as a float: a gauge of 60 with r = 100 gives 0.59999996, not 0.6.
+            const float f = static_cast<float>(static_cast<double>(gauge) * 0.01f * (r * 0.01));
+            int hit = TruncToInt(s.D(n, 0, 1, 0) * static_cast<double>(f));
             if (hit == 0) hit = SysGetRand(10);
             s.SetHit(n, 0, hit);
             s.Strike(n, 0, 1);

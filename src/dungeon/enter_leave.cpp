@@ -58,6 +58,7 @@ void EnterDungeon(int d)
     FillVisitTable(gMaterialPointPresent, 1);
     gHpHidden = 0;
     gMapCompleteTimer = 0;
+    gMapViewOpen = 0;   // a map opened in the frame the last visit ended stays with that visit
     ResetRevealGrid();
     ClearAllActors();
     SpawnActor(0, ActorType::PARTY, kLeaderX, kLeaderY, CurrentSaveSlot().party[0], 0, 0, 0);

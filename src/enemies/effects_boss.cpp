@@ -232,7 +232,8 @@ constexpr Particle kChangeGlow{
             e.Fade(-10);
         }
     },
-    .freeAtAge = 201};
+    // Faded out from age 180 on, it still lasts to its age 201: its alpha runs on below 0.
+    .freeBelowAlpha = INT_MIN, .freeAtAge = 201};
 
 // Kind 130 ------------------------------------------------------------------------------------
 

@@ -33,6 +33,7 @@ void TraceScript(int slot, int op, int a, int b, int c, int child)
         ev.kind = actor.kind;
         ev.variant = actor.variant;
         ev.age = actor.actionTime;
+        ev.timer = actor.lifeTime;
     }
     gScriptTrace->push_back(ev);
 }

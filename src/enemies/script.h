@@ -70,6 +70,7 @@ struct ScriptEvent {
     int slot, kind, variant, age;   // the actor whose script acted (slot -1: no script)
     int op, a, b, c;
     int child;
+    int timer = -1;   // the actor's lifeTime: its frames since spawn, on through a restart of its age
     bool operator==(const ScriptEvent&) const = default;
 };
 

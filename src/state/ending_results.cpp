@@ -217,6 +217,7 @@ void FinishClear()
     gClearScreenOpen = 0;
     gMode = GameMode::TITLE;
     gTitleState = TitleState::TITLE;
+    gSceneFrame = 0;   // the title's idle return counts from its own first frame
     BlankImageSlot(kEndingText);
     BlankImageSlot(kBonusPage);
     SaveSlot& slot = CurrentSaveSlot();

@@ -126,7 +126,7 @@ void RunTitleScreen()
         if (now > kMusicFadeFrom)
             SetBgmVolume(static_cast<float>(
                 std::max(0.0, gBgmMasterVolume * gCommonData.bgmVolume - 0.05 * (now - kFadeFrom))));
-        if (now == kBackToOpening) {
+        if (now >= kBackToOpening) {
             gTitleScreenStarted = 0;
             gTitleState = TitleState::OPENING;
             gSceneFrame = 0;

@@ -84,16 +84,18 @@ void WakeShown()
     gBestiarySleepView = 0;
 }
 
-// After every move of the cursor: a fresh view of the new entry, with its enemy when known.
-void ShowEntry(int entry)
+// After every move of the cursor: a fresh view of the new entry, with its enemy when known. The
+// workshop's opening shows entry 0 at its plain place; its offset applies from the first move.
+void ShowEntry(int entry, bool opening = false)
 {
     ClearAllActors();
     WakeShown();
     gBestiaryType = TypeOf(entry);
     if (!Known(gBestiaryType)) return;
     LoadPicture(entry);
-    GetBestiaryPortraitOffset(entry);
-    const float y = static_cast<float>(kEnemyY + static_cast<double>(gBestiaryPortraitOffset));
+    if (!opening) GetBestiaryPortraitOffset(entry);
+    const double offset = opening ? 0.0 : static_cast<double>(gBestiaryPortraitOffset);
+    const float y = static_cast<float>(kEnemyY + offset);
     SpawnActor(kBestiarySlot, ActorType::ENEMY, static_cast<float>(kEnemyX), y, gBestiaryType, 0, 0, 0);
 }
 
@@ -236,7 +238,7 @@ void OpenBestiary()
     // enemy slot's picture is loaded again for the first known entry.
     gBestiaryPicture = -1;
     gMenuCursors[0] = gMenuTop = 0;
-    ShowEntry(0);
+    ShowEntry(0, true);
 }
 
 void RunBestiary()

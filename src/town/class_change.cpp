@@ -238,7 +238,7 @@ void DrawClassChange(int ch)
     DrawMessage();
     if (state == ClassState::CUT_IN) DrawCutIn(ch);
     DrawActors(-1);
-    if (state != ClassState::CUT_IN) {
+    if (state < ClassState::CUT_IN) {
         DrawWindow(200, 240, 410, 44, 2, 1);
         const bool choosing = state == ClassState::CLASS || state == ClassState::QUESTION;
         DrawFrame(6, 225, kUnderText, choosing ? 1 : 0, 0);

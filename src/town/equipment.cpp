@@ -295,7 +295,8 @@ void ReadListKeys()
     }
     if (Pressed(Button::RIGHT) && gEquipCursor % 2 == 0) {
         PlaySe(3, -1.0f);
-        if (++gEquipCursor >= n) --gEquipCursor;
+        // The last entry alone in its row goes to the one before it.
+        if (++gEquipCursor >= n) gEquipCursor -= 2;
     } else if (Pressed(Button::LEFT) && gEquipCursor % 2 == 1) {
         PlaySe(3, -1.0f);
         --gEquipCursor;

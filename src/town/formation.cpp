@@ -157,15 +157,14 @@ void DrawPositionPanel(int member)
 void DrawCandidatePanel(int entry)
 {
     const int t = gCursorTimer;
-    const int n = CandidateCount();
-    if (entry >= n) {
+    if (entry >= CandidateCount()) {
         DrawTextPanel(313, t, kTakeOutText, true);
-        return;
+    } else {
+        const int x = t <= 8 ? 410 - 20 * t : 230 - std::min(7 * t - 63, 40);
+        DrawFrame(x, 0, kCandidate, 0, 0);
+        DrawSmallFrame(std::max(380 - 15 * t, 230), 150, 380, 208, 2, -1);
+        if (t > 8) DrawMemberFacts(gFormationCandidates[entry], 240);
     }
-    const int x = t <= 8 ? 410 - 20 * t : 230 - std::min(7 * t - 63, 40);
-    DrawFrame(x, 0, kCandidate, 0, 0);
-    DrawSmallFrame(std::max(380 - 15 * t, 230), 150, 380, 208, 2, -1);
-    if (t > 8) DrawMemberFacts(gFormationCandidates[entry], 240);
     // A short flick of the arrow between the panels once a second.
     const int f = gFrameCount % 60;
     DrawFrameRotated(200, 122, 1.0f, f <= 11 ? 12 * f : 0, TownImage::CITY_COMMON, kTurnArrow, 0);

@@ -195,11 +195,11 @@ void RunGuildMenu()
         for (int j = 0; j < GuildEntry::COUNT; ++j)
             DrawMenuRowPlate(j, TownImage::CITY_TEXT, kGuildLabels + j);
         DrawRowPointer(RowCentreY(cursor));
-        // A bouncing mark beside the formation until the party was first changed.
-        if (CurrentSaveSlot().partyChanged == 0) {
-            const double bounce = 6.0 * std::abs(static_cast<double>(gSinTable[(6 * gFrameCount) & 255]));
-            DrawFrame(198 + static_cast<int>(bounce), 33, UiImage::TEXT_COMMON, kPartyChangeMark, 0);
-        }
+    }
+    // A bouncing mark beside the formation until the party was first changed, story event or not.
+    if (CurrentSaveSlot().partyChanged == 0) {
+        const double bounce = 6.0 * std::abs(static_cast<double>(gSinTable[(6 * gFrameCount) & 255]));
+        DrawFrame(198 + static_cast<int>(bounce), 33, UiImage::TEXT_COMMON, kPartyChangeMark, 0);
     }
     DrawTalkFooter(1, 0);
     if (!FinishHostFrame()) return;

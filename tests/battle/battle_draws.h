@@ -2,6 +2,7 @@
 // every frame given a fake handle, and the draws of one image's frames as Describe lines.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,18 @@ protected:
         StartQuietBattle();
     }
 
-    // The draws of image `id` (frames first..last) while fn runs, one line each.
-    template <class Fn> std::vector<std::string> DrawsOf(int id, int first, int last, Fn fn)
+    // The frame draws made while fn runs, in order.
+    template <class Fn> std::vector<FrameDrawCall> Calls(Fn fn)
     {
         StartRecording();
         fn();
+        return FrameDraws(StopRecording());
+    }
+    // The draws of image `id` (frames first..last) while fn runs, one line each.
+    template <class Fn> std::vector<std::string> DrawsOf(int id, int first, int last, Fn fn)
+    {
         std::vector<std::string> out;
-        for (const FrameDrawCall& d : FrameDraws(StopRecording()))
+        for (const FrameDrawCall& d : Calls(fn))
             if (d.slot == SlotOf(id) && d.frame >= first && d.frame <= last) out.push_back(Describe(d));
         return out;
     }

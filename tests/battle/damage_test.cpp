@@ -86,6 +86,25 @@ TEST_F(Damage, FactorsApplyOneAfterAnother)
     }
 }
 
+// Step 1 is formed in double (only 1.5 x P x (L + 4)^2 rounded to float on the way) and rounded to
+// float once; the later steps store d back as a float after each. Worked by hand, member attacking
+// at level 10 (reach 14):
+//   P 1222, D 62, spread 14: 4096.34814 x 986 x 0.001f = 4038.99951, so 4038; a float-only step 1
+//   gives 4096.34863, then exactly 4039.
+//   P 1303, D 74, spread 55: 4096.29639 x 945 x 0.001f = 3871.00024, so 3871; float-only gives
+//   4096.29590, then 3870.99976, so 3870.
+TEST_F(Damage, StepOneIsFormedInDoubleAndRoundedOnce)
+{
+    struct Case {
+        int power, defence, spread;
+        int damage;
+    };
+    for (const Case& c : {Case{1222, 62, 14, 4038}, Case{1303, 74, 55, 3871}}) {
+        rand.Script({{128, c.spread}, {99, 0}});
+        EXPECT_EQ(ComputeDamage(10, 4, c.power, c.defence, 0, -1), c.damage) << c.power;
+    }
+}
+
 TEST_F(Damage, HitChances)
 {
     struct Case {
@@ -347,6 +366,25 @@ TEST_F(Damage, HealEnemy)
     CurrentSaveSlot().options[GameOption::DIFFICULTY] = 2;
     HealEnemy(1, 4, 0);
     EXPECT_EQ(gCombatants[5].hp, 7);
+}
+
+TEST_F(Damage, HealEnemyOnDifficulty1TruncatesTheDoubleProducts)
+{
+    // Type 1 has 40 HP. The amount 20 x 0.7f = 13.9999998 gives 13 and the cap 40 x 0.7f =
+    // 27.9999995 gives 27; float products would give 14 and 28.
+    CurrentSaveSlot().options[GameOption::DIFFICULTY] = 1;
+    gBattleEnemyTypes[0] = 1;
+    for (const auto& [hp, after] : {std::pair{10, 23}, std::pair{14, 27}, std::pair{20, 27}}) {
+        ClearAllActors();
+        gActors[4].active = 1;
+        gCombatants[4].hp = hp;
+        gTurnTimers[4] = 90;
+        HealEnemy(4, 20, 0);
+        EXPECT_EQ(gCombatants[4].hp, after) << "from " << hp;
+        const auto shown = Effects(EffectKind::EFFECT_HEAL_NUMBER);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0]->param, 13);
+    }
 }
 
 TEST_F(Damage, HealMember)

@@ -205,3 +205,21 @@ TEST_F(Formation, AddEnemyCountsAndDifficulty)
         }
     }
 }
+
+TEST_F(Formation, AddEnemyOnDifficulty1TruncatesTheDoubleProduct)
+{
+    // Type 1 has 40 HP: 40 x 0.7f = 27.9999995 gives 27 (a float product would give 28).
+    ResetBattleGlobals();
+    ClearAllActors();
+    CurrentSaveSlot().options[GameOption::DIFFICULTY] = 1;
+    for (int i = 0; i < 4; ++i) {
+        gCombatants[4 + i].hp = i == 0 ? 9 : 0;
+        gBattleEnemyTypes[i] = i == 0 ? 0 : -1;
+        gReplacedEnemyTypes[i] = -1;
+    }
+    gEnemyCount = 1;
+    rand.Script({{60, 0}});
+    AddEnemy(1);
+    EXPECT_EQ(gBattleEnemyTypes[1], 1);
+    EXPECT_EQ(gCombatants[5].hp, 27);
+}

@@ -11,6 +11,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_rules.h"
+#include "battle/party_skills.h"
 #include "enemies/enemies.h"
 #include "enemies/script.h"
 #include "shell/shell.h"
@@ -19,6 +20,25 @@
 
 namespace {
 
+std::string Up(int c, int status, int n)
+{
+    return "up " + std::to_string(c) + "/" + std::to_string(status) + " " + std::to_string(n);
+}
+std::string Down(int c, int status, int n)
+{
+    return "down " + std::to_string(c) + "/" + std::to_string(status) + " " + std::to_string(n);
+}
+std::string Healed(int p, int n)
+{
+    return "heal " + std::to_string(p) + " +" + std::to_string(n);
+}
+
+struct AmountCase {
+    int position, skill, target;
+    std::vector<std::string> expected;
+    int fallen = -1;   // a position whose member is down before the skill
+};
+
 // What one skill did, by the member's age (the frames since the action began, less one).
 struct SkillTrace {
     std::vector<std::pair<int, int>> spawns;   // (age, kind) of the member's skill effects
@@ -26,6 +46,12 @@ struct SkillTrace {
     std::vector<std::pair<int, int>> heals;    // (age, member) of every HealMember
     int end = -1;                              // age the member's action ended
     int effectEnd = -1;                        // age gEffectRunning became 0
+    // The same by the actor that acted: "m@55" the member at its age 55, "137@17" a kind-137
+    // effect 17 frames after its first run (counted from its spawn whichever frame of the
+    // member's that falls in, and on through a restart of its age).
+    std::vector<std::string> hitsBy;           // every HitEnemy
+    std::vector<std::string> healsBy;          // every HealMember, with the member healed
+    std::string effectEndBy;                   // what cleared gEffectRunning
 };
 
 class PartySkills : public BattleFixture {
@@ -81,19 +107,39 @@ protected:
             const size_t seen = trace.size();
             Frame();
             const int age = f - 1;
+            std::string ender;
             for (size_t i = seen; i < trace.size(); ++i) {
                 const ScriptEvent& ev = trace[i];
+                const std::string by = ev.slot == ch ? "m@" + std::to_string(ev.age)
+                                                     : std::to_string(ev.kind) + "@" + std::to_string(ev.timer);
                 const bool sameAsLast = !t.spawns.empty() && t.spawns.back() == std::pair{age, ev.a};
                 if (ev.slot == ch && ev.op == ScriptOp::SPAWN && ev.a >= 137 && ev.b == 0 && !sameAsLast)
                     t.spawns.push_back({age, ev.a});
-                if (ev.op == ScriptOp::HIT_ENEMY) t.hits.push_back(age);
-                if (ev.op == ScriptOp::HEAL_MEMBER) t.heals.push_back({age, ev.a});
+                if (ev.op == ScriptOp::HIT_ENEMY) {
+                    t.hits.push_back(age);
+                    t.hitsBy.push_back(by);
+                }
+                if (ev.op == ScriptOp::HEAL_MEMBER) {
+                    t.heals.push_back({age, ev.a});
+                    t.healsBy.push_back(by + ":" + std::to_string(ev.a));
+                }
+                const bool clears = (ev.op == ScriptOp::END_EFFECT && ev.a != 0) ||
+                                    (ev.op == ScriptOp::ACTION_END && ev.slot == ch &&
+                                     (ev.a == SkillEnd::END_E || ev.a == SkillEnd::IDLE_E));
+                if (clears && ender.empty()) ender = by;
             }
             if (t.end < 0 && gActors[ch].action != action) t.end = age;
-            if (t.effectEnd < 0 && gEffectRunning == 0) t.effectEnd = age;
+            if (t.effectEnd < 0 && gEffectRunning == 0) {
+                t.effectEnd = age;
+                t.effectEndBy = ender.empty() ? "?@" + std::to_string(age) : ender;
+            }
         }
         return t;
     }
+
+    // Plays each case and compares what it left (see HealsAndStatusesFollowTheirFormulas).
+    void ExpectAmounts(const std::vector<AmountCase>& cases);
+    static void SetLevelAndMagic(int ch, int level, int training);
 
     std::vector<ScriptEvent> trace;
 };
@@ -110,61 +156,240 @@ std::string Show(const SkillTrace& t)
     return s;
 }
 
+// The same, each hit, heal and the clearing of gEffectRunning by the actor that made it at its
+// own age.
+std::string ShowByActor(const SkillTrace& t)
+{
+    std::string s = "spawns";
+    for (auto [age, kind] : t.spawns) s += " " + std::to_string(age) + ":" + std::to_string(kind);
+    s += " hits";
+    for (const std::string& h : t.hitsBy) s += " " + h;
+    if (!t.healsBy.empty()) s += " heals";
+    for (const std::string& h : t.healsBy) s += " " + h;
+    s += " end " + std::to_string(t.end) + " effectEnd " + t.effectEndBy;
+    return s;
+}
+
 }  // namespace
 
 // Every skill and special of characters 0, 1 and 2 against one enemy that survives, every random
-// draw 0 (hits land, the random strikes all fall on place 0, the gamble keeps its hit): the
-// member's skill effects by age, the ages of the hits, the age the action ended and the age
-// gEffectRunning became 0. Ages of effect hits depend on where the effect's record falls in
-// the update order (a child above the actor count runs from the next frame).
+// draw 0 (hits land, the random strikes all fall on place 0, the gamble keeps its hit, the
+// special of character 1 spawns kind 155): the member's skill effects by the member's age, each
+// hit, heal and the clearing of gEffectRunning by the actor that made it at that actor's own age
+// ("m" the member, else the effect's kind), and the age the member's action ended. W is 40.
+//
+// Where things stand: position 0 at (120, 150), 1 at (60, 110), 2 at (60, 190); the one enemy of
+// a random battle at (230, 130) with a 32 x 48 box (x 214..246, y 106..154). A shot's box is a
+// point at its centre, aimed once (the 256-step angle truncated) and moved from its second run.
+// The members' own ends "at frame F" follow their sheets: every frame of those chains shows 4
+// frames, and the end comes when F has shown for more than 2.
 TEST_F(PartySkills, EachSkillPlaysItsTimeline)
 {
+    const int W = 40;
+    // Character 0's shot and poison shot leave (120, 154) at 6 along angle 247 (5.85, -1.32 a
+    // frame): 120 + 5.85 x 17 = 219.5 reaches the enemy's box (16 moves give 213.7).
+    const int shotFlight = 17;
+    // The random shots leave (140, 154) at 7 along angle 245 (6.75, -1.87): 140 + 6.75 x 11 =
+    // 214.2 (10 moves give 207.5).
+    const int randomShotFlight = 11;
+    // The gamble orb leaves member 1 at (60, 110) at 2 along angle 5 (1.98, 0.24): 60 + 1.98 x
+    // 78 = 214.8; it strikes 58 frames after the contact and ends W - 2 frames after that (its
+    // linger counts 1 on the strike and +1 at the end of every frame, ending at W).
+    const int gambleContact = 78, gambleStrike = gambleContact + 58, gambleEnd = gambleStrike + W - 2;
+    // The rush leaves (64, 230) at 12 from its age 1: 64 + 12 x 28 = 400 > 390 on its run at age
+    // 29; it ends W - 1 frames after the strike.
+    const int rushStrike = 29, rushEnd = rushStrike + W - 1;
+    // The leap falls from y -20 at 10 from age 120: below 110 at age 134 (y 120); the landing's
+    // count, 2 at the end of that frame, exceeds W 39 frames later.
+    const int leapEnd = 134 + W - 1;
+    // Frames shown 4 each before F: swing 10, 11, 16..22 (9 frames) to 23; slash 18..24 (7) to
+    // 25; 32..40 (9) to 41; poison swing: frame 11 set last at age 26, then 11, 16..22 (8).
+    const auto atFrame = [](int firstAge, int frames) { return firstAge + 4 * frames + 3; };
+    const auto n = [](int v) { return std::to_string(v); };
+    // An effect that vanished (hid and restarted its age) ends on its run at age W + 1: the shots
+    // vanish on their hit; the strikes when their chain 737..739 (two frames each) has shown 740
+    // for more than 0 frames, at age 7; the slash at age 6.
+    const auto vanished = [&](int at) { return n(at + W + 1); };
+    // Character 1's counter marks: two every sixth age 0..114 (ages below 120).
+    std::string marks;
+    for (int age = 0; age < 120; age += 6) marks += " " + n(age) + ":153";
+    std::string blades;   // character 2's blades: every third age of 40..79
+    for (int age = 42; age < 80; age += 3) blades += " " + n(age) + ":162";
+
     struct Case {
         int ch, skill;   // skill 8: the special
-        const char* expected;
+        int target;
+        std::string expected;
     };
     const Case cases[] = {
-        {0, 0, "spawns 8:137 hits 26 end 40 effectEnd 67"},   // ends at frame 23; the shot ends it
-        {0, 1, "spawns 36:138 hits 137 end 78 effectEnd 177"},
-        {0, 2, "spawns 36:139 66:139 96:139 126:139 hits 48 77 107 137 end 188 effectEnd 188"},
-        {0, 3, "spawns 36:140 hits end 78 effectEnd 78"},
-        {0, 4, "spawns 36:141 hits 97 end 98 effectEnd 157"},
-        {0, 5, "spawns 45:142 55:142 65:142 hits end 170 effectEnd 170"},
-        {0, 6, "spawns 28:143 hits 46 end 61 effectEnd 87"},
-        {0, 7, "spawns 45:144 55:144 65:144 hits end 240 effectEnd 240"},
-        {0, 8, "spawns 1:145 hits 160 end 200 effectEnd 200"},
-        {1, 0, "spawns 5:146 hits 8 end 32 effectEnd 54"},
-        {1, 1, "spawns 40:147 hits end 100 effectEnd 100"},
-        {1, 2, "spawns 85:148 hits 87 end 111 effectEnd 133"},
-        {1, 3, "spawns hits heals 70:4 end 90 effectEnd 131"},   // the heal sparkle ends it
-        {1, 4, "spawns 40:150 hits 70 end 79 effectEnd 109"},
-        {1, 5, "spawns hits 55 end 173 effectEnd 173"},   // W frames after the landing
-        {1, 6, "spawns 68:152 hits 205 end 160 effectEnd 243"},
-        {1, 7,
-         "spawns 0:153 6:153 12:153 18:153 24:153 30:153 36:153 42:153 48:153 54:153 60:153 66:153 "
-         "72:153 78:153 84:153 90:153 96:153 102:153 108:153 114:153 hits 250 end 290 effectEnd 290"},
-        {1, 8, "spawns 58:155 hits 98 end 158 effectEnd 158"},
-        {2, 0, "spawns 16:156 hits 17 end 40 effectEnd 64"},
-        {2, 1, "spawns 1:157 hits heals 42:2 end 70 effectEnd 102"},
-        {2, 2, "spawns 60:158 hits 60 end 100 effectEnd 100"},
-        {2, 3, "spawns 53:159 hits 53 heals 90:2 end 140 effectEnd 140"},
-        {2, 4, "spawns 33:164 65:164 97:164 129:164 161:164 193:164 hits 34 66 97 130 161 194 end 275 effectEnd 275"},
-        {2, 5, "spawns hits end 160 effectEnd 160"},
-        {2, 6,
-         "spawns 42:162 45:162 48:162 51:162 54:162 57:162 60:162 63:162 66:162 69:162 72:162 75:162 "
-         "78:162 hits 170 end 240 effectEnd 240"},
-        {2, 7, "spawns 40:163 hits end 190 effectEnd 190"},
-        {2, 8, "spawns 1:164 33:164 65:164 97:164 129:164 161:164 hits 2 34 65 98 129 162 end 240 effectEnd 240"},
+        {0, 0, kFirstEnemy,
+         "spawns 8:137 hits 137@" + n(shotFlight) + " end " + n(atFrame(1, 9)) + " effectEnd 137@" + vanished(shotFlight)},
+        {0, 1, kFirstEnemy, "spawns 36:138 hits 138@100 end 78 effectEnd 138@" + n(100 + W)},
+        {0, 2, kFirstEnemy,
+         "spawns 36:139 66:139 96:139 126:139 hits 139@" + n(randomShotFlight) + " 139@" + n(randomShotFlight) +
+             " 139@" + n(randomShotFlight) + " 139@" + n(randomShotFlight) + " end 188 effectEnd m@188"},
+        {0, 3, kFirstEnemy, "spawns 36:140 hits end 78 effectEnd m@78"},
+        {0, 4, kFirstEnemy, "spawns 36:141 hits 141@60 end 98 effectEnd 141@120"},
+        {0, 5, kFirstEnemy, "spawns 45:142 55:142 65:142 hits end " + n(W + 130) + " effectEnd m@" + n(W + 130)},
+        {0, 6, kFirstEnemy,
+         "spawns 28:143 hits 143@" + n(shotFlight) + " end " + n(atFrame(26, 8)) + " effectEnd 143@" + vanished(shotFlight)},
+        {0, 7, kFirstEnemy, "spawns 45:144 55:144 65:144 hits end " + n(W + 200) + " effectEnd m@" + n(W + 200)},
+        {0, 8, kFirstEnemy, "spawns 1:145 hits m@160 end " + n(W + 160) + " effectEnd m@" + n(W + 160)},
+        {1, 0, kFirstEnemy, "spawns 5:146 hits 146@2 end " + n(atFrame(1, 7)) + " effectEnd 146@" + vanished(7)},
+        {1, 1, kFirstEnemy, "spawns 40:147 hits end " + n(W + 60) + " effectEnd m@" + n(W + 60)},
+        {1, 2, kFirstEnemy, "spawns 85:148 hits 148@2 end " + n(atFrame(80, 7)) + " effectEnd 148@" + vanished(7)},
+        // The heal aims at a member (position 2); the heal sparkle it puts there at age 30 ends
+        // the action at its own age W + 60.
+        {1, 3, 2, "spawns hits heals m@70:2 end 90 effectEnd 27@" + n(W + 60)},
+        {1, 4, kFirstEnemy,
+         "spawns 40:150 hits 150@" + n(rushStrike) + " end " + n(atFrame(40, 9)) + " effectEnd 150@" + n(rushEnd)},
+        {1, 5, kFirstEnemy, "spawns hits m@55 end " + n(leapEnd) + " effectEnd m@" + n(leapEnd)},
+        {1, 6, kFirstEnemy, "spawns 68:152 hits 152@" + n(gambleStrike) + " end 160 effectEnd 152@" + n(gambleEnd)},
+        {1, 7, kFirstEnemy, "spawns" + marks + " hits m@250 end " + n(W + 250) + " effectEnd m@" + n(W + 250)},
+        {1, 8, kFirstEnemy, "spawns 58:155 hits m@98 end " + n(W + 118) + " effectEnd m@" + n(W + 118)},
+        {2, 0, kFirstEnemy, "spawns 16:156 hits 156@0 end 40 effectEnd 156@" + vanished(6)},
+        {2, 1, kFirstEnemy, "spawns 1:157 hits heals 157@40:2 end 70 effectEnd 157@100"},
+        {2, 2, kFirstEnemy, "spawns 60:158 hits m@60 end " + n(W + 60) + " effectEnd m@" + n(W + 60)},
+        {2, 3, kFirstEnemy, "spawns 53:159 hits m@53 heals m@90:2 end 140 effectEnd m@140"},
+        {2, 4, kFirstEnemy,
+         "spawns 33:164 65:164 97:164 129:164 161:164 193:164 hits 164@0 164@0 164@0 164@0 164@0 164@0 "
+         "end 275 effectEnd m@275"},
+        {2, 5, kFirstEnemy, "spawns hits end " + n(W + 120) + " effectEnd m@" + n(W + 120)},
+        {2, 6, kFirstEnemy, "spawns" + blades + " hits m@170 end " + n(W + 200) + " effectEnd m@" + n(W + 200)},
+        {2, 7, kFirstEnemy, "spawns 40:163 hits end " + n(W + 150) + " effectEnd m@" + n(W + 150)},
+        {2, 8, kFirstEnemy,
+         "spawns 1:164 33:164 65:164 97:164 129:164 161:164 hits 164@0 164@0 164@0 164@0 164@0 164@0 "
+         "end 240 effectEnd m@240"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.ch) + " " + std::to_string(c.skill));
         gCombatants[c.ch].revenge = 100;
-        EXPECT_EQ(Show(Play(c.ch, PartyAction::SKILL_0 + c.skill)), c.expected);
+        EXPECT_EQ(ShowByActor(Play(c.ch, PartyAction::SKILL_0 + c.skill, c.target)), c.expected);
         EXPECT_EQ(gActors[c.ch].action, PartyAction::IDLE);
         if (c.skill == 8) {
             EXPECT_EQ(gCombatants[c.ch].revenge, 0) << "a special empties the gauge";
         }
     }
+}
+
+// What the skills of characters 0..4 leave on the combatants: the heals (HP to come, or the HP of
+// a member brought back) and the stat counters, by the skills' formulas. L is the member's level,
+// M its magic (the character's base magic, 33, 23, 34, 30 and 37 for characters 0..4, plus its
+// magic training); R(20) answers 13, R(25) 11 and R(40) 17, every other draw 0 (the status rolls
+// take).
+void PartySkills::ExpectAmounts(const std::vector<AmountCase>& cases)
+{
+    SaveSlot& record = CurrentSaveSlot();
+    for (const AmountCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.position) + " " + std::to_string(c.skill));
+        FillHp();
+        if (c.fallen >= 0) record.hp[PartyMember(c.fallen)] = 0;
+        for (int k = 0; k < kFirstEnemy + 1; ++k) {
+            gCombatants[k].pendingHp = 0;
+            std::fill(std::begin(gCombatants[k].up), std::end(gCombatants[k].up), 0);
+            std::fill(std::begin(gCombatants[k].down), std::end(gCombatants[k].down), 0);
+        }
+        rand.Policy([](int max) { return max == 20 ? 13 : max == 25 ? 11 : max == 40 ? 17 : 0; });
+        Play(c.position, PartyAction::SKILL_0 + c.skill, c.target);
+        std::vector<std::string> left;
+        for (int p = 0; p < 3; ++p) {   // a heal rolls in by the upkeep: pending, as a negative loss
+            if (gCombatants[p].pendingHp != 0) left.push_back(Healed(p, -gCombatants[p].pendingHp));
+            if (p == c.fallen && record.hp[PartyMember(p)] > 0) left.push_back(Healed(p, record.hp[PartyMember(p)]));
+        }
+        for (int k = 0; k < kFirstEnemy + 1; ++k)
+            for (int st = 0; st < 16; ++st) {
+                if (gCombatants[k].up[st] != 0) left.push_back(Up(k, st, gCombatants[k].up[st]));
+                if (gCombatants[k].down[st] != 0) left.push_back(Down(k, st, gCombatants[k].down[st]));
+            }
+        std::vector<std::string> expected = c.expected;
+        std::sort(left.begin(), left.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(left, expected);
+    }
+}
+
+// Sets a character's level (by its experience) and its magic training.
+void PartySkills::SetLevelAndMagic(int ch, int level, int training)
+{
+    CurrentSaveSlot().exp[ch] = gLevelExp[level];
+    CurrentSaveSlot().training[8 * ch + 2] = training;
+}
+
+TEST_F(PartySkills, HealsAndStatusesFollowTheirFormulas)
+{
+    SetLevelAndMagic(0, 12, 7);
+    SetLevelAndMagic(1, 9, 4);
+    SetLevelAndMagic(2, 15, 12);
+    // Character 0: L 12, M 40; character 1: L 9, M 27; character 2: L 15, M 46.
+    ASSERT_EQ(GetLevel(0), 12);
+    ASSERT_EQ(GetLevel(1), 9);
+    ASSERT_EQ(GetLevel(2), 15);
+    ASSERT_EQ(GetStat(StatKind::MAGIC, 0), 40);
+    ASSERT_EQ(GetStat(StatKind::MAGIC, 1), 27);
+    ASSERT_EQ(GetStat(StatKind::MAGIC, 2), 46);
+    const int attackUp = (40 + 12) * 8 + 500;   // (M + L) x 8 + 500 = 916
+    ExpectAmounts({
+        {0, 5, kFirstEnemy,
+         {Up(0, StatUp::UP_ATTACK, attackUp), Up(1, StatUp::UP_ATTACK, attackUp), Up(2, StatUp::UP_ATTACK, attackUp)}},
+        {0, 7, kFirstEnemy,
+         {Up(0, StatUp::UP_DEFENCE, attackUp), Up(1, StatUp::UP_DEFENCE, attackUp),
+          Up(2, StatUp::UP_DEFENCE, attackUp)}},
+        // The barrier mark gives the acting member 1300 ticks of barrier.
+        {0, 3, 0, {Up(0, StatUp::UP_BARRIER, 1300)}},
+        // The poison shot's roll: poison for 1000 ticks.
+        {0, 6, kFirstEnemy, {Down(kFirstEnemy, StatDown::DOWN_POISON, 1000)}},
+        {1, 1, kFirstEnemy, {Up(1, StatUp::UP_GUARD, 99999)}},
+        // 5 x (M + 2L + 12) - R(20) = 5 x (27 + 18 + 12) - 13 = 272, on member 2.
+        {1, 3, 2, {Healed(2, 272)}},
+        // The leap's speed-down: 3 x (M + L) + 200 = 3 x 36 + 200 = 308.
+        {1, 5, kFirstEnemy, {Down(kFirstEnemy, StatDown::DOWN_SPEED, 308)}},
+        // 18L - R(20) + 60 = 270 - 13 + 60 = 317, on itself.
+        {2, 1, kFirstEnemy, {Healed(2, 317)}},
+        // 5 x (M + L + 40) = 5 x (46 + 15 + 40) = 505 on every living member.
+        {2, 5, kFirstEnemy,
+         {Up(0, StatUp::UP_REGEN, 505), Up(1, StatUp::UP_REGEN, 505), Up(2, StatUp::UP_REGEN, 505)}},
+        {2, 7, kFirstEnemy,
+         {Up(2, StatUp::UP_ATTACK, 500), Up(2, StatUp::UP_DEFENCE, 500), Up(2, StatUp::UP_SPEED, 500)}},
+    });
+}
+
+// Characters 3 (position 0) and 4 (position 1), character 0 at position 2.
+TEST_F(PartySkills, HealsAndStatusesOfCharacters3And4FollowTheirFormulas)
+{
+    StartWith({3, 4, 0});
+    SetLevelAndMagic(3, 10, 5);
+    SetLevelAndMagic(4, 8, 6);
+    // Character 3: L 10, M 35; character 4: L 8, M 43.
+    ASSERT_EQ(GetLevel(3), 10);
+    ASSERT_EQ(GetLevel(4), 8);
+    ASSERT_EQ(GetStat(StatKind::MAGIC, 3), 35);
+    ASSERT_EQ(GetStat(StatKind::MAGIC, 4), 43);
+    const int partyHeal = 20 * 10 - 13 + 60;   // 20L - R(20) + 60 = 247
+    const int fullHeal = 25 * 10 - 17 + 70;    // 25L - R(40) + 70 = 303
+    const int attackDown = (43 + 8) * 4 + 200;   // (M4 + L4) x 4 + 200 = 404
+    ExpectAmounts({
+        // (M + 2L + 12) x 5 - R(20) = (35 + 20 + 12) x 5 - 13 = 322.
+        {0, 1, 2, {Healed(2, 322)}},
+        // 5 x (M + 2L + 120) = 875 and 5 x (M + 2L + 80) = 675, on itself.
+        {0, 3, kFirstEnemy, {Up(0, StatUp::UP_DEFENCE, 875), Up(0, StatUp::UP_REGEN, 675)}},
+        // 5 x (M + L + 80) = 625 twice, and the heal 20L - R(25) + 150 = 339, on member 2.
+        {0, 4, 2, {Up(2, StatUp::UP_DEFENCE, 625), Up(2, StatUp::UP_SPEED, 625), Healed(2, 339)}},
+        {0, 5, 2, {Healed(0, partyHeal), Healed(1, partyHeal), Healed(2, partyHeal)}},
+        // Back with its maximum HP / 3 + 4L.
+        {0, 6, 2, {Healed(2, GetMaxHp(0) / 3 + 4 * 10)}, 2},
+        {0, 7, 2, {Healed(0, fullHeal), Healed(1, fullHeal), Healed(2, fullHeal)}},
+        {1, 1, kFirstEnemy, {Down(kFirstEnemy, StatDown::DOWN_ATTACK, attackDown)}},
+        // (M4 + L4 + 50) x 3 = 303.
+        {1, 2, kFirstEnemy, {Down(kFirstEnemy, StatDown::DOWN_POISON, 303)}},
+        // 12 L4 + 7 M4 + 60 - R(20) = 96 + 301 + 60 - 13 = 444.
+        {1, 3, 2, {Healed(2, 444)}},
+        {1, 4, kFirstEnemy, {Down(kFirstEnemy, StatDown::DOWN_DEFENCE, attackDown)}},
+        // 4 M4 + 6 L4 + 600 = 172 + 48 + 600 = 820.
+        {1, 5, kFirstEnemy, {Down(kFirstEnemy, StatDown::DOWN_ATTACK, 820)}},
+        {1, 6, kFirstEnemy,
+         {Down(kFirstEnemy, StatDown::DOWN_POISON, 1000), Down(kFirstEnemy, StatDown::DOWN_SLEEP, 1000)}},
+        {1, 7, kFirstEnemy, {Down(kFirstEnemy, StatDown::DOWN_SPEED, 500)}},
+    });
 }
 
 // The same for characters 3 (position 0) and 4 (position 1), with character 0 at position 2 as the
@@ -311,21 +536,31 @@ TEST_F(PartySkills, TheDefenceDownBurstsRollEachOnItsOwnEnemy)
     EXPECT_EQ(missed.size(), 1u);
 }
 
-// Character 4's dark matter at age 300: from the last enemy to the first, hit 0 = int(D x gauge /
-// 100 x r / 100) with r = rand(0..599) when rand(0..1) is 0, else rand(0..199); a hit of 0
-// becomes rand(0..10).
+// Character 4's dark matter at age 300: from the last enemy to the first, hit 0 = int(D x f) with
+// f = (gauge x 0.01) x (r x 0.01), r = rand(0..599) when rand(0..1) is 0, else rand(0..199); a hit
+// of 0 becomes rand(0..10). The gauge's 0.01 is the single-precision constant and f is kept in
+// single precision, so a factor that is 0.6 on paper is 0.59999996 here.
 TEST_F(PartySkills, DarkMatterScalesItsRollByTheGaugeAndTheGamble)
 {
     StartWith({3, 4, 0});
-    AddEnemy(0);   // two enemies: combatants 4, 5
+    AddEnemy(0);   // two enemies of type 0 (defence 80): combatants 4, 5
     for (int n = kFirstEnemy; n < kFirstEnemy + 2; ++n) gCombatants[n].hp = 1000000;
+    // Character 4 at level 1 with one point of power training: power 34 + 1. One roll at spread 0:
+    // 1.5 x 35 x 25 = 1312.5, x 3 / 256 = 15.38; (35 + 15.38) x 175 / 256 + 1 = 35.44: D = 35.
+    CurrentSaveSlot().training[8 * 4 + 0] = 1;
     struct Case {
         int gauge, coin, r, zero;   // the draws of rand(0..1), of the r range, and of rand(0..10)
-        double times;               // the expected scale of the damage (0: the hit is `zero`)
+        int hit;
     };
     const Case cases[] = {
-        {100, 0, 599, 7, 5.99}, {100, 1, 199, 7, 1.99}, {50, 0, 300, 7, 1.5},
-        {100, 0, 0, 7, 0.0},    {0, 1, 199, 0, 0.0},
+        {100, 0, 599, 7, 209},   // 35 x 5.99 = 209.65
+        {100, 1, 199, 7, 69},    // 35 x 1.99 = 69.65
+        {50, 0, 300, 7, 52},     // 35 x 1.5 = 52.5
+        {37, 0, 411, 7, 53},     // 35 x 1.5207 = 53.22
+        {60, 0, 100, 7, 20},     // 35 x 0.59999996 = 20.9999987, not 21
+        {1, 1, 2, 9, 9},         // 35 x 0.0002 = 0.007: the hit of 0 becomes rand(0..10)
+        {100, 0, 0, 7, 7},
+        {0, 1, 199, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.gauge) + " " + std::to_string(c.coin) + " " + std::to_string(c.r));
@@ -339,16 +574,12 @@ TEST_F(PartySkills, DarkMatterScalesItsRollByTheGaugeAndTheGamble)
             }
         };
         rand.Policy(policy);
-        const int d = ComputeDamage(GetLevel(4), kFirstEnemy, GetStat(StatKind::POWER, 4),
-                                    PlaceType(kFirstEnemy).defence, 1, 0);
-        ASSERT_GT(d, 0);
-        const int expected = c.times == 0.0 ? c.zero : int(d * (c.gauge * 0.01) * (c.r * 0.01));
         gCombatants[1].revenge = c.gauge;
         const SkillTrace t = Play(1, PartyAction::SPECIAL);
         std::vector<std::pair<int, int>> set;
         for (const ScriptEvent& ev : trace)
             if (ev.op == ScriptOp::SET_HIT) set.push_back({ev.a, ev.c});
-        EXPECT_EQ(set, (std::vector<std::pair<int, int>>{{5, expected}, {4, expected}}));
+        EXPECT_EQ(set, (std::vector<std::pair<int, int>>{{5, c.hit}, {4, c.hit}}));
         EXPECT_EQ(t.hits, (std::vector<int>{300, 300}));
         EXPECT_EQ(gCombatants[1].revenge, 0);
     }

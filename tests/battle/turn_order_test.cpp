@@ -242,6 +242,21 @@ TEST_F(TurnOrder, EnemyRegenerationAndPoison)
     EXPECT_EQ(gVictoryState, 1);
 }
 
+TEST_F(TurnOrder, EnemyRegenerationCapOnDifficulty1TruncatesTheDoubleProduct)
+{
+    // Type 1 (HP 40) heals 40 / 20 + 1 = 3 a turn. On difficulty 1 its cap is 40 x 0.7f =
+    // 27.9999995, so 27 (a float product would round to 28 and let 25 grow to 28).
+    CurrentSaveSlot().options[GameOption::DIFFICULTY] = 1;
+    gBattleEnemyTypes[0] = 1;
+    gCombatants[4].up[StatUp::UP_REGEN] = 500;
+    for (const auto& [hp, after] : {std::pair{20, 23}, std::pair{25, 27}, std::pair{27, 27}}) {
+        gCombatants[4].hp = hp;
+        NextIs(4);
+        StartNextTurn();
+        EXPECT_EQ(gCombatants[4].hp, after) << "from " << hp;
+    }
+}
+
 TEST_F(TurnOrder, LastCommandRestoresTheCursor)
 {
     // Character 1 has learned skills 0, 2 and 5: menu entries 0..2.

@@ -182,6 +182,85 @@ TEST_F(Victory, DropRolls)
     }
 }
 
+// On difficulty 1 the drop factor 0.7 is a single-precision value just below 0.7, and
+// chance x 0.7f is formed in double: 50 x 0.7f = 34.9999994 gives 34, where a float product rounds
+// to 35 and would let the roll one below through. Likewise 20 x 0.7f = 13.9999998 gives 13
+// (float: 14) and 10 x 0.7f = 6.9999999 gives 6 (float: 7).
+TEST_F(Victory, DropChancesOnDifficulty1TruncateTheDoubleProduct)
+{
+    SaveSlot& slot = CurrentSaveSlot();
+    struct Case {
+        const char* what;
+        int type, draw;   // the roll under test: type 0 rolls material 0, material 1; type 6
+                          // material 0, accessory 0, material 1
+        int switch18, switch19;
+        int roll;
+        int material, accessory;   // the first of each list
+    };
+    const Case cases[] = {
+        {"material at 50: 100 - 34 = 66 holds it", 0, 0, 0, 0, 66, -1, -1},
+        {"material at 50: 67 drops it", 0, 0, 0, 0, 67, 46, -1},
+        {"material at 20: 100 - 13 = 87 holds it", 0, 1, 0, 0, 87, -1, -1},
+        {"material at 20: 88 drops it", 0, 1, 0, 0, 88, 1, -1},
+        {"material at 50, switch 19: 64 holds it", 0, 0, 0, 1, 64, -1, -1},
+        {"material at 50, switch 19: 65 drops it", 0, 0, 0, 1, 65, 46, -1},
+        {"accessory at 10: 100 - 6 = 94 holds it", 6, 1, 0, 0, 94, -1, -1},
+        {"accessory at 10: 95 drops it", 6, 1, 0, 0, 95, -1, 15},
+        {"accessory at 10, switch 18: 84 holds it", 6, 1, 1, 0, 84, -1, -1},
+        {"accessory at 10, switch 18: 85 drops it", 6, 1, 1, 0, 85, -1, 15},
+    };
+    for (const Case& c : cases) {
+        MakeBattleSlot();
+        slot.options[GameOption::DIFFICULTY] = 1;
+        slot.carrySwitches[18] = c.switch18;
+        slot.carrySwitches[19] = c.switch19;
+        Beaten({c.type});
+        int draw = 0;
+        rand.Policy([&](int max) {
+            EXPECT_EQ(max, 100);
+            return draw++ == c.draw ? c.roll : 0;
+        });
+        ComputeRewards();
+        EXPECT_EQ(draw, c.type == 0 ? 2 : 3) << c.what;
+        EXPECT_EQ(gDropMaterials[0], c.material) << c.what;
+        EXPECT_EQ(gDropAccessories[0], c.accessory) << c.what;
+    }
+}
+
+// The reward sum x 1.1 (two places) or x 1.2 (three) and the money and experience factors are
+// products formed in double and truncated. The factors of money and experience are exact in
+// float, so only a sum too large for a float's 24 bits tells the readings apart; 1.1f and 1.2f lie
+// above 1.1 and 1.2, so a float product first rounds up across a whole number at sums in the
+// millions.
+TEST_F(Victory, LargeRewardSumsTruncateTheDoubleProduct)
+{
+    struct Case {
+        const char* what;
+        int places, reward;
+        int sum;   // also the money and, with one member standing, the experience pool
+    };
+    const Case cases[] = {
+        // 3,145,728 x 1.1f = 3,460,300.875 (a float product rounds to 3,460,301).
+        {"two places", 2, 1572864, 3460300},
+        // 1,747,629 x 1.2f = 2,097,154.88 (float: 2,097,155).
+        {"three places", 3, 582543, 2097154},
+        // 16,777,217 x 1: a float holds only 16,777,216.
+        {"one place past 2^24", 1, 16777217, 16777217},
+    };
+    for (const Case& c : cases) {
+        MakeBattleSlot();
+        rand.Policy([](int) { return 0; });
+        RewardOfType0(c.reward);
+        Beaten(std::vector<int>(size_t(c.places), 0));
+        Living(1);
+        CurrentSaveSlot().money = 0;
+        ComputeRewards();
+        EXPECT_EQ(gRewardSum, c.sum) << c.what;
+        EXPECT_EQ(gMoneyGained, c.sum) << c.what;
+        EXPECT_EQ(gExpPool, c.sum) << c.what;
+    }
+}
+
 TEST_F(Victory, OnlyFourDropsOfAKindAreKept)
 {
     SaveSlot& slot = CurrentSaveSlot();
@@ -237,6 +316,44 @@ TEST_F(Victory, ScoreAndBossAwards)
     ComputeRewards();
     EXPECT_EQ(gPlayingLevel[Award::BOSS_123], 0);
     EXPECT_EQ(gPlayingLevel[Award::BOSS_123_HARD], 1);
+}
+
+// Every type of place 0 from 100 on is a guardian or a boss and scores 20 times; the types
+// below it score the plain factor. Difficulty 1 (factor 2) on floor 2: 2 x 2 x 1.5 = 6, and a
+// guardian 120.
+TEST_F(Victory, ScoreOfEveryTypeInPlace0)
+{
+    SaveSlot& slot = CurrentSaveSlot();
+    rand.Policy([](int) { return 0; });
+    for (int type = 0; type < kEnemyTypes; ++type) {
+        MakeBattleSlot();
+        slot.options[GameOption::DIFFICULTY] = 1;
+        gFloorNo = 2;
+        slot.clearScore = 0;
+        Beaten({type, 0});   // a plain enemy beside it changes nothing
+        ComputeRewards();
+        EXPECT_EQ(slot.clearScore, type >= 100 ? 120 : 6) << "type " << type;
+    }
+    // The first guardian type of each dungeon on its own floor, at each difficulty.
+    struct Case {
+        int difficulty, floor, type;
+        int score;
+    };
+    const Case cases[] = {
+        {0, 0, 100, 20},  {2, 1, 101, 120}, {3, 3, 103, 720},  // 8 x 3 x 1.5 x 20
+        {1, 0, 104, 40},  {2, 3, 107, 360}, {0, 0, 108, 20},  {3, 2, 111, 480},
+        {2, 0, 112, 80},  {1, 3, 115, 180}, {3, 0, 116, 160}, {0, 5, 121, 150}, {2, 5, 122, 600},
+    };
+    for (const Case& c : cases) {
+        MakeBattleSlot();
+        slot.options[GameOption::DIFFICULTY] = c.difficulty;
+        gFloorNo = c.floor;
+        slot.clearScore = 0;
+        Beaten({c.type});
+        ComputeRewards();
+        EXPECT_EQ(slot.clearScore, c.score) << c.difficulty << " " << c.floor << " " << c.type;
+    }
+    gFloorNo = 0;
 }
 
 TEST_F(Victory, ExperienceIsCountedIn)

@@ -107,6 +107,28 @@ TEST_F(EnterLeave, EnteringStartsAFreshVisitOnFloor0)
     for (int s = 1; s < kActorSlots; ++s) ASSERT_EQ(gActors[s].active, 0) << s;
 }
 
+TEST_F(EnterLeave, AFullMapOpenedInTheFrameTheMenuOpenedDoesNotCarryIntoTheNextVisit)
+{
+    const std::string ground = "21:531 over 25,44-205,224";   // the full map's ground
+    Enter(0);
+    Frame();
+    Frame({Button::V, Button::C});   // the menu and the map in one frame
+    ASSERT_EQ(gDungeonPhase, DungeonPhase::MENU);
+    ASSERT_EQ(gMapViewOpen, 1);
+    ASSERT_TRUE(Frame().Drew(ground));
+    LeaveDungeon();   // the visit ends from the menu (the escape item, or quitting)
+    gMode = GameMode::TOWN;
+
+    Enter(0);
+    EXPECT_EQ(gMapViewOpen, 0);
+    const DungeonFrame f = Frame();
+    EXPECT_FALSE(f.Drew(ground));
+    EXPECT_FALSE(f.Of(0).empty()) << "the field's actors are drawn";
+    const int y = gPlayerY;
+    Frames(3, {Button::UP});
+    EXPECT_EQ(gPlayerY, y - 9) << "the player walks";
+}
+
 TEST_F(EnterLeave, LeavingHealsEveryoneReturnsToTownAndSaves)
 {
     MakeSlot({0, 1, 2});

@@ -23,6 +23,26 @@ protected:
         Enter(0);
     }
 
+    // One frame with the button held from the pixel (x, y): the player ends at (wantX, wantY).
+    struct Step {
+        const char* what;
+        int x, y, button;
+        int wantX, wantY;
+    };
+    template <size_t N>
+    void StepEach(const Step (&steps)[N])
+    {
+        for (const Step& c : steps) {
+            PutPlayer(1, 1);
+            gPlayerX = c.x;
+            gPlayerY = c.y;
+            Frame({c.button});
+            EXPECT_EQ(gPlayerX, c.wantX) << c.what;
+            EXPECT_EQ(gPlayerY, c.wantY) << c.what;
+            Frame();
+        }
+    }
+
     // Walks from a cell's centre with the buttons held for `frames` frames; answers where the
     // player stands.
     std::pair<int, int> WalkFrom(int x, int y, std::initializer_list<int> held, int frames)
@@ -83,6 +103,41 @@ TEST_F(FieldWalk, TheCellAheadIsProbedBeforeEachStep)
     const auto [x, y] = WalkFrom(3, 2, {Button::RIGHT}, 60);
     EXPECT_EQ(x, 276);
     EXPECT_EQ(y, 120);
+}
+
+// One step from a given pixel, at speed 3: the probe of UP is 6 pixels above, of DOWN 10 below,
+// of LEFT 14 to the left and of RIGHT 12 to the right, so with a wall next door the step is made
+// from the last pixel whose probe stays in the player's cell and refused one pixel further on.
+TEST_F(FieldWalk, TheProbeDistanceDecidesThePixelWhereAWallStopsTheStep)
+{
+    UseRoom();
+    const Step cases[] = {
+        {"up from 54: (54 - 6) / 48 is row 1", 72, 54, Button::UP, 72, 51},
+        {"up from 53: row 0 is wall", 72, 53, Button::UP, 72, 53},
+        {"down from 181: (181 + 10) / 48 is row 3", 72, 181, Button::DOWN, 72, 184},
+        {"down from 182: row 4 is wall", 72, 182, Button::DOWN, 72, 182},
+        {"left from 62: (62 - 14) / 48 is column 1", 62, 72, Button::LEFT, 59, 72},
+        {"left from 61: column 0 is wall", 61, 72, Button::LEFT, 61, 72},
+        {"right from 227: (227 + 12) / 48 is column 4", 227, 72, Button::RIGHT, 230, 72},
+        {"right from 228: column 5 is wall", 228, 72, Button::RIGHT, 228, 72},
+    };
+    StepEach(cases);
+
+    // The floor's edges: a step is made while the player is above pixel 0 (up, left) and below
+    // pixel 1392 (right), whatever the probe finds.
+    std::string open(60, ' ');
+    for (int x = 0; x < 30; ++x) open[size_t(2 * x)] = '.';
+    UseFloor(0, 0, FloorMap({open, open, open}));
+    Enter(0);
+    const Step edges[] = {
+        {"up from 1", 72, 1, Button::UP, 72, -2},
+        {"up from 0", 72, 0, Button::UP, 72, 0},
+        {"left from 1", 1, 72, Button::LEFT, -2, 72},
+        {"left from 0", 0, 72, Button::LEFT, 0, 72},
+        {"right from 1391", 1391, 72, Button::RIGHT, 1394, 72},
+        {"right from 1392", 1392, 72, Button::RIGHT, 1392, 72},
+    };
+    StepEach(edges);
 }
 
 TEST_F(FieldWalk, TheFloorsEdgesHoldThePlayerInsideWithTruncatingDivision)

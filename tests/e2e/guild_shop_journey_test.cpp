@@ -16,10 +16,6 @@
 namespace {
 
 const char* const kSlot0 = "SaveData/SaveData00.dat";
-constexpr size_t kShopMoney = 0;
-constexpr size_t kShopInUse = 4;
-constexpr size_t kPartyChanged = 36;
-constexpr int kItemCountArray = 2;
 constexpr int kHeal = 4;
 constexpr int kHealPrice = 500;
 
@@ -54,8 +50,8 @@ TEST(GuildShopJourney, AFormationChangeAndAnItemBoughtAreKeptAcrossARestart)
     ASSERT_EQ(RunProgram({"RAVELKEEP_HEADLESS=1", "RAVELKEEP_FRAMES=10"}), 0);
     std::string slot = dir.Read(kSlot0);
     ASSERT_EQ(slot.size(), kSlotFileSize);
-    PutInt(slot, kShopInUse, 1);
-    PutInt(slot, kShopMoney, 5000);
+    PutInt(slot, kSlotInUse, 1);
+    PutInt(slot, kSlotMoney, 5000);
     dir.Write(kSlot0, slot);
 
     ASSERT_EQ(RunProgram({"RAVELKEEP_HEADLESS=1", "RAVELKEEP_FRAMES=560", "RAVELKEEP_INPUT=first.keys",
@@ -84,9 +80,9 @@ TEST(GuildShopJourney, AFormationChangeAndAnItemBoughtAreKeptAcrossARestart)
     EXPECT_EQ(GetInt(saved, SlotArray(kPartyArray, 0)), 0);
     EXPECT_EQ(GetInt(saved, SlotArray(kPartyArray, 1)), 1);
     EXPECT_EQ(GetInt(saved, SlotArray(kPartyArray, 2)), -1);
-    EXPECT_EQ(GetInt(saved, kPartyChanged), 1);
+    EXPECT_EQ(GetInt(saved, kSlotPartyChanged), 1);
     EXPECT_EQ(GetInt(saved, SlotArray(kItemCountArray, kHeal)), 1);
-    EXPECT_EQ(GetInt(saved, kShopMoney), 5000 - kHealPrice);
+    EXPECT_EQ(GetInt(saved, kSlotMoney), 5000 - kHealPrice);
 
     ASSERT_EQ(RunProgram({"RAVELKEEP_HEADLESS=1", "RAVELKEEP_FRAMES=290", "RAVELKEEP_INPUT=again.keys",
                           "RAVELKEEP_SHOTS=shots2:195,285"}),

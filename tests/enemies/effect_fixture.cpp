@@ -1,6 +1,7 @@
 #include "enemies/effect_fixture.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ostream>
 
 #include "sprites/sprites.h"
@@ -37,6 +38,12 @@ std::string Spawns(int kind, int variant, int param)
            (param == kAnyParam ? std::string("*") : std::to_string(param));
 }
 
+std::vector<Happening> Lingered(int hitAge, const std::string& hit, const std::string& spark)
+{
+    return Join({At(hitAge, hit), At(hitAge, spark), At(hitAge + 38, "END_ENEMY"),
+                 At(hitAge + 38, "END_EFFECT"), At(hitAge + 38, "FREE")});
+}
+
 void EffectFixture::SetUp()
 {
     ResetShellGlobals();
@@ -47,6 +54,15 @@ void EffectFixture::SetUp()
     BuildTrigTables();
     gActionExtraWait = 40;
     gScriptTrace = &trace;
+}
+
+void PlacedEffectFixture::SetUp()
+{
+    EffectFixture::SetUp();
+    rand.Policy([](int) { return 0; });
+    Place(0, 120, 150, 16);
+    Place(1, 60, 110, 16);
+    Place(2, 60, 190, 16);
 }
 
 void EffectFixture::TearDown()
@@ -75,6 +91,18 @@ int EffectFixture::RunUntilFreed(int slot, int limit)
         if (a.active == 0 || a.kind != before.kind || a.variant != before.variant) return n;
     }
     return limit;
+}
+
+void EffectFixture::Place(int slot, float x, float y, int size)
+{
+    Actor& a = gActors[slot];
+    a.active = 1;
+    a.centerX = x;
+    a.centerY = y;
+    a.left = a.right = x;
+    a.top = a.bottom = y;
+    SetActorWidth(size, slot);
+    SetActorHeight(size, slot);
 }
 
 int EffectFixture::Spawn(int kind, int variant, int param, float x, float y, int owner)
@@ -123,6 +151,15 @@ std::vector<Happening> EffectFixture::Timeline(int slot, bool params) const
             what = "DOWN " + std::to_string(ev.a) + " status " + std::to_string(ev.b) + " by " +
                    std::to_string(ev.c);
             break;
+        case ScriptOp::STAT_UP:
+            what = "UP " + std::to_string(ev.a) + " status " + std::to_string(ev.b) + " by " +
+                   std::to_string(ev.c);
+            break;
+        case ScriptOp::SET_HIT:
+            what = "SET_HIT " + std::to_string(ev.a) + " entry " + std::to_string(ev.b);
+            break;
+        case ScriptOp::HEAL_MEMBER: what = "HEAL " + std::to_string(ev.a); break;
+        default: what = "OP " + std::to_string(ev.op); break;
         }
         list.push_back({ev.age, what});
         if (ev.op == ScriptOp::FREE) break;
@@ -130,11 +167,16 @@ std::vector<Happening> EffectFixture::Timeline(int slot, bool params) const
     return Sorted(list);
 }
 
+namespace {
+bool ByAgeThenText(const Happening& x, const Happening& y)
+{
+    return x.age != y.age ? x.age < y.age : x.what < y.what;
+}
+}  // namespace
+
 std::vector<Happening> EffectFixture::Sorted(std::vector<Happening> list)
 {
-    std::stable_sort(list.begin(), list.end(), [](const Happening& x, const Happening& y) {
-        return x.age != y.age ? x.age < y.age : x.what < y.what;
-    });
+    std::stable_sort(list.begin(), list.end(), ByAgeThenText);
     return list;
 }
 
@@ -147,5 +189,17 @@ void EffectFixture::ExpectTimeline(std::vector<Happening> actual, std::vector<Ha
         for (Happening& a : actual)
             if (a.what.compare(0, prefix.size(), prefix) == 0) a.what = e.what;
     }
-    EXPECT_EQ(Sorted(actual), Sorted(expected)) << what;
+    actual = Sorted(actual);
+    expected = Sorted(expected);
+    if (actual == expected) return;
+    // Long timelines print cut short: name what differs.
+    std::vector<Happening> missing, extra;
+    std::set_difference(expected.begin(), expected.end(), actual.begin(), actual.end(),
+                        std::back_inserter(missing), ByAgeThenText);
+    std::set_difference(actual.begin(), actual.end(), expected.begin(), expected.end(),
+                        std::back_inserter(extra), ByAgeThenText);
+    std::string diff;
+    for (const Happening& h : missing) diff += "\n  missing " + std::to_string(h.age) + ": " + h.what;
+    for (const Happening& h : extra) diff += "\n  unexpected " + std::to_string(h.age) + ": " + h.what;
+    ADD_FAILURE() << what << diff;
 }

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "enemies/script.h"
+#include "support/battle_kit.h"
 
 // One thing a script did at an age, as text: "FRAME 334", "SPAWN 5/1 p0" (kind/variant, param),
 // "SOUND 77", "FREE", "END_EFFECT", "END_ENEMY", "REFUSED 5/1 p0"; hits: "HIT 1 entry 0" (member,
 // hit-list entry), "SPARK 5", "STRIKE 4 entry 0", "SPARK_ENEMY 6", "FOLLOW_UP 0", and
-// "DOWN 1 status 3 by 400" (combatant, status, ticks).
+// "DOWN 1 status 3 by 400" (combatant, status, ticks), "UP 0 status 2 by 500", "SET_HIT 4 entry
+// 0" (a hit-list entry written) and "HEAL 2" (the member healed).
 struct Happening {
     int age;
     std::string what;
@@ -28,6 +30,9 @@ std::vector<Happening> Join(std::initializer_list<std::vector<Happening>> parts)
 // "SPAWN k/v pN"; a param of kAnyParam writes "p*" (any param, see ExpectTimeline).
 constexpr int kAnyParam = -1;
 std::string Spawns(int kind, int variant, int param = 0);
+// An enemy attack's lingering hit at `hitAge` ("HIT ..." and its spark): hidden and still, it
+// ends both actions and goes when its count reaches W (40), 38 runs after the hit's own.
+std::vector<Happening> Lingered(int hitAge, const std::string& hit, const std::string& spark);
 
 class EffectFixture : public ::testing::Test {
 protected:
@@ -40,6 +45,8 @@ protected:
     // Runs frames until the actor in the slot is freed; answers the frames run (limit: not freed).
     static int RunUntilFreed(int slot, int limit = 600);
 
+    // A plain actor (no script runs for it) standing at (x, y) with a size x size box.
+    static void Place(int slot, float x, float y, int size);
     static int Spawn(int kind, int variant = 0, int param = 0, float x = 200.0f, float y = 120.0f,
                      int owner = 0);
     // The records effects may take (10..255): cleared, and how many are in use.
@@ -57,4 +64,14 @@ protected:
                                const std::string& what);
 
     std::vector<ScriptEvent> trace;
+};
+
+// The same with members 0..2 at their battle places, (120, 150), (60, 110) and (60, 190), each with
+// a 16 x 16 box, as plain actors (no script runs for them), and every draw of the random source
+// answered 0.
+class PlacedEffectFixture : public EffectFixture {
+protected:
+    void SetUp() override;
+
+    TestRand rand;
 };

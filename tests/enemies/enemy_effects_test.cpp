@@ -19,33 +19,16 @@ using namespace EffectKind;
 
 // Three members at their battle places and an enemy in place 0, as plain actors (no script runs
 // for them); every draw of the random source answers 0.
-class EnemyEffects : public EffectFixture {
+class EnemyEffects : public PlacedEffectFixture {
 protected:
     void SetUp() override
     {
-        EffectFixture::SetUp();
-        rand.Policy([](int) { return 0; });
-        Place(0, 120, 150, 16);
-        Place(1, 60, 110, 16);
-        Place(2, 60, 190, 16);
+        PlacedEffectFixture::SetUp();
         Place(4, 300, 150, 0);
         gActors[4].kind = 70;   // its enemy type
         gTargetCombatant = 0;
     }
 
-    static void Place(int slot, float x, float y, int size)
-    {
-        Actor& a = gActors[slot];
-        a.active = 1;
-        a.centerX = x;
-        a.centerY = y;
-        a.left = a.right = x;
-        a.top = a.bottom = y;
-        SetActorWidth(size, slot);
-        SetActorHeight(size, slot);
-    }
-
-    TestRand rand;
 };
 
 struct EnemyTimelineCase {
@@ -82,10 +65,7 @@ constexpr int kRandomBoltHit = 28;
 std::vector<EnemyTimelineCase> EnemyTimelineCases()
 {
     const std::string hit0 = "HIT 0 entry 0";
-    auto lingered = [&](int hitAge) {
-        return Join({At(hitAge, hit0), At(hitAge, "SPARK 5"), At(hitAge + 38, "END_ENEMY"),
-                     At(hitAge + 38, "END_EFFECT"), At(hitAge + 38, "FREE")});
-    };
+    auto lingered = [&](int hitAge) { return Lingered(hitAge, hit0, "SPARK 5"); };
     auto hidden = [&](int hitAge) {
         return Join({At(hitAge, Spawns(5, 0)), At(0, hit0), At(41, "END_ENEMY"), At(41, "FREE")});
     };

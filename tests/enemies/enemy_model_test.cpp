@@ -2,6 +2,7 @@
 // and its attack and special standing in for the scripts whose own are not written yet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -112,6 +113,59 @@ TEST_F(EnemyModel, SpecialPoisonsTheLivingAndMarksTheRest)
         EXPECT_EQ(Timeline(), Sorted(expected));
         EXPECT_EQ(gActors[kSlot].action, EnemyAction::IDLE);
         EXPECT_EQ(gEnemyActionRunning, 0);
+    }
+}
+
+// The status rolls of the enemies' actions: a member is struck when rand(0..99) is below the
+// enemy's ailment power + the action's base - the member's magic / 2. At chance - 1 the roll
+// succeeds; at chance it fails (and the actions that show a miss mark show it).
+TEST_F(EnemyModel, StatusRollsSucceedBelowTheirChanceOnly)
+{
+    struct Case {
+        const char* what;
+        int type, action, frames;
+        int base, status, ticks;
+        std::vector<int> rolled;   // party positions, in the order of their rolls
+        bool missMark;
+    };
+    const Case cases[] = {
+        {"the model's poison", 0, EnemyAction::SPECIAL, W + 162, 60, StatDown::DOWN_POISON, 500, {0, 1, 2}, true},
+        {"sleep of type 18", 18, EnemyAction::SPECIAL, W + 182, 20, StatDown::DOWN_SLEEP, 250, {0, 1, 2}, true},
+        {"sleep of type 44", 44, EnemyAction::SPECIAL, W + 182, 50, StatDown::DOWN_SLEEP, 250, {0, 1, 2}, true},
+        {"sleep of type 65", 65, EnemyAction::SPECIAL, W + 182, 80, StatDown::DOWN_SLEEP, 250, {0, 1, 2}, true},
+        {"darkness of type 52", 52, EnemyAction::ATTACK, W + 142, 60, StatDown::DOWN_DARKNESS, 1000, {1}, false},
+        {"poison of the last boss's leap", 121, EnemyAction::SPECIAL_2, W + 252, 60, StatDown::DOWN_POISON, 800,
+         {0, 1, 2}, false},
+    };
+    for (const Case& c : cases) {
+        for (const int below : {1, 0}) {
+            SCOPED_TRACE(testing::Message() << c.what << (below ? ", chance - 1" : ", chance"));
+            MakeBattleSlot({0, 1, 2});
+            StartQuietBattle();
+            int chance[3] = {};
+            for (int p : c.rolled) {
+                chance[p] = GetEnemyType(c.type).ailmentPower + c.base - GetStat(StatKind::MAGIC, PartyMember(p)) / 2;
+                ASSERT_GT(chance[p], 0);
+                ASSERT_LE(chance[p], 100);
+            }
+            size_t n = 0;
+            rand.Policy([&](int max) { return max == 99 ? chance[c.rolled[n++ % c.rolled.size()]] - below : 0; });
+            trace.clear();
+            Foe(c.type);
+            gTargetCombatant = 1;
+            gEnemyActionRunning = 1;
+            Give(c.action);
+            Run(c.frames);
+            EXPECT_EQ(n, c.rolled.size()) << "one roll a member";
+            for (int p : c.rolled) {
+                EXPECT_EQ(gCombatants[p].down[c.status], below ? c.ticks : 0) << "position " << p;
+            }
+            const auto marks = std::count_if(trace.begin(), trace.end(), [](const ScriptEvent& ev) {
+                return ev.op == ScriptOp::SPAWN && ev.a == EffectKind::EFFECT_MISS;
+            });
+            EXPECT_EQ(size_t(marks), below || !c.missMark ? 0u : c.rolled.size());
+            EXPECT_EQ(gEnemyActionRunning, 0);
+        }
     }
 }
 

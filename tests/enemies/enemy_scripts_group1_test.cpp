@@ -475,6 +475,41 @@ TEST_F(GroupOneScripts, TheArcHopperLiftsMoreTowardTheFrontMemberAndLandsHome)
     }
 }
 
+// The leaper (type 3) and the arc hopper (type 28) set out at age 1 with a 27th of the way to the
+// target's centre per frame. The actor update moves before it runs the script, so by the run of
+// age 27, which stops the leap for the hit, 26 of those steps are made: the leaper stands a 27th of
+// the way short of the target's centre. The hopper's height also gets -4 (-4.2 towards the front
+// member) and gravity 1, which adds 0.3 after each run.
+TEST_F(GroupOneScripts, LeapsSetOutWithA27thOfTheWayAndStopAfter26Steps)
+{
+    struct Case {
+        int type, target;
+        float lift;
+    };
+    for (const Case& c : {Case{3, 0, 0.0f}, Case{3, 1, 0.0f}, Case{3, 2, 0.0f}, Case{10, 1, 0.0f},
+                          Case{28, 0, 4.2f}, Case{28, 1, 4.0f}, Case{28, 2, 4.0f}, Case{100, 2, 4.0f}}) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", target " << c.target);
+        Actor& a = Foe(c.type);
+        const float x0 = a.centerX, y0 = a.centerY;
+        const Actor& t = gActors[c.target];
+        const float stepX = (t.centerX - x0) / 27.0f;
+        const float stepY = (t.centerY - y0) / 27.0f;
+        ASSERT_LT(stepX, -1.0f) << "the party stands to the left";
+        gTargetCombatant = c.target;
+        gEnemyActionRunning = 1;
+        Give(EnemyAction::ATTACK);
+        Run(3);   // ages -1, 0, 1
+        EXPECT_FLOAT_EQ(a.velX, stepX);
+        EXPECT_FLOAT_EQ(a.velY, stepY - c.lift + (c.lift != 0.0f ? 0.3f : 0.0f));
+        Run(26);   // ages 2..27: 26 steps
+        EXPECT_NEAR(a.centerX, x0 + 26 * stepX, 0.01f);
+        EXPECT_EQ(a.velX, 0.0f) << "stopped at 27";
+        if (c.lift == 0.0f) {
+            EXPECT_NEAR(a.centerY, y0 + 26 * stepY, 0.01f);
+        }
+    }
+}
+
 TEST_F(GroupOneScripts, TheArcHoppersSpecialRevivesItsAllies)
 {
     // The guardians (75, 100) heal places 1..3 in use, fallen or not; the others bring back the

@@ -320,6 +320,29 @@ TEST_F(Ending, TheFirstClearGrantsItsAwardsThenPaysTheBonusThenSavesAndReturnsTo
     EXPECT_EQ(gCurrentBgm, 1);   // the title screen
 }
 
+TEST_F(Ending, TheReturnToTheTitleStartsItsCounterAfreshWhateverTheGameLeftInIt)
+{
+    // A long stay on the dungeon's material hints page counts the shared scene counter far past
+    // the title's idle return before the last battle.
+    for (int left : {2000, 5400, 7000}) {
+        SCOPED_TRACE(left);
+        TearDown();
+        SetUp();
+        gSceneFrame = left;
+        StartEnding(EndingStep::CLEAR_SCREEN);
+        gEndingFade = 1;
+        gEndingTimer[0] = 151;
+        Frame();
+        ASSERT_EQ(gMode, GameMode::TITLE);
+        EXPECT_EQ(gSceneFrame, 0);
+        Frame(5399);   // the title's frames 0..5398
+        EXPECT_EQ(gTitleState, TitleState::TITLE);
+        Frame();       // frame 5399 counts the counter to 5400: the opening comes back
+        EXPECT_EQ(gTitleState, TitleState::OPENING);
+        EXPECT_EQ(gMode, GameMode::TITLE);
+    }
+}
+
 TEST_F(Ending, TheBonusIsATenthOfTheScoreDoubledByTheItemAndItsSumsSaturate)
 {
     const struct {

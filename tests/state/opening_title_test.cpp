@@ -327,6 +327,15 @@ TEST_F(TitleScreen, LeftAloneItsMusicFallsSilentAndTheOpeningPlaysAgain)
     EXPECT_EQ(gCurrentBgm, 0);   // the opening and its music again
 }
 
+TEST_F(TitleScreen, ACounterAlreadyPastTheIdleReturnBringsTheOpeningBackAtOnce)
+{
+    ToTitleScreen();
+    gSceneFrame = 6000;
+    Frame();
+    EXPECT_EQ(gTitleState, TitleState::OPENING);
+    EXPECT_EQ(gSceneFrame, 0);
+}
+
 TEST_F(TitleScreen, ThePromptPulsesWhileWaitingAndBlinksOnceAKeyIsTakenAndTheScreenFadesAtTheEnd)
 {
     ToTitleScreen();

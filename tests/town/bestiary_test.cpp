@@ -95,6 +95,22 @@ TEST_F(Bestiary, EachEntryShowsItsTypeWithItsPictureAndItsPortraitOffset)
     }
 }
 
+TEST_F(Bestiary, OpenedFromTheWorkshopEntry0StandsAt300_60AndTakesItsOffsetFromTheFirstMove)
+{
+    KnowAll();
+    gBestiaryPortraitOffset = 12.0f;   // left by an earlier visit
+    Open();
+    EXPECT_EQ(gActors[1].kind, 0);
+    EXPECT_EQ(gActors[1].anchorX, 300.0f);
+    EXPECT_EQ(gActors[1].anchorY, 60.0f) << "entry 0's -4 does not apply on opening";
+    MoveOnto(1);
+    Frame();
+    Frame({Button::UP});   // back onto entry 0
+    EXPECT_EQ(gActors[1].kind, 0);
+    EXPECT_EQ(gActors[1].anchorY, 56.0f);
+    EXPECT_EQ(gBestiaryPortraitOffset, -4.0f);
+}
+
 TEST_F(Bestiary, AKnownEntryWhoseNeighboursAreUnknownStillLoadsItsOwnPicture)
 {
     Slot().enemyKills[6] = 1;   // of picture 1 (entries 4..7), entries 4 and 5 unknown

@@ -180,6 +180,84 @@ TEST_F(ClassChange, TheQuestionOpensOnNoAndCancelKeepsTheClassChosen)
     EXPECT_EQ(back.loads, std::vector<std::string>{"img/Chara00.tga"});
 }
 
+TEST_F(ClassChange, EachStateDrawsItsPicturesWindowsAndTexts)
+{
+    struct Case {
+        const char* what;
+        int state;
+        int level, changes;
+        int menuTimer, screenTimer, stateTimer, cutIn;
+        std::vector<std::string> drawn;
+        std::vector<std::string> notDrawn;
+    };
+    const std::string bottom = "5:20 at -5,218";   // the bottom window's corner, 410 x 44 round (200, 240)
+    const Case cases[] = {
+        {"the member sliding in", 0, 10, 0, 4, 0, 0, 0,
+         {"17:0 at -180,0, mirrored", "56:36 over 0,192-180,220", "44:4 at 30,196", "56:17 over 48,155-176,186",
+          "51:0 at 48,156", "57:26 at 56,172", "53:401 at 122,172", bottom, "8:0 at 6,225"},
+         {"54:18 "}},
+        {"the member in place", 0, 10, 0, 20, 0, 0, 0, {"17:0 at -40,0, mirrored"}, {}},
+        {"on its way", 0, 10, 0, 10, 0, 0, 0, {"17:0 at -73,0, mirrored"}, {}},
+        {"six changes made", 0, 120, 6, 20, 0, 0, 0, {"51:7 at 48,156", "57:89 over 122,172-160,184"}, {"53:"}},
+        {"six changes at the highest level", 0, 200, 6, 20, 0, 0, 0, {"51:8 at 48,156"}, {}},
+        {"two classes, the first chosen, the boxes growing", 1, 10, 0, 20, 2, 0, 0,
+         {"56:17 over 188,110-238,220", "8:1 at 6,225"}, {"51:1 at 196,6"}},
+        {"two classes, the first chosen", 1, 10, 0, 20, 20, 0, 0,
+         {"56:17 over 188,110-390,220", "51:1 at 196,6", "57:20 at 210,30", "57:21 at 210,50",
+          "57:25 at 210,70", "38:2 at 258,70", "56:0 over 193,89-385,105", "56:1 over 194,90-384,104",
+          "16:2 at 194,90", "51:2 at 196,116", "38:3 at 258,180", "16:3 at 194,200"},
+         {"56:17 over 188,0-"}},
+        {"level too low", 2, 9, 0, 20, 0, 20, 0,
+         {"56:18 over 0,0-400,240", "5:20 at 30,80", "57:159 centred 200,108", "57:160 centred 200,132",
+          "53:31 at 225,124", "53:30 at 236,124", bottom, "8:0 at 6,225"},
+         {}},
+        {"the window still opening", 2, 9, 0, 20, 0, 7, 0, {"5:20 at "}, {"57:159 "}},
+        {"no change left", 3, 200, 6, 20, 0, 20, 0, {"5:20 at 30,80", "57:161 centred 200,120"}, {}},
+        {"the question", 4, 10, 0, 20, 20, 20, 0,
+         {"5:20 at 30,70", "57:86 centred 200,96", "57:87 centred 200,114", "57:10 centred 150,140",
+          "57:11 centred 250,140", "8:1 at 6,225"},
+         {}},
+        {"the cut-in's boxes", 10, 10, 0, 20, 0, 0, 5, {"56:0 over 0,0-200,240", "56:42 over 0,0-200,240"},
+         {"5:20 at -5,218", "8:"}},
+        {"the cut-in's picture and name", 10, 10, 0, 20, 0, 0, 205,
+         {"56:42 over 0,0-400,240", "4:0 part at 0,10"}, {"8:"}},
+        {"done", 11, 10, 0, 20, 0, 20, 0, {"5:40 at 50,80", "57:162 centred 200,120"}, {"5:20 at -5,218", "8:"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open();
+        Line(0, c.changes, c.changes == 6 ? 5 : 0);
+        Slot().carryItems[ShopItem::LEVEL_CAP] = 1;
+        SetLevel(0, c.level);
+        gMenuStates[0] = c.state;
+        gMenuTimer = c.menuTimer;
+        gScreenTimer = c.screenTimer;
+        gStateTimer = c.stateTimer;
+        gTownScreenFrame = c.cutIn;
+        gFrameCount = 7;
+        const std::vector<std::string> lines = Lines(Frame());
+        for (const std::string& d : c.drawn) EXPECT_TRUE(HasLine(lines, d)) << d;
+        for (const std::string& d : c.notDrawn) EXPECT_FALSE(HasLine(lines, d)) << d;
+    }
+}
+
+TEST_F(ClassChange, WithMoreThanOneMemberTheSideArrowsWiggleWhileAMemberIsChosen)
+{
+    Open({0, 3});
+    const struct {
+        int frameCount;
+        int b;
+    } cases[] = {{0, 0}, {8, 1}, {23, 2}, {24, 0}};
+    for (const auto& c : cases) {
+        gFrameCount = c.frameCount;
+        const std::vector<std::string> lines = Lines(Frame());
+        EXPECT_TRUE(HasLine(lines, "54:18 at " + std::to_string(10 - c.b) + ",114")) << c.frameCount;
+        EXPECT_TRUE(HasLine(lines, "54:18 at " + std::to_string(160 + c.b) + ",114, mirrored")) << c.frameCount;
+    }
+    gMenuStates[0] = 1;
+    EXPECT_FALSE(HasLine(Lines(Frame()), "54:18 ")) << "not while a class is chosen";
+}
+
 TEST_F(ClassChange, TheCutInMakesTheChangeAtItsFrameAndWaitsForConfirmUntilItsEnd)
 {
     Open({2});

@@ -131,6 +131,39 @@ TEST_F(Equipment, AStockAlreadyAtItsCapRefusesWhatWouldGoBackToIt)
     }
 }
 
+TEST_F(Equipment, TheColumnsTheListThePointersAndTheBottomLineByState)
+{
+    SaveSlot& slot = Open({0, 1});
+    slot.accessorySlots[4 * 0 + 0] = 4;
+    slot.accessoryStock[2] = 1;
+    slot.accessoryStock[3] = 2;
+    gFrameCount = 7;
+    std::vector<std::string> lines = Lines(Frame());
+    const std::vector<std::string> choosingASlot = {
+        "0:0 over 0,0-400,240", "5:50 at 42,10",
+        "0:1 over 48,16-149,141", "0:1 over 150,16-251,141", "0:3 over 252,16-352,141",
+        "35:0 at 48,16", "35:1 at 150,16",
+        "52:4 at 50,77", "57:55 at 50,93", "57:55 at 152,77", "57:55 at 152,93",
+        "52:2 at 64,160", "57:9 at 164,160", "53:401 at 178,160",
+        "52:3 at 214,160", "57:9 at 314,160", "53:402 at 328,160",
+        "54:22 at 36,76, mirrored", "5:20 at -5,218", "8:2 at 6,225"};
+    for (const std::string& d : choosingASlot) EXPECT_TRUE(HasLine(lines, d)) << d;
+    EXPECT_FALSE(HasLine(lines, "54:26 "));
+
+    Tap(Button::CONFIRM);
+    gEquipCursor = 1;
+    gFrameCount = 7;
+    lines = Lines(Frame());
+    for (const char* d : {"54:22 at 194,158, mirrored", "54:26 at 36,76", "8:3 at 6,225"})
+        EXPECT_TRUE(HasLine(lines, d)) << d;
+    EXPECT_FALSE(HasLine(lines, "54:22 at 36,76"));
+
+    // An empty stock says so in the list's place.
+    Tap(Button::CANCEL);
+    slot.accessoryStock[2] = slot.accessoryStock[3] = 0;
+    EXPECT_TRUE(HasLine(Lines(Frame()), "57:110 at 54,160"));
+}
+
 TEST_F(Equipment, TheListMovesInTwoColumnsAndScrollsThreeRowsAtATime)
 {
     struct Case {
@@ -142,7 +175,9 @@ TEST_F(Equipment, TheListMovesInTwoColumnsAndScrollsThreeRowsAtATime)
     const Case cases[] = {
         // Five: rows (0 1) (2 3) (4).
         {5, 4, 0, Button::DOWN, 0, 0},  {5, 3, 0, Button::DOWN, 4, 0}, {5, 2, 0, Button::DOWN, 4, 0},
-        {5, 0, 0, Button::UP, 4, 0},    {5, 1, 0, Button::UP, 4, 0},   {5, 4, 0, Button::RIGHT, 4, 0},
+        {5, 0, 0, Button::UP, 4, 0},    {5, 1, 0, Button::UP, 4, 0},
+        // RIGHT on the last entry, alone in its row, goes to the entry before it.
+        {5, 4, 0, Button::RIGHT, 3, 0}, {7, 6, 1, Button::RIGHT, 5, 1}, {1, 0, 0, Button::RIGHT, 0, 0},
         // Six: the last row goes to the first of its column and back.
         {6, 4, 0, Button::DOWN, 0, 0},  {6, 5, 0, Button::DOWN, 1, 0}, {6, 1, 0, Button::UP, 5, 0},
         {6, 0, 0, Button::RIGHT, 1, 0}, {6, 1, 0, Button::LEFT, 0, 0},

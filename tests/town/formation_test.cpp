@@ -203,4 +203,18 @@ TEST_F(PartyFormation, ThePanelsShowThePositionAndTheCandidate)
     lines = Lines(Frame());
     EXPECT_TRUE(HasLine(lines, "18:0 at 190,0"));
     EXPECT_TRUE(HasLine(lines, "lower 56:19 over 212,29-313,33"));
+    EXPECT_TRUE(HasLine(lines, "20:26 centred 200,122")) << "the arrow between the panels";
+
+    // Position 1's member may leave: the entry after the candidates takes it out, with the
+    // arrow between the panels all the same.
+    Frame({Button::CANCEL});
+    gMenuCursors[0] = 1;
+    Frame({Button::CONFIRM});
+    gMenuCursors[1] = 3;   // candidates 1, 3 and 4, then the take-out entry
+    gCursorTimer = 20;
+    gFrameCount = 30;      // no flick
+    lines = Lines(Frame());
+    EXPECT_TRUE(HasLine(lines, "57:83 centred 313,122"));
+    EXPECT_FALSE(HasLine(lines, "18:0 "));
+    EXPECT_TRUE(HasLine(lines, "20:26 centred 200,122 scale 1"));
 }

@@ -92,6 +92,7 @@ TEST_F(Guild, AStoryEventRunsInsteadOfTheMenusKeysAndHidesTheMenu)
     EXPECT_EQ(gTownScene, TownScene::GUILD);
     EXPECT_GT(gEventFrame, eventFrame);
     EXPECT_FALSE(HasLine(Lines(f), "18:0 at 196,0")) << "no receptionist under the event";
+    EXPECT_TRUE(HasLine(Lines(f), "57:150 at ")) << "the mark of a party never changed stays";
 }
 
 TEST_F(Guild, RequestsRenewOnTheBoardOnlyAfterTenBattles)

@@ -115,6 +115,61 @@ TEST_F(Training, BuyingAfterAYesRaisesTheStatAndMarksTheGainOfThisVisit)
     EXPECT_EQ(Points(0, TrainedStat::POWER), 1) << "the point itself stays";
 }
 
+TEST_F(Training, EachStateDrawsTheMemberTheStatsThePriceTheMoneyAndItsWindow)
+{
+    struct Case {
+        const char* what;
+        int state;
+        int money;
+        std::vector<std::string> drawn;
+    };
+    const Case cases[] = {
+        {"choosing", 0, 1200,
+         {"0:0 over 0,0-400,240", "40:0 at -40,0, mirrored", "54:18 at 10,114", "54:18 at 160,114, mirrored",
+          "44:54 centred 300,22", "57:20 at 240,56", "57:21 at 240,76", "57:22 at 240,96", "57:23 at 240,116",
+          "54:22 at 220,74, mirrored", "57:80 at 230,150", "54:3 at 222,170", "53:1 at 272,175",
+          "53:2 at 286,175", "53:0 at 300,175", "53:0 at 314,175", "54:10 centred 352,80",
+          "53:418 at 370,76", "lower 56:19 over 8,29-109,33"}},
+        {"the question", 1, 1200,
+         {"56:20 over 0,0-400,240", "5:30 at 30,80", "57:174 centred 200,106", "57:10 centred 150,134",
+          "57:11 centred 250,134"}},
+        {"not enough money", 2, 300, {"56:18 over 0,0-400,240", "5:10 at 50,90", "57:84 centred 200,120"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Enter({0, 2}, c.money);
+        gTrainingGains[0][TrainedStat::EVASION] = 2;   // bought in this visit
+        gMenuCursors[1] = TrainedStat::EVASION;
+        gMenuStates[0] = c.state;
+        gMenuTimer = 20;
+        gStateTimer = 20;
+        gTownScreenFrame = 20;
+        gFrameCount = 7;
+        const std::vector<std::string> lines = Lines(Frame());
+        for (const std::string& d : c.drawn) EXPECT_TRUE(HasLine(lines, d)) << d;
+    }
+}
+
+TEST_F(Training, TheGainMarkOfTheChosenStatGrowsAndThePriceTurnsRedWithoutTheMoney)
+{
+    Enter({0}, 400);
+    gTrainingGains[0][TrainedStat::POWER] = 1;
+    gTrainingGains[0][TrainedStat::SPEED] = 3;
+    gTownScreenFrame = 4;
+    gFrameCount = 7;
+    const std::vector<std::string> lines = Lines(Frame());
+    EXPECT_TRUE(HasLine(lines, "54:10 centred 352,60 scale 0.4")) << "the chosen stat's mark grows";
+    EXPECT_TRUE(HasLine(lines, "54:10 centred 352,120 scale 1 ")) << "the others' stand whole";
+    EXPECT_TRUE(HasLine(lines, "53:417 at 370,56"));
+    EXPECT_TRUE(HasLine(lines, "53:419 at 370,116"));
+    EXPECT_FALSE(HasLine(lines, "54:10 centred 352,80")) << "nothing bought there";
+    EXPECT_FALSE(HasLine(lines, "54:18 ")) << "no side arrows for a party of one";
+    // The first power point's 500 costs more than the 400 there are: its digits from 416.
+    bool red = false;
+    for (const std::string& l : lines) red = red || (l.rfind("53:421 at ", 0) == 0 && l.find(",151") != std::string::npos);
+    EXPECT_TRUE(red);
+}
+
 TEST_F(Training, QuickTrainingBuysAtOnceAndMoneyExactlyThePriceIsEnough)
 {
     struct Case {
