@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,16 +65,27 @@ const char* NamedPictureFormat(const char* path)
     return nullptr;
 }
 
+// The game names one picture file in many image slots, so a file that is missing or cannot be
+// read would fail the same way again and again: each such fault is logged once a run.
+std::set<std::string> gToldPictureFaults;
+
+void LogPictureFault(const std::string& line)
+{
+    if (gToldPictureFaults.insert(line).second) KitLog("%s", line.c_str());
+}
+
 }  // namespace
 
 void KitGfxStart(int w, int h)
 {
     CanvasResize(gKit.surface, w, h);
+    gToldPictureFaults.clear();
 }
 
 void KitGfxEnd()
 {
     CanvasResize(gKit.surface, 0, 0);
+    gToldPictureFaults.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -138,7 +150,7 @@ int GfxLoadImage(const char* path, int flags)
     // Open once to learn that it exists, as the archive layer answers that question too.
     StreamHandle probe = StreamOpen(path, 0, 1, 0);
     if (probe == 0) {
-        KitLog("画像ファイル %s がありません", AbsolutePicturePath(path).c_str());
+        LogPictureFault("画像ファイル " + AbsolutePicturePath(path) + " がありません");
         return -1;
     }
     StreamClose(probe);
@@ -152,7 +164,7 @@ int GfxLoadImage(const char* path, int flags)
         const char* named = NamedPictureFormat(path);
         if (named && strcmp(named, tried) != 0)
             error = std::string("not a ") + named + " picture; read as " + tried + ": " + error;
-        KitLog("画像ファイル %s を読み込めません: %s", path, error.c_str());
+        LogPictureFault(std::string("画像ファイル ") + path + " を読み込めません: " + error);
         return -1;
     }
     if (gKit.transSet) ApplyColourKey(pixels.get(), gKit.transColour);

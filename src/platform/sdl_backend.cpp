@@ -2,6 +2,8 @@
 // vertical sync, keyboard, game controllers and joysticks with hot-plug, the mouse, and an audio
 // device that pulls from the mixer. The conversions of raw device state live in input_map.
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -28,6 +30,35 @@ double ClampScale(double s)
     if (!std::isfinite(s)) return 1.0;
     return std::clamp(s, kMinWindowScale, kMaxWindowScale);
 }
+
+// Standard error sent to /dev/null while it lives. The sound libraries beneath SDL write their own
+// complaints there while SDL tries them (about nine lines on a machine without a sound device);
+// what matters of them reaches the log once, in SDL's error.
+class QuietStderr {
+public:
+    QuietStderr()
+    {
+        fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null >= 0) {
+            dup2(null, STDERR_FILENO);
+            close(null);
+        }
+    }
+    ~QuietStderr()
+    {
+        fflush(stderr);
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
 
 struct SdlPad {
     SDL_GameController* controller = nullptr;
@@ -244,25 +275,32 @@ public:
     {
         pull_ = fn;
         if (audio_ || !started_) return;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            KitLog("no sound device: %s", SDL_GetError());
-            return;
-        }
-        audioUp_ = true;
-        SDL_AudioSpec want{};
-        want.freq = kAudioRate;
-        want.format = AUDIO_S16SYS;
-        want.channels = 2;
-        want.samples = kAudioBufferFrames;
-        want.callback = &SdlBackend::AudioCallback;
-        want.userdata = this;
+        std::string failure;
         SDL_AudioSpec have{};
-        // Only the rate may differ from what we ask; SDL converts anything else for us.
-        audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        {
+            QuietStderr quiet;
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+                failure = SDL_GetError();
+            } else {
+                audioUp_ = true;
+                SDL_AudioSpec want{};
+                want.freq = kAudioRate;
+                want.format = AUDIO_S16SYS;
+                want.channels = 2;
+                want.samples = kAudioBufferFrames;
+                want.callback = &SdlBackend::AudioCallback;
+                want.userdata = this;
+                // Only the rate may differ from what we ask; SDL converts anything else for us.
+                audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+                if (!audio_) {
+                    failure = SDL_GetError();
+                    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+                    audioUp_ = false;
+                }
+            }
+        }
         if (!audio_) {
-            KitLog("cannot open the sound device: %s", SDL_GetError());
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            audioUp_ = false;
+            KitLog("no sound device (%s); the game plays on without sound", failure.c_str());
             return;
         }
         audioRate_ = have.freq;

@@ -51,7 +51,7 @@ std::string FlipCase(std::string s)
     return s;
 }
 
-std::vector<uint8_t> Bytes(const std::string& s)
+std::vector<uint8_t> FormatBytes(const std::string& s)
 {
     return std::vector<uint8_t>(s.begin(), s.end());
 }
@@ -67,9 +67,9 @@ ArcWriterNode SampleTree(bool compress, std::vector<SampleFile>* files)
 {
     files->clear();
     files->push_back({"Color.tga", ArcWriterSampleData(90000, 3)});
-    files->push_back({"ABCD", Bytes("four")});
+    files->push_back({"ABCD", FormatBytes("four")});
     files->push_back({"empty.dat", {}});
-    files->push_back({"\x83\x5C" "data.bin", Bytes("two-byte name")});
+    files->push_back({"\x83\x5C" "data.bin", FormatBytes("two-byte name")});
     files->push_back({"img/Title.tga", ArcWriterSampleData(5000, 4)});
     files->push_back({"img/sub/deep.bin", ArcWriterSampleData(3000, 5)});
     auto file = [&](size_t i, const std::string& name) {
@@ -144,7 +144,7 @@ TEST(ArchiveFormat, HandMadeVersionOneArchiveOpens)
     EXPECT_EQ(entry.storedSize, kArcStoredUncompressed);
     std::vector<uint8_t> content;
     ASSERT_EQ(ArcLoadMember(&state, &entry, &content), 0) << gArcError;
-    EXPECT_EQ(content, Bytes("hello"));
+    EXPECT_EQ(content, FormatBytes("hello"));
     char name[16];
     ASSERT_EQ(ArcGetName(&state, entry.nameOffset, 0, name, sizeof name), 0);
     EXPECT_STREQ(name, "Hi.txt");
@@ -161,7 +161,7 @@ TEST(ArchiveFormat, HandMadeVersionOneArchiveOpens)
     for (uint8_t& b : bytes) b ^= 0xC3;
     ASSERT_EQ(OpenBytes(&state, bytes, "abcd"), 0) << gArcError;
     ASSERT_EQ(LoadPath(&state, "HI.TXT", &content), 0);
-    EXPECT_EQ(content, Bytes("hello"));
+    EXPECT_EQ(content, FormatBytes("hello"));
     ArcCloseArchive(&state);
 }
 
@@ -262,7 +262,7 @@ TEST(ArchiveFormat, MemberPhaseFollowsTheVersion)
             ASSERT_EQ(OpenBytes(&state, *bytes, "phase"), 0) << gArcError;
             std::vector<uint8_t> content;
             ASSERT_EQ(LoadPath(&state, "A", &content), 0);
-            EXPECT_EQ(content, Bytes("same bytes"));
+            EXPECT_EQ(content, FormatBytes("same bytes"));
             ArcCloseArchive(&state);
         }
     }

@@ -24,7 +24,7 @@ std::vector<uint8_t> Block(uint32_t size, uint8_t esc, const std::vector<uint8_t
 }
 
 // Decodes into a buffer of exactly the stated size (so an overrun shows under the sanitizers).
-bool Decode(const std::vector<uint8_t>& block, std::vector<uint8_t>* out)
+bool LzDecode(const std::vector<uint8_t>& block, std::vector<uint8_t>* out)
 {
     int64_t size = ArcDecompress(block.data(), block.size(), nullptr, 0);
     if (size < 0) return false;
@@ -32,7 +32,7 @@ bool Decode(const std::vector<uint8_t>& block, std::vector<uint8_t>* out)
     return ArcDecompress(block.data(), block.size(), out->data(), out->size()) == size;
 }
 
-std::vector<uint8_t> Bytes(const std::string& s)
+std::vector<uint8_t> LzBytes(const std::string& s)
 {
     return std::vector<uint8_t>(s.begin(), s.end());
 }
@@ -53,21 +53,21 @@ TEST(ArchiveLz, HandWrittenBlocksDecode)
         std::vector<uint8_t> expected;
     } cases[] = {
         // "A", then distance 1, length 10: code 0x30 is above the escape, so written as 0x31.
-        {"distance-1 run", Block(11, 0x10, {'A', 0x10, 0x31, 0x00}), Bytes("AAAAAAAAAAA")},
-        {"escaped escape", Block(3, 'A', {'x', 'A', 'A', 'y'}), Bytes("xAy")},
+        {"distance-1 run", Block(11, 0x10, {'A', 0x10, 0x31, 0x00}), LzBytes("AAAAAAAAAAA")},
+        {"escaped escape", Block(3, 'A', {'x', 'A', 'A', 'y'}), LzBytes("xAy")},
         // Code 8: length 5, distance 3, overlapping what it writes; below the escape 0xF0 it is
         // written as is, above the escape 0x00 as 9.
         {"code below the escape", Block(8, 0xF0, {'a', 'b', 'c', 0xF0, 0x08, 0x02}),
-         Bytes("abcabcab")},
+         LzBytes("abcabcab")},
         {"code above the escape", Block(8, 0x00, {'a', 'b', 'c', 0x00, 0x09, 0x02}),
-         Bytes("abcabcab")},
+         LzBytes("abcabcab")},
         {"escape as data after a match", Block(6, 0x10, {'A', 0x10, 0x00, 0x00, 0x10, 0x10}),
          {'A', 'A', 'A', 'A', 'A', 0x10}},
         {"empty block", Block(0, 0x00, {}), {}},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> out;
-        ASSERT_TRUE(Decode(c.block, &out)) << c.what << ": " << gArcError;
+        ASSERT_TRUE(LzDecode(c.block, &out)) << c.what << ": " << gArcError;
         EXPECT_EQ(out, c.expected) << c.what;
     }
 }
@@ -78,11 +78,11 @@ TEST(ArchiveLz, TwoAndThreeByteDistancesAndTheLongestLength)
     // "WXYZ", 300 x "q" (a distance-1 match of length 299: 295 = 7 + 9 * 32, code 60 with extra
     // byte 9), then "WXYZ" again from distance 304 (two distance bytes, code 1).
     std::vector<uint8_t> codes = {'W', 'X', 'Y', 'Z', 'q', esc, 60, 9, 0x00, esc, 1, 0x2F, 0x01};
-    std::vector<uint8_t> expected = Bytes("WXYZ");
+    std::vector<uint8_t> expected = LzBytes("WXYZ");
     expected.insert(expected.end(), 300, 'q');
     expected.insert(expected.end(), {'W', 'X', 'Y', 'Z'});
     std::vector<uint8_t> out;
-    ASSERT_TRUE(Decode(Block((uint32_t)expected.size(), esc, codes), &out)) << gArcError;
+    ASSERT_TRUE(LzDecode(Block((uint32_t)expected.size(), esc, codes), &out)) << gArcError;
     EXPECT_EQ(out, expected);
 
     // "WXYZ", 1 + 9 x 8195 x "q", then "WXYZ" from distance 73760 (0x012020: three distance
@@ -90,11 +90,11 @@ TEST(ArchiveLz, TwoAndThreeByteDistancesAndTheLongestLength)
     codes = {'W', 'X', 'Y', 'Z', 'q'};
     for (int i = 0; i < 9; i++) AppendLongRun(&codes, esc);
     codes.insert(codes.end(), {esc, 2, 0x1F, 0x20, 0x01});
-    expected = Bytes("WXYZ");
+    expected = LzBytes("WXYZ");
     expected.insert(expected.end(), 1 + 9 * 8195, 'q');
     expected.insert(expected.end(), {'W', 'X', 'Y', 'Z'});
     ASSERT_EQ(expected.size(), 73764u);
-    ASSERT_TRUE(Decode(Block((uint32_t)expected.size(), esc, codes), &out)) << gArcError;
+    ASSERT_TRUE(LzDecode(Block((uint32_t)expected.size(), esc, codes), &out)) << gArcError;
     EXPECT_EQ(out, expected);
 }
 
@@ -118,7 +118,7 @@ TEST(ArchiveLz, InvalidBlocksFailCleanly)
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> out;
-        EXPECT_FALSE(Decode(c.block, &out)) << c.what;
+        EXPECT_FALSE(LzDecode(c.block, &out)) << c.what;
     }
 
     std::vector<uint8_t> good = Block(11, 0x10, {'A', 0x10, 0x31, 0x00});
@@ -147,7 +147,7 @@ TEST(ArchiveLz, EveryTruncationFails)
         head[4] = (uint8_t)cut;
         head[5] = (uint8_t)(cut >> 8);
         std::vector<uint8_t> out;
-        ASSERT_FALSE(Decode(head, &out)) << "cut at " << cut;
+        ASSERT_FALSE(LzDecode(head, &out)) << "cut at " << cut;
         // Cut inside a code or between codes; never refused for another reason.
         const std::string why = gArcError;
         EXPECT_TRUE(why == "compressed block ends inside a code" ||
@@ -172,7 +172,7 @@ TEST(ArchiveLz, WriterBlocksRoundTrip)
     } cases[] = {
         {"empty", {}},
         {"one byte", {0x42}},
-        {"short", Bytes("abc")},
+        {"short", LzBytes("abc")},
         {"run", std::vector<uint8_t>(100000, 7)},
         {"random", random(5000)},
         {"mixed", mixed},
@@ -185,7 +185,7 @@ TEST(ArchiveLz, WriterBlocksRoundTrip)
                 ASSERT_EQ(block[8], escape);
             }
             std::vector<uint8_t> out;
-            ASSERT_TRUE(Decode(block, &out)) << c.what << " escape " << escape << ": " << gArcError;
+            ASSERT_TRUE(LzDecode(block, &out)) << c.what << " escape " << escape << ": " << gArcError;
             ASSERT_EQ(out, c.data) << c.what << " escape " << escape;
         }
     }

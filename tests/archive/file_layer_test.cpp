@@ -19,7 +19,7 @@
 
 namespace {
 
-bool SameTable(const StreamFunctionTable& a, const StreamFunctionTable& b)
+bool SameFileTable(const StreamFunctionTable& a, const StreamFunctionTable& b)
 {
     return memcmp(&a, &b, sizeof a) == 0;
 }
@@ -49,7 +49,7 @@ struct ArchiveKit : ::testing::Test {
 
 TEST_F(ArchiveKit, TheKitsStartAndEndRunTheLayerAndInstallTheArchiveSet)
 {
-    EXPECT_TRUE(SameTable(gStreamFunctions, gArchiveStreamFunctions)) << "from the settings on";
+    EXPECT_TRUE(SameFileTable(gStreamFunctions, gArchiveStreamFunctions)) << "from the settings on";
     EXPECT_EQ(GetStreamFunctions(), &gStreamFunctions);
     ASSERT_EQ(kit.Start(), 0);
     EXPECT_EQ(ArcInitLayer(), -1) << "started by the kit";
@@ -59,9 +59,9 @@ TEST_F(ArchiveKit, TheKitsStartAndEndRunTheLayerAndInstallTheArchiveSet)
     StreamFunctionTable custom = *GetPlainStreamFunctions();
     custom.findClose = nullptr;
     SelectStreamFunctions(&custom);
-    EXPECT_TRUE(SameTable(gStreamFunctions, custom));
+    EXPECT_TRUE(SameFileTable(gStreamFunctions, custom));
     SelectStreamFunctions(nullptr);
-    EXPECT_TRUE(SameTable(gStreamFunctions, gArchiveStreamFunctions));
+    EXPECT_TRUE(SameFileTable(gStreamFunctions, gArchiveStreamFunctions));
 
     // File handles hold streams or buffers until the kit ends.
     WriteArchive("img.qar", ArcWriterDir("", {ArcWriterFile("a.tga", "member")}));

@@ -10,21 +10,6 @@
 #include "shell/shell.h"
 #include "support/battle_kit.h"
 
-// The image slot the game keeps image `id` in.
-inline int SlotOf(int id)
-{
-    ResolveImageSlot(&id);
-    return id;
-}
-
-// A Describe line from a printf form.
-template <class... Values> std::string Line(const char* form, Values... values)
-{
-    char text[200];
-    snprintf(text, sizeof text, form, values...);
-    return text;
-}
-
 class BattleDrawFixture : public BattleFixture {
 protected:
     void SetUp() override

@@ -26,10 +26,10 @@
 namespace {
 
 constexpr int kDefaultBattles = 20;
-constexpr int kFrameLimit = 100000;   // almost half an hour of play for one battle
+constexpr int kSoakFrameLimit = 100000;   // almost half an hour of play for one battle
 constexpr int kStallLimit = 3000;    // frames without a new phase or a new acting combatant
 constexpr int kEnemyPicture = 29;    // the floor's monsters
-constexpr int kBossPicture = 72;     // a floor's guardian, in the same slot
+constexpr int kSoakBossPicture = 72;     // a floor's guardian, in the same slot
 
 int EnvNumber(const char* name, int fallback)
 {
@@ -87,7 +87,7 @@ protected:
                     : kind < 9 || IsLastFloor() == 0 ? BattleKind::BOSS
                                                      : BattleKind::SPECIAL;
         if (gDungeonEvent == DungeonEvent::BOSS)
-            LoadImage(kBossPicture, 4 * gDungeonNo + gFloorNo, 0);
+            LoadImage(kSoakBossPicture, 4 * gDungeonNo + gFloorNo, 0);
         else
             LoadImage(kEnemyPicture, 8 * gDungeonNo + gFloorNo, 0);
         gMode = GameMode::DUNGEON;
@@ -197,7 +197,7 @@ TEST_F(RandomBattleSoak, RandomBattlesEndAndKeepTheirValuesInRange)
         int frames = 0;
         bool wasWon = false, wasEscaped = false;
         int lastPhase = -1, lastActing = -2, still = 0;
-        while (!BattleOver() && frames < kFrameLimit && still < kStallLimit) {
+        while (!BattleOver() && frames < kSoakFrameLimit && still < kStallLimit) {
             PressSomething(pick);
             RunBattleFrame();
             ++frames;
@@ -212,7 +212,7 @@ TEST_F(RandomBattleSoak, RandomBattlesEndAndKeepTheirValuesInRange)
         }
         ASSERT_EQ(broken, "") << "after frame " << frames;
         ASSERT_LT(still, kStallLimit) << "stuck for " << still << " frames: " << Standing();
-        ASSERT_TRUE(BattleOver()) << "no end within " << kFrameLimit << " frames: " << Standing();
+        ASSERT_TRUE(BattleOver()) << "no end within " << kSoakFrameLimit << " frames: " << Standing();
         EXPECT_EQ(gGuardReleases, 0) << "a wait ended by the battle's guard, which left: " << guarded;
         won += wasWon;
         escaped += wasEscaped;

@@ -17,13 +17,6 @@
 
 namespace {
 
-std::string Line(const char* form, int a, int b = 0, int c = 0, int d = 0)
-{
-    char text[200];
-    snprintf(text, sizeof text, form, a, b, c, d);
-    return text;
-}
-
 class BattleResults : public BattleDrawFixture {
 protected:
     void SetUp() override

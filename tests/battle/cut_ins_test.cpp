@@ -14,12 +14,6 @@
 
 namespace {
 
-int SlotOf(int id)
-{
-    ResolveImageSlot(&id);
-    return id;
-}
-
 class CutIns : public BattleFixture {
 protected:
     void SetUp() override

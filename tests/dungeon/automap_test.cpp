@@ -14,13 +14,6 @@
 
 namespace {
 
-std::string Line(const char* form, int a, int b, int c, int d, int e = 0)
-{
-    char text[120];
-    snprintf(text, sizeof text, form, a, b, c, d, e);
-    return text;
-}
-
 class AutoMap : public DungeonHost {
 protected:
     // The draws of the map's colour cells (image 23) and of the player's symbol (image 56).

@@ -19,8 +19,8 @@
 namespace {
 
 constexpr int kSheet = 21;
-constexpr uint32_t kBlack = 0;
-constexpr double kSinglePi = 3.1415927410125732;
+constexpr uint32_t kFloorBlack = 0;
+constexpr double kFloorSinglePi = 3.1415927410125732;
 
 // A piece expected on screen: a frame over (x1, y1)-(x2, y2) relative to the cell's top-left;
 // x2 = 0 means the frame's own size from (x1, y1).
@@ -95,7 +95,7 @@ protected:
                 for (const Piece& p : placed)
                     if (x >= cx + p.x1 && x < cx + p.x2 && y >= cy + p.y1 && y < cy + p.y2) top = &p;
                 const uint32_t got = Pixel(x, y);
-                const bool ok = top == nullptr ? got == kBlack : Colours(sheet, top->frame).count(got) == 1;
+                const bool ok = top == nullptr ? got == kFloorBlack : Colours(sheet, top->frame).count(got) == 1;
                 if (!ok && ++wrong <= 3)
                     ADD_FAILURE() << what << ": pixel (" << x - cx << ", " << y - cy << ") is " << std::hex << got
                                   << (top ? ", not of frame " + std::to_string(top->frame) : ", not black");
@@ -233,9 +233,9 @@ TEST_F(FloorDraw, Dungeon2sUpperLayerAndTheVignette)
             EXPECT_EQ(std::vector<int>(k.clip, k.clip + 4), (std::vector<int>{0, 0, 400, 240}));
         }
     EXPECT_EQ(corners, (std::vector<std::vector<double>>{{72, 72, 3.0, 0.0, 1, 0},
-                                                         {72, 168, 3.0, 1.5 * kSinglePi, 1, 0},
-                                                         {328, 72, 3.0, 0.5 * kSinglePi, 1, 0},
-                                                         {328, 168, 3.0, kSinglePi, 1, 0}}));
+                                                         {72, 168, 3.0, 1.5 * kFloorSinglePi, 1, 0},
+                                                         {328, 72, 3.0, 0.5 * kFloorSinglePi, 1, 0},
+                                                         {328, 168, 3.0, kFloorSinglePi, 1, 0}}));
     for (auto [x, y] : {std::pair{2, 2}, {397, 2}, {2, 237}, {397, 237}})
         EXPECT_EQ(Colours(ui, 6).count(Pixel(x, y)), 1u) << x << ", " << y;
 

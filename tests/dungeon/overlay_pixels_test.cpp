@@ -21,7 +21,7 @@ uint32_t Cell(int n)
 }
 
 // Colours of a JPEG picture come back within a few steps of what was painted.
-bool Near(uint32_t a, uint32_t b)
+bool NearColour(uint32_t a, uint32_t b)
 {
     for (int shift : {16, 8, 0})
         if (std::abs(int(a >> shift & 255) - int(b >> shift & 255)) > 6) return false;
@@ -205,14 +205,14 @@ TEST_F(OverlayPixels, TheFullMapReplacesTheFieldView)
     // The dungeon's map picture behind, the floor's plate at the top right (both JPEG).
     const uint32_t map = RectOf("img/00/MapView00.jpg", 0).fill & 0xFFFFFF;
     const uint32_t plate = RectOf("img/00/MapViewFloor00_00.jpg", 0).fill & 0xFFFFFF;
-    EXPECT_TRUE(Near(Pixel(300, 230), map));
-    EXPECT_TRUE(Near(Pixel(396, 28), plate));
-    EXPECT_FALSE(Near(Pixel(366, 28), plate));
+    EXPECT_TRUE(NearColour(Pixel(300, 230), map));
+    EXPECT_TRUE(NearColour(Pixel(396, 28), plate));
+    EXPECT_FALSE(NearColour(Pixel(366, 28), plate));
     // Closed again: the field view and the mini-map are back.
     PressKey(ButtonKey(Button::CANCEL));
     EXPECT_EQ(gMapViewOpen, 0);
     Show();
     EXPECT_EQ(Pixel(1, 1), Cell(0));
     EXPECT_EQ(Pixel(24, 43), Cell(1));
-    EXPECT_FALSE(Near(Pixel(300, 230), map));
+    EXPECT_FALSE(NearColour(Pixel(300, 230), map));
 }

@@ -14,12 +14,6 @@
 
 namespace {
 
-int SlotOf(int id)
-{
-    ResolveImageSlot(&id);
-    return id;
-}
-
 class Overlays : public DungeonHost {
 protected:
     void SetUp() override
@@ -48,13 +42,6 @@ std::vector<int> Effects(const std::vector<KitCall>& calls)
         if (c.op == "SndPlay" && c.handle >= kDungeonFakeEffects && c.handle < kDungeonFakeEffects + kSeEffects)
             played.push_back(c.handle - kDungeonFakeEffects);
     return played;
-}
-
-std::string Line(const char* form, int a, int b = 0, int c = 0, int d = 0, int e = 0, int f = 0)
-{
-    char text[200];
-    snprintf(text, sizeof text, form, a, b, c, d, e, f);
-    return text;
 }
 
 }  // namespace

@@ -17,8 +17,8 @@
 
 namespace {
 
-const std::string kUi = "img/UI00.tga";
-const std::string kNumbers = "img/Number.tga";
+const std::string kMenuUi = "img/UI00.tga";
+const std::string kMenuNumbers = "img/Number.tga";
 const std::string kTextPlain = "img/00/TextNotAlpha.tga";
 const std::string kCommonText = "img/00/TextCommon.tga";
 
@@ -100,7 +100,7 @@ TEST_F(DungeonMenuJourney, TheMenuHealsChangesAnOptionAndQuitsToTheTitleWithoutS
     EXPECT_EQ(slot.options[GameOption::MINIMAP], minimap + 1) << "kept in memory";
     EXPECT_EQ(ReadFile("SaveData/SaveData00.dat"), file) << "quitting saves nothing";
 
-    const uint32_t hand = StandInFrameFill(kUi, 22);
+    const uint32_t hand = StandInFrameFill(kMenuUi, 22);
     // The top page: the hand beside row 0, the rows' texts.
     std::vector<uint32_t> shot = Shot(60);
     EXPECT_TRUE(Any(shot, 100, 56, 124, 72, hand));
@@ -109,16 +109,16 @@ TEST_F(DungeonMenuJourney, TheMenuHealsChangesAnOptionAndQuitsToTheTitleWithoutS
     // The item list, its cursor on item 4, whose two uses show as the digit 2.
     shot = Shot(110);
     EXPECT_TRUE(Any(shot, 100, 108, 124, 124, hand));
-    EXPECT_TRUE(Any(shot, 278, 111, 288, 123, StandInFrameFill(kNumbers, 402)));
+    EXPECT_TRUE(Any(shot, 278, 111, 288, 123, StandInFrameFill(kMenuNumbers, 402)));
     // The member page after the heal: one use left, the hand pointing down at the leader.
     shot = Shot(150);
     EXPECT_TRUE(Any(shot, 190, 90, 215, 125, hand));
-    EXPECT_TRUE(Any(shot, 200, 40, 260, 60, StandInFrameFill(kNumbers, 401)));
+    EXPECT_TRUE(Any(shot, 200, 40, 260, 60, StandInFrameFill(kMenuNumbers, 401)));
     // The option list: the hand on the mini-map's row, the arrows around its new value.
     shot = Shot(260);
     const int w = Wiggle3At(260, base_);
     EXPECT_TRUE(Any(shot, 15 + w, 132, 25 + w, 148, hand));
-    const uint32_t arrow = StandInFrameFill(kUi, 21);
+    const uint32_t arrow = StandInFrameFill(kMenuUi, 21);
     EXPECT_TRUE(Any(shot, 149 + 64 * (minimap + 1) - 40, 135, 149 + 64 * (minimap + 1) - 20, 148, arrow));
     // The material hints: material 0 known with its stock label, the hand on material 1.
     shot = Shot(310);

@@ -25,9 +25,6 @@
 
 namespace {
 
-constexpr int kExpArray = 1, kItemCountArray = 2, kEnemyKillsArray = 13, kFloorClearedArray = 15,
-              kFloorReachedArray = 17, kEventSeenArray = 18;
-constexpr size_t kInUse = 4, kCleared = 28;
 constexpr int kJumpItem = 1;
 constexpr int kStrengthAccessories[2] = {14, 13};   // blows x1.5 and x1.25
 constexpr int kTopExp = 20000000;                   // the experience of level 200
@@ -64,7 +61,7 @@ protected:
         ASSERT_EQ(RunProgram({"RAVELKEEP_HEADLESS=1", "RAVELKEEP_FRAMES=10"}), 0);   // the save files
         std::string slot = ReadFile("SaveData/SaveData00.dat");
         ASSERT_EQ(slot.size(), kSlotFileSize);
-        PutInt(slot, kInUse, 1);
+        PutInt(slot, kSlotInUse, 1);
         for (int ch = 0; ch < 3; ++ch) {
             PutInt(slot, SlotArray(kPartyArray, ch), ch);
             PutInt(slot, SlotArray(kExpArray, ch), kTopExp);
@@ -153,7 +150,7 @@ TEST_F(GuardianJourney, TheGuardianOfDungeonThreeFromItsEntranceToTheVictoryAndT
     ASSERT_EQ(saved.size(), kSlotFileSize);
     EXPECT_EQ(GetInt(saved, SlotArray(kFloorClearedArray, 8 * 3 + 3)), 1);
     EXPECT_EQ(GetInt(saved, SlotArray(kEnemyKillsArray, 115)), 1);
-    EXPECT_EQ(GetInt(saved, kCleared), 0);
+    EXPECT_EQ(GetInt(saved, kSlotCleared), 0);
 }
 
 TEST_F(GuardianJourney, TheLastGuardianThroughItsChangeToTheEndingAndTheSavedClear)
@@ -200,7 +197,7 @@ TEST_F(GuardianJourney, TheLastGuardianThroughItsChangeToTheEndingAndTheSavedCle
     // The ending saved the game as cleared, with both forms defeated once.
     const std::string saved = Saved();
     ASSERT_EQ(saved.size(), kSlotFileSize);
-    EXPECT_EQ(GetInt(saved, kCleared), 1);
+    EXPECT_EQ(GetInt(saved, kSlotCleared), 1);
     EXPECT_EQ(GetInt(saved, SlotArray(kEnemyKillsArray, 121)), 1);
     EXPECT_EQ(GetInt(saved, SlotArray(kEnemyKillsArray, 122)), 1);
 }

@@ -22,13 +22,6 @@ using Shot = ProgramShot;
 const std::string kUi = "img/UI00.tga";
 const std::string kAccessoryNames = "img/00/AccName.tga";
 
-constexpr size_t kMoney = 0;
-constexpr size_t kInUse = 4;
-constexpr int kExpArray = 1;
-constexpr int kStockArray = 4;
-constexpr int kEventSeenArray = 18;
-constexpr int kClassChangesArray = 10;
-constexpr int kTrainingArray = 12;
 
 // Frame `frame` of a picture drawn with its top-left corner at (x, y): its fill half way across
 // and three quarters down (clear of the number in its corner).
@@ -57,8 +50,8 @@ TEST(PartyJourney, TrainEquipInTownChangeClassAndEquipFromTheDungeonMenu)
     // 10, two of accessory 15 and one of 21, the first entry's story already seen.
     std::string slot = dir.Read("SaveData/SaveData00.dat");
     ASSERT_EQ(slot.size(), kSlotFileSize);
-    PutInt(slot, kInUse, 1);
-    PutInt(slot, kMoney, 5000);
+    PutInt(slot, kSlotInUse, 1);
+    PutInt(slot, kSlotMoney, 5000);
     PutInt(slot, SlotArray(kPartyArray, 0), 0);
     PutInt(slot, SlotArray(kPartyArray, 1), 2);
     PutInt(slot, SlotArray(kExpArray, 0), 200000);
@@ -124,7 +117,7 @@ TEST(PartyJourney, TrainEquipInTownChangeClassAndEquipFromTheDungeonMenu)
     const std::string saved = dir.Read("SaveData/SaveData00.dat");
     ASSERT_EQ(saved.size(), kSlotFileSize);
     EXPECT_EQ(GetInt(saved, SlotArray(kTrainingArray, 0)), 1) << "one power point";
-    EXPECT_EQ(GetInt(saved, kMoney), 4500);
+    EXPECT_EQ(GetInt(saved, kSlotMoney), 4500);
     EXPECT_EQ(GetInt(saved, SlotArray(kAccessorySlotsArray, 0)), 15);
     EXPECT_EQ(GetInt(saved, SlotArray(kStockArray, 15)), 1);
     EXPECT_EQ(GetInt(saved, SlotArray(kClassChangesArray, 0)), 1);

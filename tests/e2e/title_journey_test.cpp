@@ -23,8 +23,8 @@
 
 namespace {
 
-const std::string kUi = "img/UI00.tga";
-const std::string kWindow = "img/Window.tga";
+const std::string kTitleUi = "img/UI00.tga";
+const std::string kTitleWindow = "img/Window.tga";
 const std::string kSlotList = "img/DataSelect.tga";
 const std::string kTile = "img/TitleCommon.tga";
 const std::string kTextCommon = "img/00/TextCommon.tga";
@@ -66,8 +66,8 @@ void ExpectTitleList(const Shot& shot, int row)
     for (int r = 0; r < 2; ++r) EXPECT_EQ(shot.At(350, 40 + 20 * r) != tile, r == row) << "row " << r;
     const int x = 24 + shot.Wiggle3();
     const int y = 31 + 20 * row;
-    EXPECT_TRUE(shot.Any(x, y, x + 20, y + 16, StandInFrameFill(kUi, 22))) << "the hand";
-    EXPECT_EQ(shot.At(200, 221), StandInFrameFill(kWindow, 26)) << "the band's top edge";
+    EXPECT_TRUE(shot.Any(x, y, x + 20, y + 16, StandInFrameFill(kTitleUi, 22))) << "the hand";
+    EXPECT_EQ(shot.At(200, 221), StandInFrameFill(kTitleWindow, 26)) << "the band's top edge";
 }
 
 // The slot list with the cursor's slot on screen row `row`: its panel stands out to the left,
@@ -85,7 +85,7 @@ void ExpectSlotList(const Shot& shot, int row)
         }
     }
     const int y = 24 + 64 * row + 3;
-    EXPECT_TRUE(shot.Any(5 + shot.Wiggle3(), y, 25 + shot.Wiggle3(), y + 16, StandInFrameFill(kUi, 22)));
+    EXPECT_TRUE(shot.Any(5 + shot.Wiggle3(), y, 25 + shot.Wiggle3(), y + 16, StandInFrameFill(kTitleUi, 22)));
 }
 
 // The hub with its cursor on the guild: an icon not chosen at its place, the name band, the
@@ -99,7 +99,7 @@ void ExpectHub(const Shot& shot)
     EXPECT_EQ(shot.At(10, 120), StandInFrameFill("img/Chara00.tga", 0)) << "the leader's portrait";
 }
 
-std::string SlotFile(int slot)
+std::string SaveFileOf(int slot)
 {
     return "SaveData/SaveData0" + std::to_string(slot) + ".dat";
 }
@@ -159,7 +159,7 @@ TEST(TitleJourney, ANewGameInSlot3GoesThroughTheFirstDungeonToTheHubAndContinues
     ExpectCentredFrame(question, 150, 134, kTextCommon, 10, false);   // the arrows about "yes"
     ExpectCentredFrame(question, 250, 134, kTextCommon, 11);
 
-    const std::string first = dir.Read(SlotFile(3));
+    const std::string first = dir.Read(SaveFileOf(3));
     ASSERT_EQ(first.size(), kSlotFileSize);
     EXPECT_EQ(GetInt(first, 4), 1);                              // in use
     EXPECT_EQ(GetInt(first, SlotArray(kPartyArray, 0)), 0);
@@ -171,7 +171,7 @@ TEST(TitleJourney, ANewGameInSlot3GoesThroughTheFirstDungeonToTheHubAndContinues
     EXPECT_GE(GetInt(first, SlotRequest(3, 1)), 1);              // the requests made
     EXPECT_GT(GetInt(first, 8), 0);                              // time played
     EXPECT_EQ(GetInt(dir.Read("SaveData/CommonData.dat"), 0), 3);   // the slot played last
-    EXPECT_EQ(GetInt(dir.Read(SlotFile(0)), 4), 0);
+    EXPECT_EQ(GetInt(dir.Read(SaveFileOf(0)), 4), 0);
 
     ASSERT_EQ(RunProgram({"RAVELKEEP_HEADLESS=1", "RAVELKEEP_FRAMES=200", "RAVELKEEP_INPUT=continue.keys",
                           "RAVELKEEP_SHOTS=shots2:105,115,130"}),
@@ -181,7 +181,7 @@ TEST(TitleJourney, ANewGameInSlot3GoesThroughTheFirstDungeonToTheHubAndContinues
     ExpectHub(Shot(dir.path() + "/shots2", 130));           // a continued game is in the hub
 
     // Saved again from the hub: the same game, only played a little longer.
-    const std::string second = dir.Read(SlotFile(3));
+    const std::string second = dir.Read(SaveFileOf(3));
     ASSERT_EQ(second.size(), kSlotFileSize);
     EXPECT_GT(GetInt(second, 8), GetInt(first, 8));
     std::string a = first, b = second;
@@ -220,7 +220,7 @@ TEST_F(TitleJourneyInProcess, TheNewGameScriptGoesThroughTheIntroductionAndTheFi
     runTo(310);
     EXPECT_EQ(gEventId, -1);   // skipped
     EXPECT_EQ(gIntroTimer, 0);
-    EXPECT_EQ(GetInt(ReadFile(SlotFile(3)), 4), 0) << "nothing saved yet";
+    EXPECT_EQ(GetInt(ReadFile(SaveFileOf(3)), 4), 0) << "nothing saved yet";
     runTo(311);
     EXPECT_EQ(gIntroTimer, 1) << "the darkening begins";
     runTo(399);
@@ -238,7 +238,7 @@ TEST_F(TitleJourneyInProcess, TheNewGameScriptGoesThroughTheIntroductionAndTheFi
     EXPECT_EQ(gFloorNo, 0);
     EXPECT_EQ(gEventId, StoryEvent::FIRST_ENTRY);
     EXPECT_EQ(gCurrentBgm, 8);
-    EXPECT_EQ(GetInt(ReadFile(SlotFile(3)), 4), 1) << "saved on entering";
+    EXPECT_EQ(GetInt(ReadFile(SaveFileOf(3)), 4), 1) << "saved on entering";
     EXPECT_EQ(gSaveNoticeActive, 1);
 
     runTo(1020);
@@ -276,8 +276,8 @@ TEST_F(TitleJourneyInProcess, TheNewGameScriptGoesThroughTheIntroductionAndTheFi
     EXPECT_EQ(gMenuStates[0], 0);
     EXPECT_EQ(gMode, GameMode::TOWN);
 
-    const std::string left = ReadFile(SlotFile(3));
+    const std::string left = ReadFile(SaveFileOf(3));
     runTo(1501);
     EXPECT_EQ(gSaveNoticeActive, 1);
-    EXPECT_NE(ReadFile(SlotFile(3)), left) << "saved again, a little later";
+    EXPECT_NE(ReadFile(SaveFileOf(3)), left) << "saved again, a little later";
 }

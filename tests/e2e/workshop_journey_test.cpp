@@ -19,10 +19,10 @@ constexpr int kEnemyKills = 13;
 
 const std::string kTexts = "img/00/TextNotAlpha.tga";
 const std::string kCityText = "img/00/CityText.tga";
-const std::string kUi = "img/UI00.tga";
+const std::string kWorkshopUi = "img/UI00.tga";
 
 // A frame whose top-left corner is at (x, y): its fill three quarters of the way in.
-void ExpectFrameAt(const ProgramShot& shot, int x, int y, const std::string& path, int frame)
+void ExpectWorkshopFrameAt(const ProgramShot& shot, int x, int y, const std::string& path, int frame)
 {
     const StandInFrame f = StandInPaintedFrame(path, frame);
     EXPECT_EQ(shot.At(x + f.w * 3 / 4, y + f.h * 3 / 4), f.fill) << path << " frame " << frame << " at " << x
@@ -33,7 +33,7 @@ void ExpectFrameAt(const ProgramShot& shot, int x, int y, const std::string& pat
 void ExpectFrameCentred(const ProgramShot& shot, int cx, int cy, const std::string& path, int frame)
 {
     const StandInFrame f = StandInPaintedFrame(path, frame);
-    ExpectFrameAt(shot, cx - f.w / 2, cy - f.h / 2, path, frame);
+    ExpectWorkshopFrameAt(shot, cx - f.w / 2, cy - f.h / 2, path, frame);
 }
 
 class WorkshopJourney : public GameFixture {};
@@ -71,7 +71,7 @@ TEST_F(WorkshopJourney, CraftsAnAccessorySynthesisesAMaterialAndShowsAnEnemyAsle
     const std::string shots = Folder() + "/shots";
 
     // The workshop's menu: its name on the band.
-    ExpectFrameAt(ProgramShot(shots, 170), 30, 196, kCityText, 2);
+    ExpectWorkshopFrameAt(ProgramShot(shots, 170), 30, 196, kCityText, 2);
 
     // Crafting's question over the list: the title, the question, the hand on accessory 2.
     const ProgramShot question(shots, 225);
@@ -82,19 +82,19 @@ TEST_F(WorkshopJourney, CraftsAnAccessorySynthesisesAMaterialAndShowsAnEnemyAsle
     const ProgramShot made(shots, 410);
     const StandInFrame name = StandInPaintedFrame("img/00/AccName.tga", 2);
     const int x = 200 - (name.w + 96) / 2;
-    ExpectFrameAt(made, x, 114, "img/00/AccName.tga", 2);
-    ExpectFrameAt(made, x + name.w - 14, 114, kTexts, 91);
+    ExpectWorkshopFrameAt(made, x, 114, "img/00/AccName.tga", 2);
+    ExpectWorkshopFrameAt(made, x + name.w - 14, 114, kTexts, 91);
 
     // Synthesis: its title, material 6 on the first row with its category icon, the hand there.
     const ProgramShot synthesis(shots, 455);
     ExpectFrameCentred(synthesis, 100, 22, kCityText, 53);
-    ExpectFrameAt(synthesis, 30, 62, "img/SozaiIcon.tga", 0);
+    ExpectWorkshopFrameAt(synthesis, 30, 62, "img/SozaiIcon.tga", 0);
     const int w = synthesis.Wiggle3();
-    EXPECT_TRUE(synthesis.Any(8 + w, 60, 8 + w + 20, 76, StandInFrameFill(kUi, 22))) << "the hand";
+    EXPECT_TRUE(synthesis.Any(8 + w, 60, 8 + w + 20, 76, StandInFrameFill(kWorkshopUi, 22))) << "the hand";
 
     // The bestiary: type 0 known on the first row, its sleep mark rising beside it.
     const ProgramShot bestiary(shots, 615);
-    ExpectFrameAt(bestiary, 50, 62, "img/00/EnemyName.tga", 0);
+    ExpectWorkshopFrameAt(bestiary, 50, 62, "img/00/EnemyName.tga", 0);
     ExpectFrameCentred(bestiary, 100, 22, kCityText, 51);
     EXPECT_TRUE(bestiary.Any(220, 0, 400, 100, StandInFrameFill("img/Effect.tga", 604))) << "a sleep mark";
 

@@ -17,7 +17,7 @@ namespace {
 
 class BossScripts : public EnemyFixture {};
 
-struct BossCase {
+struct BossScriptCase {
     const char* what;
     int type, action, frames;
     std::vector<Happening> expected;
@@ -34,7 +34,7 @@ std::vector<Happening> Hits(int age, int members = 3, bool spark = true)
     return list;
 }
 
-std::vector<BossCase> Cases()
+std::vector<BossScriptCase> BossScriptCases()
 {
     constexpr int W = 40;
     const int A = EnemyAction::ATTACK, S = EnemyAction::SPECIAL, S2 = EnemyAction::SPECIAL_2,
@@ -179,7 +179,7 @@ std::vector<BossCase> Cases()
 
 TEST_F(BossScripts, EachEntranceAttackAndSpecialFollowsItsTimeline)
 {
-    for (const BossCase& c : Cases()) {
+    for (const BossScriptCase& c : BossScriptCases()) {
         // Whole HP, so the three-quarter cut and the heals leave every member standing.
         for (int p = 0; p < 3; ++p) gCombatants[p].hits[0] = 0;
         std::vector<Happening> actual = Play(c.type, c.action, c.frames);

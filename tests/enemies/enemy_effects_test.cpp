@@ -31,7 +31,7 @@ protected:
 
 };
 
-struct TimelineCase {
+struct EnemyTimelineCase {
     const char* what;
     int kind, variant, param;
     float x, y;
@@ -62,7 +62,7 @@ constexpr int kRandomBoltHit = 28;
 // The bolts start at (300, 150), on member 0's line (its box spans x 112..128), and fly left; a
 // lingering hit ends both actions when its count reaches W, 38 runs after the hit's own; a
 // hiding hit restarts the bolt's clock and ends the enemy action on the run at age W + 1.
-std::vector<TimelineCase> TimelineCases()
+std::vector<EnemyTimelineCase> EnemyTimelineCases()
 {
     const std::string hit0 = "HIT 0 entry 0";
     auto lingered = [&](int hitAge) { return Lingered(hitAge, hit0, "SPARK 5"); };
@@ -216,7 +216,7 @@ std::vector<TimelineCase> TimelineCases()
 
 TEST_F(EnemyEffects, EachKindFollowsItsTimeline)
 {
-    for (const TimelineCase& c : TimelineCases()) {
+    for (const EnemyTimelineCase& c : EnemyTimelineCases()) {
         ClearEffects();
         trace.clear();
         gEnemyActionRunning = gEffectRunning = 1;

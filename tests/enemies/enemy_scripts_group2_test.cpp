@@ -15,14 +15,14 @@ namespace {
 
 class GroupTwoScripts : public EnemyFixture {};
 
-struct ScriptCase {
+struct Group2Case {
     const char* what;
     int type, action, frames;
     std::vector<Happening> expected;
 };
 
 // Every draw answered 0, member 1 the target, a lone enemy in place 0.
-std::vector<ScriptCase> Cases()
+std::vector<Group2Case> Group2Cases()
 {
     const int A = EnemyAction::ATTACK, S = EnemyAction::SPECIAL;
     return {
@@ -166,7 +166,7 @@ std::vector<ScriptCase> Cases()
 
 TEST_F(GroupTwoScripts, EachAttackAndSpecialFollowsItsTimeline)
 {
-    for (const ScriptCase& c : Cases()) {
+    for (const Group2Case& c : Group2Cases()) {
         const std::vector<Happening> actual = Play(c.type, c.action, c.frames);
         EXPECT_EQ(actual, Sorted(c.expected)) << c.what;
         if (c.type != 5 || c.action != EnemyAction::SPECIAL) {

@@ -23,7 +23,7 @@ const TgaPicture kOpaque = {5, 3, {R, R, R, G, B, W, W, K, K, K, M, R, G, B, B}}
 // Alpha of 0 and 255 only, for the one-bit alpha of 16-bit pictures.
 const TgaPicture kKeyed = {4, 2, {R, R & 0xFFFFFF, G, B, W & 0xFFFFFF, W & 0xFFFFFF, K, M}};
 const TgaPicture kTranslucent = {3, 2, {0x80FF0000, 0x80FF0000, 0x00000000, 0x40123456, 0xFF654321, 0xC0ABCDEF}};
-const TgaPicture kGrey = {4, 2, {0xFF000000, 0xFF808080, 0xFF808080, 0xFFFFFFFF, 0xFF101010, 0xFF101010, 0xFF101010, 0xFFEEEEEE}};
+const TgaPicture kGreyTga = {4, 2, {0xFF000000, 0xFF808080, 0xFF808080, 0xFFFFFFFF, 0xFF101010, 0xFF101010, 0xFF101010, 0xFFEEEEEE}};
 const TgaPicture kGreyAlpha = {2, 2, {0x80404040, 0xFF404040, 0x00FFFFFF, 0x20A0A0A0}};
 
 struct TgaCase {
@@ -49,9 +49,9 @@ std::vector<TgaCase> TgaCases()
         {{"colour-mapped, 32-bit map", 1, 8, 8, false, false, 32, 0, 0}, kTranslucent},
         {{"colour-mapped, 16-bit index and map", 1, 16, 1, false, false, 16, 200, 0}, kKeyed},
         {{"run-length colour-mapped", 9, 8, 0, false, false, 24, 1, 2}, kOpaque},
-        {{"grey 8", 3, 8, 0, false, false, 0, 0, 0}, kGrey},
+        {{"grey 8", 3, 8, 0, false, false, 0, 0, 0}, kGreyTga},
         {{"grey 16 with alpha", 3, 16, 8, true, false, 0, 0, 0}, kGreyAlpha},
-        {{"run-length grey", 11, 8, 0, true, false, 0, 0, 0}, kGrey},
+        {{"run-length grey", 11, 8, 0, true, false, 0, 0, 0}, kGreyTga},
     };
 }
 

@@ -125,6 +125,29 @@ TEST_F(KitGfxTest, MissingOrDamagedPicturesFailWithALogLine)
     EXPECT_EQ(HandleLiveCount(), 0);
 }
 
+// The game loads one picture file into many image slots: a missing or damaged file is told once,
+// each time the kit starts, not once for every slot that names it.
+TEST_F(KitGfxTest, AMissingOrDamagedPictureIsLoggedOncePerFile)
+{
+    dir.Write("img/Cut.tga", "not a picture at all");
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_EQ(GfxLoadImage("img/Nope.tga", 0), -1);
+        EXPECT_EQ(GfxLoadImage("img/Cut.tga", 0), -1);
+    }
+    EXPECT_EQ(GfxLoadImage("img/Gone.tga", 0), -1);
+    const std::string nope = "画像ファイル " + dir.path() + "/img/Nope.tga がありません";
+    ASSERT_EQ(KitLogLines().size(), 3u);
+    EXPECT_EQ(KitLogLines()[0], nope);
+    EXPECT_EQ(KitLogLines()[1].rfind("画像ファイル img/Cut.tga を読み込めません: ", 0), 0u) << KitLogLines()[1];
+    EXPECT_EQ(KitLogLines()[2], "画像ファイル " + dir.path() + "/img/Gone.tga がありません");
+
+    KitGfxEnd();
+    KitGfxStart(10, 8);
+    KitLogClearMemory();
+    EXPECT_EQ(GfxLoadImage("img/Nope.tga", 0), -1);
+    EXPECT_EQ(KitLogLines(), std::vector<std::string>{nope}) << "a new start tells again";
+}
+
 TEST_F(KitGfxTest, DerivedImagesShareClampAndOutliveTheirParent)
 {
     int sheet = GfxLoadImage("img/Pic.tga", 0);

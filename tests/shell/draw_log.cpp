@@ -4,6 +4,12 @@
 
 #include "shell/shell.h"
 
+int SlotOf(int id)
+{
+    ResolveImageSlot(&id);
+    return id;
+}
+
 void GiveEveryFrameAFakeHandle()
 {
     for (int s = 0; s < kImageSlots; ++s)

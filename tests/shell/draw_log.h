@@ -3,6 +3,7 @@
 // without any picture loaded (the kit refuses the fake handles and draws nothing).
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,17 @@ std::vector<FrameDrawCall> FrameDraws(const std::vector<KitCall>& calls);
 // prefixed by "lower " for draws clipped to the lower view.
 std::string Describe(const FrameDrawCall& d);
 std::vector<std::string> Describe(const std::vector<KitCall>& calls);
+
+// The image slot the game keeps image `id` in.
+int SlotOf(int id);
+
+// An expected Describe line from a printf form.
+template <class... Values> std::string Line(const char* form, Values... values)
+{
+    char text[200];
+    snprintf(text, sizeof text, form, values...);
+    return text;
+}
 
 // A booted game whose frames all have fake handles, with the draws of a piece of code read back.
 class FrameDrawFixture : public GameFixture {

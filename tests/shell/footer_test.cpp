@@ -35,7 +35,7 @@ protected:
     }
 };
 
-std::string Piece(int frame, int x, int y, double scale = 1, int mirror = 0)
+std::string FooterPiece(int frame, int x, int y, double scale = 1, int mirror = 0)
 {
     char text[80];
     snprintf(text, sizeof text, "54:%d centred %d,%d scale %g mirror %d", frame, x, y, scale, mirror);
@@ -50,14 +50,14 @@ TEST_F(Footer, RowGrowsOneIconPerCallFromEitherSide)
         gFooterIconFrames = 0;
         for (int n = 0; n <= 12; ++n) {
             Lines expected;
-            if (side == 0 || n > 7) expected.push_back(Piece(32, 30, 216));
+            if (side == 0 || n > 7) expected.push_back(FooterPiece(32, 30, 216));
             for (int i = 0; i < 7 && i < n; ++i)
-                expected.push_back(Piece(33, side == 0 ? 62 + 44 * i : 326 - 44 * i, 216));
-            if (side == 1 || n > 7) expected.push_back(Piece(34, 370, 216));
+                expected.push_back(FooterPiece(33, side == 0 ? 62 + 44 * i : 326 - 44 * i, 216));
+            if (side == 1 || n > 7) expected.push_back(FooterPiece(34, 370, 216));
             if (n >= 5) {
                 float scale = static_cast<float>(std::min((n - 5) * 0.2, 1.0));
-                expected.push_back(side == 0 ? Piece(35, 94, 190, scale, 1)
-                                             : Piece(35, 306, 190, scale, 0));
+                expected.push_back(side == 0 ? FooterPiece(35, 94, 190, scale, 1)
+                                             : FooterPiece(35, 306, 190, scale, 0));
             }
             EXPECT_EQ(Draws([&] { DrawFooterIcons(side); }), expected) << "side " << side << " n " << n;
             EXPECT_EQ(gFooterIconFrames, n + 1);
@@ -65,7 +65,7 @@ TEST_F(Footer, RowGrowsOneIconPerCallFromEitherSide)
     }
     // Spot values: the far end first shows on the 9th call; frame 35 at full size from n = 10.
     gFooterIconFrames = 10;
-    EXPECT_EQ(Draws([] { DrawFooterIcons(0); }).back(), Piece(35, 94, 190, 1, 1));
+    EXPECT_EQ(Draws([] { DrawFooterIcons(0); }).back(), FooterPiece(35, 94, 190, 1, 1));
 }
 
 TEST_F(Footer, SyegaGainCountsDownWhileThePanelHolds)

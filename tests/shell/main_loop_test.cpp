@@ -9,8 +9,8 @@
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kRed = 0xFF0000;
+constexpr uint32_t kLoopBlack = 0x000000;
+constexpr uint32_t kLoopRed = 0xFF0000;
 
 using MainLoop = GameFixture;
 
@@ -41,13 +41,13 @@ TEST_F(MainLoop, BorderIsWhiteAndTheViewsBlackWhenNothingIsDrawn)
     EXPECT_EQ(Pixel(20, 400), kWhite);   // left of the lower view
     EXPECT_EQ(Pixel(380, 400), kWhite);  // right of it
     EXPECT_EQ(Pixel(399, 489), kWhite);
-    EXPECT_EQ(Pixel(100, 100), kBlack);  // upper view
-    EXPECT_EQ(Pixel(40, 250), kBlack);   // lower view's corners
-    EXPECT_EQ(Pixel(359, 489), kBlack);
-    EXPECT_EQ(Pixel(399, 239), kBlack);
+    EXPECT_EQ(Pixel(100, 100), kLoopBlack);  // upper view
+    EXPECT_EQ(Pixel(40, 250), kLoopBlack);   // lower view's corners
+    EXPECT_EQ(Pixel(359, 489), kLoopBlack);
+    EXPECT_EQ(Pixel(399, 239), kLoopBlack);
     // Debug mode is off: the loop draws nothing on the border.
-    EXPECT_FALSE(AnyPixel(0, 240, 40, 490, kBlack));
-    EXPECT_FALSE(AnyPixel(360, 240, 400, 490, kBlack));
+    EXPECT_FALSE(AnyPixel(0, 240, 40, 490, kLoopBlack));
+    EXPECT_FALSE(AnyPixel(360, 240, 400, 490, kLoopBlack));
 }
 
 TEST_F(MainLoop, RightCtrlTogglesDebugModeOncePerPress)
@@ -70,12 +70,12 @@ TEST_F(MainLoop, DebugModeDrawsItsReadoutsOnTheBorder)
     EXPECT_EQ(gMouseX, 123);
     EXPECT_EQ(gMouseY, 45);
     EXPECT_NE(gMeanFrameMs, 0.0);
-    EXPECT_TRUE(AnyPixel(3, 458, 40, 470, kRed));     // "DebON"
-    EXPECT_TRUE(AnyPixel(3, 426, 40, 438, kBlack));   // "Obj 0"
-    EXPECT_TRUE(AnyPixel(3, 474, 40, 486, kBlack));   // the frame rate
-    EXPECT_TRUE(AnyPixel(363, 458, 400, 470, kBlack));   // mouse x
-    EXPECT_TRUE(AnyPixel(363, 474, 400, 486, kBlack));   // mouse y
-    EXPECT_FALSE(AnyPixel(3, 442, 40, 456, kBlack));     // between the lines
+    EXPECT_TRUE(AnyPixel(3, 458, 40, 470, kLoopRed));     // "DebON"
+    EXPECT_TRUE(AnyPixel(3, 426, 40, 438, kLoopBlack));   // "Obj 0"
+    EXPECT_TRUE(AnyPixel(3, 474, 40, 486, kLoopBlack));   // the frame rate
+    EXPECT_TRUE(AnyPixel(363, 458, 400, 470, kLoopBlack));   // mouse x
+    EXPECT_TRUE(AnyPixel(363, 474, 400, 486, kLoopBlack));   // mouse y
+    EXPECT_FALSE(AnyPixel(3, 442, 40, 456, kLoopBlack));     // between the lines
 }
 
 TEST_F(MainLoop, KeypadPlusCyclesTheWindowScale)

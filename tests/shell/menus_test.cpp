@@ -7,7 +7,7 @@ namespace {
 
 enum Key { DOWN, UP, RIGHT, LEFT };
 
-struct Step {
+struct MenuStep {
     const char* what;
     int count, visible;
     int cursor, top;
@@ -28,7 +28,7 @@ int ButtonOf(Key key)
     return Button::DOWN;
 }
 
-int Move(Key key, int* cursor, int* top, int count, int visible)
+int MoveCursor(Key key, int* cursor, int* top, int count, int visible)
 {
     switch (key) {
     case DOWN: return ListCursorDown(cursor, top, count, visible);
@@ -43,7 +43,7 @@ int Move(Key key, int* cursor, int* top, int count, int visible)
 
 TEST(ListCursor, MovesWrapsAndScrollsAsTheListScreensDo)
 {
-    const Step steps[] = {
+    const MenuStep steps[] = {
         {"down", 6, 3, 1, 0, DOWN, 1, 2, 0, 1},
         {"down past the shown rows scrolls one", 6, 3, 2, 0, DOWN, 1, 3, 1, 1},
         {"down from the last row wraps to the top", 6, 3, 5, 3, DOWN, 1, 0, 0, 1},
@@ -62,13 +62,13 @@ TEST(ListCursor, MovesWrapsAndScrollsAsTheListScreensDo)
         {"page up on the first row does nothing", 29, 6, 0, 0, LEFT, 1, 0, 0, 0},
         {"page down from 27 lands on the done row", 30, 6, 27, 22, RIGHT, 1, 29, 24, 1},
     };
-    for (const Step& s : steps) {
+    for (const MenuStep& s : steps) {
         for (int& hold : gButtonHold) hold = 0;
         gButtonHold[ButtonOf(s.key)] = s.hold;
         gCursorTimer = 9;
         int cursor = s.cursor;
         int top = s.top;
-        EXPECT_EQ(Move(s.key, &cursor, &top, s.count, s.visible), s.moved) << s.what;
+        EXPECT_EQ(MoveCursor(s.key, &cursor, &top, s.count, s.visible), s.moved) << s.what;
         EXPECT_EQ(cursor, s.wantCursor) << s.what;
         EXPECT_EQ(top, s.wantTop) << s.what;
         EXPECT_EQ(gCursorTimer, s.moved ? 0 : 9) << s.what;

@@ -57,6 +57,20 @@ TEST(Program, RunsAFewFramesOnSdlsDummyDrivers)
     EXPECT_EQ(dir.Read("Log.txt").find("could not start"), std::string::npos) << dir.Read("Log.txt");
 }
 
+// Without a sound device the game says so once and plays on; the sound library's own complaints
+// (here about a device name that cannot exist) stay off the terminal.
+TEST(Program, PlaysOnWithoutASoundDeviceAndSaysSoOnce)
+{
+    TempDir dir;
+    ProgramRun run = RunCommand({RAVELKEEP_PROGRAM}, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=alsa",
+                                                      "AUDIODEV=ravelkeep-no-such-device", "RAVELKEEP_FRAMES=5"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("ALSA lib"), std::string::npos) << run.output;
+    const std::string log = dir.Read("Log.txt");
+    EXPECT_EQ(Occurrences(log, "no sound device"), 1) << log;
+    EXPECT_EQ(Occurrences(run.output, "no sound device"), 1) << run.output;
+}
+
 // A real window on an X server of its own, where xvfb-run is installed. Built with the
 // sanitizers, the run must end without leak reports: tools/lsan-suppressions.txt leaves out what
 // the system's libraries keep (the desktop bus and others), and the software renderer keeps out

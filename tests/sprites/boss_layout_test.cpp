@@ -27,7 +27,7 @@ int LastOf(int sheet)
     return sheet == kSheet2 ? kBossSheet2Last : kBossLast[sheet];
 }
 
-int SlotOf(int sheet)
+int SheetSlot(int sheet)
 {
     return sheet == kSheet2 ? kBossSheet2Slot : kBossSlot;
 }
@@ -46,12 +46,12 @@ TEST_F(BossLayouts, EveryTableHasItsFramesAndCutsEachRectangleOnce)
     const int cuts[24] = {67, 28, 33, 73, 16, 33, 52, 62, 40, 28, 24, 54,
                           18, 28, 26, 87, 19, 33, 28, 24, 33, 64, 34, 43};
     for (int sheet = 0; sheet <= kSheet2; ++sheet) {
-        PutTestPicture(SlotOf(sheet), kBossPictureSize, kBossPictureSize);
-        CutRecorder recorder(SlotOf(sheet));
+        PutTestPicture(SheetSlot(sheet), kBossPictureSize, kBossPictureSize);
+        CutRecorder recorder(SheetSlot(sheet));
         const FrameRecord* records = LoadSheet(sheet);
         const int last = LastOf(sheet);
         EXPECT_EQ(gLastFrame, last) << NameOf(sheet);
-        EXPECT_EQ(gCurrentSheet, SlotOf(sheet)) << NameOf(sheet);
+        EXPECT_EQ(gCurrentSheet, SheetSlot(sheet)) << NameOf(sheet);
 
         EXPECT_EQ(FramesWithWidth(records, last), cuts[sheet]) << NameOf(sheet);
         EXPECT_EQ(recorder.Cuts(), ExpectedCuts(records, last)) << NameOf(sheet);

@@ -15,7 +15,7 @@ namespace {
 
 using BossOverlayLayouts = FrameTableTest;
 
-const std::vector<BossChain> kChains = {
+const std::vector<BossChain> kBossChains = {
     {3, "idle", 0, FrameList({{0, 4}}), ChainEnd::Loops, 0},
     {3, "hit", 5, FrameList({{5, 6}}), ChainEnd::Loops, 5},
     {3, "entrance 3rd", 7, FrameList({{7, 10}}), ChainEnd::Holds, 10},
@@ -101,7 +101,7 @@ const std::vector<BossChain> kChains = {
 
 TEST_F(BossOverlayLayouts, ChainsRunToTheirEnds)
 {
-    for (int picture : {3, 7, 11, 15, 21, 22}) ExpectChains(LoadBoss(picture), kBossLast[picture], picture, kChains);
+    for (int picture : {3, 7, 11, 15, 21, 22}) ExpectChains(LoadBoss(picture), kBossLast[picture], picture, kBossChains);
 }
 
 TEST_F(BossOverlayLayouts, FramesTheActorDrawingComputesHaveRectangles)

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kSlot = 31;
+constexpr int kEffectSlot = 31;
 constexpr int kLast = 999;
 
 class EffectLayoutTest : public ::testing::Test {
@@ -24,11 +24,11 @@ protected:
     static void SetUpTestSuite()
     {
         std::memset(&gFrameStaging, 0x5a, sizeof gFrameStaging);
-        PutTestPicture(kSlot, 1024, 1024);
-        CutRecorder recorder(kSlot);
+        PutTestPicture(kEffectSlot, 1024, 1024);
+        CutRecorder recorder(kEffectSlot);
         SetEffectFrameLayout();
         cuts = recorder.Cuts();
-        records = gFrameRecords[kSlot];
+        records = gFrameRecords[kEffectSlot];
     }
 
     static void TearDownTestSuite() { ReleaseTestPictures(); }
@@ -145,24 +145,24 @@ TEST_F(EffectLayoutTest, EveryChainEndsOnAHeldFrameOrALoop)
 TEST_F(EffectLayoutTest, ChainsTheScriptsCountOn)
 {
     const std::vector<ChainCase> chains = {
-        {kSlot, "vanish cloud", 761, {761, 762, 763, 764, 765, 766, 767, 768, 999}, ChainEnd::Holds, 999},
-        {kSlot, "play once, then loop", 84, {84, 85, 86, 87, 88, 89, 90, 91}, ChainEnd::Loops, 88},
-        {kSlot, "play once, then loop", 383, {383, 384, 385, 386, 387, 388}, ChainEnd::Loops, 387},
-        {kSlot, "rising pillar", 741, {741, 742, 743, 744, 745, 746, 747, 748, 749}, ChainEnd::Loops, 746},
-        {kSlot, "money icon loop", 528, {528, 529, 530, 531, 532, 533}, ChainEnd::Loops, 528},
-        {kSlot, "waits for 28", 26, {26, 27, 28}, ChainEnd::Holds, 28},
-        {kSlot, "waits for 49", 40, {40, 41, 42, 43, 44, 45, 46, 47, 48, 49}, ChainEnd::Holds, 49},
-        {kSlot, "waits for 103", 96, {96, 97, 98, 99, 100, 101, 102, 103}, ChainEnd::Holds, 103},
-        {kSlot, "waits for 321", 318, {318, 319, 320, 321}, ChainEnd::Holds, 321},
-        {kSlot, "waits for 329", 324, {324, 325, 326, 327, 328, 329}, ChainEnd::Holds, 329},
-        {kSlot, "waits for 740", 737, {737, 738, 739, 740}, ChainEnd::Holds, 740},
-        {kSlot, "held end 776", 769, {769, 770, 771, 772, 773, 774, 775, 776}, ChainEnd::Holds, 776},
-        {kSlot, "held end 796", 793, {793, 794, 795, 796}, ChainEnd::Holds, 796},
-        {kSlot, "either phase", 258, {258, 257}, ChainEnd::Loops, 258},
-        {kSlot, "single frame", 322, {322}, ChainEnd::Holds, 322},
-        {kSlot, "invisible step", 782, {782}, ChainEnd::Holds, 782},
+        {kEffectSlot, "vanish cloud", 761, {761, 762, 763, 764, 765, 766, 767, 768, 999}, ChainEnd::Holds, 999},
+        {kEffectSlot, "play once, then loop", 84, {84, 85, 86, 87, 88, 89, 90, 91}, ChainEnd::Loops, 88},
+        {kEffectSlot, "play once, then loop", 383, {383, 384, 385, 386, 387, 388}, ChainEnd::Loops, 387},
+        {kEffectSlot, "rising pillar", 741, {741, 742, 743, 744, 745, 746, 747, 748, 749}, ChainEnd::Loops, 746},
+        {kEffectSlot, "money icon loop", 528, {528, 529, 530, 531, 532, 533}, ChainEnd::Loops, 528},
+        {kEffectSlot, "waits for 28", 26, {26, 27, 28}, ChainEnd::Holds, 28},
+        {kEffectSlot, "waits for 49", 40, {40, 41, 42, 43, 44, 45, 46, 47, 48, 49}, ChainEnd::Holds, 49},
+        {kEffectSlot, "waits for 103", 96, {96, 97, 98, 99, 100, 101, 102, 103}, ChainEnd::Holds, 103},
+        {kEffectSlot, "waits for 321", 318, {318, 319, 320, 321}, ChainEnd::Holds, 321},
+        {kEffectSlot, "waits for 329", 324, {324, 325, 326, 327, 328, 329}, ChainEnd::Holds, 329},
+        {kEffectSlot, "waits for 740", 737, {737, 738, 739, 740}, ChainEnd::Holds, 740},
+        {kEffectSlot, "held end 776", 769, {769, 770, 771, 772, 773, 774, 775, 776}, ChainEnd::Holds, 776},
+        {kEffectSlot, "held end 796", 793, {793, 794, 795, 796}, ChainEnd::Holds, 796},
+        {kEffectSlot, "either phase", 258, {258, 257}, ChainEnd::Loops, 258},
+        {kEffectSlot, "single frame", 322, {322}, ChainEnd::Holds, 322},
+        {kEffectSlot, "invisible step", 782, {782}, ChainEnd::Holds, 782},
     };
-    ExpectChains(records, kLast, kSlot, chains, "effect sheet");
+    ExpectChains(records, kLast, kEffectSlot, chains, "effect sheet");
 
     // Display times of held ends, which the scripts' frame counters are tested against.
     const std::map<int, int> heldEnds = {{28, 6},  {49, 3},   {62, 8},   {83, 4},  {103, 60},

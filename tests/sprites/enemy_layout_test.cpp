@@ -17,16 +17,16 @@ namespace {
 
 using EnemyLayoutTest = FrameTableTest;
 
-constexpr int kSlot = 29;
+constexpr int kEnemySlot = 29;
 
-struct PictureCase {
+struct EnemyPictureCase {
     int picture;
     int frames;   // records
     int cells;    // frames with a cell, each of which is cut
 };
 
 // Frame counts of the 21 pictures, and the number of frames with a cell.
-const PictureCase kPictures[] = {
+const EnemyPictureCase kPictures[] = {
     {0, 111, 96},   {1, 102, 78},   {2, 102, 83},   {3, 111, 104},  {8, 94, 71},
     {9, 104, 91},   {10, 112, 97},  {11, 123, 106}, {16, 114, 100}, {17, 117, 111},
     {18, 102, 99},  {19, 114, 106}, {24, 100, 89},  {25, 104, 87},  {26, 100, 91},
@@ -36,13 +36,13 @@ const PictureCase kPictures[] = {
 
 const FrameRecord* Records()
 {
-    return gFrameRecords[kSlot];
+    return gFrameRecords[kEnemySlot];
 }
 
 // Loads picture g the way the loader does: the enemy sheet is the current sheet.
 void Layout(int picture)
 {
-    gCurrentSheet = kSlot;
+    gCurrentSheet = kEnemySlot;
     SetEnemyFrameLayout(picture);
 }
 
@@ -67,10 +67,10 @@ std::vector<int> EmptyFrames(int last)
 TEST_F(EnemyLayoutTest, EachPictureHasItsFrameCountAndCells)
 {
     ASSERT_EQ(std::size(kPictures), static_cast<size_t>(kEnemyPictureLayouts));
-    for (const PictureCase& c : kPictures) {
+    for (const EnemyPictureCase& c : kPictures) {
         SCOPED_TRACE("picture " + std::to_string(c.picture));
         Layout(c.picture);
-        EXPECT_EQ(gCurrentSheet, kSlot);
+        EXPECT_EQ(gCurrentSheet, kEnemySlot);
         EXPECT_EQ(gLastFrame, c.frames - 1);
         EXPECT_EQ(PictureRow(c.picture).frames, c.frames);
         EXPECT_EQ(FramesWithWidth(Records(), c.frames - 1), c.cells);
@@ -84,10 +84,10 @@ TEST_F(EnemyLayoutTest, EachPictureHasItsFrameCountAndCells)
 // One sub-image per frame with a cell, cut from the picture at the frame's rectangle.
 TEST_F(EnemyLayoutTest, EachPictureCutsOneSubImagePerCell)
 {
-    for (const PictureCase& c : kPictures) {
+    for (const EnemyPictureCase& c : kPictures) {
         SCOPED_TRACE("picture " + std::to_string(c.picture));
-        PutTestPicture(kSlot, 1024, 1024);
-        const CutRecorder recorder(kSlot);
+        PutTestPicture(kEnemySlot, 1024, 1024);
+        const CutRecorder recorder(kEnemySlot);
         Layout(c.picture);
         const std::vector<FrameCut> cuts = recorder.Cuts();
         EXPECT_EQ(static_cast<int>(cuts.size()), c.cells);
@@ -304,13 +304,13 @@ TEST_F(EnemyLayoutTest, PictureNumbersWithoutALayoutLeaveTheSlotAlone)
     Layout(33);
     auto before = std::make_unique<FrameRecord[]>(kFramesPerSlot);
     std::memcpy(before.get(), Records(), sizeof(FrameRecord) * kFramesPerSlot);
-    std::vector<int> handles(gFrameHandles[kSlot], gFrameHandles[kSlot] + kFramesPerSlot);
+    std::vector<int> handles(gFrameHandles[kEnemySlot], gFrameHandles[kEnemySlot] + kFramesPerSlot);
     for (int g : numbers) {
         gLastFrame = 777;
         Layout(g);
         EXPECT_EQ(gLastFrame, 777) << "picture " << g;
         EXPECT_EQ(std::memcmp(before.get(), Records(), sizeof(FrameRecord) * kFramesPerSlot), 0) << "picture " << g;
-        EXPECT_EQ(std::vector<int>(gFrameHandles[kSlot], gFrameHandles[kSlot] + kFramesPerSlot), handles)
+        EXPECT_EQ(std::vector<int>(gFrameHandles[kEnemySlot], gFrameHandles[kEnemySlot] + kFramesPerSlot), handles)
             << "picture " << g;
     }
 }

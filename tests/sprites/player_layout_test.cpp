@@ -13,10 +13,10 @@ namespace {
 
 using PlayerLayouts = FrameTableTest;
 
-constexpr int kSlot = 24;
-constexpr int kLast[6] = {104, 121, 127, 127, 130, 0};
+constexpr int kPlayerSlot = 24;
+constexpr int kPlayerLast[6] = {104, 121, 127, 127, 130, 0};
 
-const FrameRecord* LoadPlayer(int graphic, int slot = kSlot)
+const FrameRecord* LoadPlayer(int graphic, int slot = kPlayerSlot)
 {
     PutTestPicture(slot, 512, 1024);
     gCurrentSheet = slot;
@@ -119,7 +119,7 @@ TEST_F(PlayerLayouts, ChainsRunToTheirEnds)
 {
     for (int g = 0; g <= 4; ++g) {
         const FrameRecord* records = LoadPlayer(g);
-        ExpectChains(records, kLast[g], g, kChains, "graphic");
+        ExpectChains(records, kPlayerLast[g], g, kChains, "graphic");
     }
 }
 
@@ -129,19 +129,19 @@ TEST_F(PlayerLayouts, DisplayTimesPaceTheChains)
     const FrameRecord* g1 = LoadPlayer(1);
     std::vector<int> victory(20, 56);
     victory.resize(40, 57);
-    EXPECT_EQ(ShownFrames(g1, kLast[1], 56, 40), victory);
+    EXPECT_EQ(ShownFrames(g1, kPlayerLast[1], 56, 40), victory);
 
     // Graphic 4's first cast: 5..15 and 27..34 once, then 35..38 over and over, 3 frames each.
     const FrameRecord* g4 = LoadPlayer(4);
     std::vector<int> cast;
     for (int f : FrameList({{5, 15}, {27, 38}, {35, 38}})) cast.insert(cast.end(), 3, f);
-    EXPECT_EQ(ShownFrames(g4, kLast[4], 5, static_cast<int>(cast.size())), cast);
+    EXPECT_EQ(ShownFrames(g4, kPlayerLast[4], 5, static_cast<int>(cast.size())), cast);
 
     // Graphic 2's stand shows each frame 6 game frames; graphic 0's entrance ends held on 104.
     const FrameRecord* g2 = LoadPlayer(2);
-    EXPECT_EQ(ShownFrames(g2, kLast[2], 0, 13), (std::vector<int>{0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 2}));
+    EXPECT_EQ(ShownFrames(g2, kPlayerLast[2], 0, 13), (std::vector<int>{0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 2}));
     const FrameRecord* g0 = LoadPlayer(0);
-    const std::vector<int> entrance = ShownFrames(g0, kLast[0], 71, 34 * 4 + 50);
+    const std::vector<int> entrance = ShownFrames(g0, kPlayerLast[0], 71, 34 * 4 + 50);
     EXPECT_EQ(entrance[34 * 4 - 1], 104);
     EXPECT_EQ(entrance.back(), 104);
 }
@@ -174,7 +174,7 @@ TEST_F(PlayerLayouts, OnlyGraphicTwosWideCellsOverlapTheirNeighbours)
         {{32, 35}, {36, 39}}, {{40, 43}, {44, 47}}, {{48, 52}, {53, 55}}, {{59, 60}, {61, 63}},
     };
     for (int g = 0; g <= 5; ++g) {
-        const auto overlaps = FindPartialOverlaps(LoadPlayer(g), kLast[g]);
+        const auto overlaps = FindPartialOverlaps(LoadPlayer(g), kPlayerLast[g]);
         if (g != 2) {
             EXPECT_TRUE(overlaps.empty()) << "graphic " << g << ": " << overlaps.front().first << "/"
                                           << overlaps.front().second;
@@ -209,15 +209,15 @@ TEST_F(PlayerLayouts, APartyOfRepeatedCharactersGetsCopiesOfOneTable)
 TEST_F(PlayerLayouts, AGraphicOutsideZeroToFiveBuildsNothing)
 {
     LoadPlayer(3);
-    const std::string before = DumpFrameTable(gFrameRecords[kSlot], kFramesPerSlot - 1);
+    const std::string before = DumpFrameTable(gFrameRecords[kPlayerSlot], kFramesPerSlot - 1);
     for (int graphic : {6, -1, 255}) {
-        CutRecorder recorder(kSlot);
-        gCurrentSheet = kSlot;
+        CutRecorder recorder(kPlayerSlot);
+        gCurrentSheet = kPlayerSlot;
         gLastFrame = 9;
         SetPlayerFrameLayout(graphic);
         EXPECT_TRUE(recorder.Cuts().empty()) << graphic;
         EXPECT_EQ(gLastFrame, 9) << graphic;
-        EXPECT_EQ(DumpFrameTable(gFrameRecords[kSlot], kFramesPerSlot - 1), before) << graphic;
+        EXPECT_EQ(DumpFrameTable(gFrameRecords[kPlayerSlot], kFramesPerSlot - 1), before) << graphic;
     }
 }
 

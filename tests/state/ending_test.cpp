@@ -16,12 +16,12 @@ namespace {
 
 using Draws = std::vector<std::string>;
 
-bool Has(const Draws& draws, const std::string& prefix)
+bool HasEndingDraw(const Draws& draws, const std::string& prefix)
 {
     return std::any_of(draws.begin(), draws.end(), [&](const std::string& d) { return d.rfind(prefix, 0) == 0; });
 }
 
-int Count(const Draws& draws, const std::string& prefix)
+int CountEndingDraws(const Draws& draws, const std::string& prefix)
 {
     return int(std::count_if(draws.begin(), draws.end(), [&](const std::string& d) { return d.rfind(prefix, 0) == 0; }));
 }
@@ -115,10 +115,10 @@ TEST_F(Ending, TheLastPageFadesTheMusicAndThePictureAndTheStaffRollFollows280Fra
     for (const KitCall& c : calls) at126 += c.op == "SndSetVolume" && c.args[0] == 126.0;
     EXPECT_EQ(at126, kBgmTracks);
     Frame(4);
-    EXPECT_EQ(Count(DrawsOfAFrame(), "56:17 over 0,0-400,240"), 1);   // t = 126: one layer
+    EXPECT_EQ(CountEndingDraws(DrawsOfAFrame(), "56:17 over 0,0-400,240"), 1);   // t = 126: one layer
     Frame(73);
-    EXPECT_EQ(Count(DrawsOfAFrame(), "56:17 over 0,0-400,240"), 13);  // t = 200
-    EXPECT_EQ(Count(DrawsOfAFrame(), "56:17 over 0,0-400,240"), 0);   // t = 201: covered
+    EXPECT_EQ(CountEndingDraws(DrawsOfAFrame(), "56:17 over 0,0-400,240"), 13);  // t = 200
+    EXPECT_EQ(CountEndingDraws(DrawsOfAFrame(), "56:17 over 0,0-400,240"), 0);   // t = 201: covered
     Frame(78);
     EXPECT_EQ(gEndingStep, EndingStep::STORY);
     Frame();   // t = 280
@@ -160,12 +160,12 @@ TEST_F(Ending, TheStoryDrawsEachPagesPictureAndWipesItsLinesIn)
         {26, 15, "56:1 over 200,195-400,209", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Has(StoryAt(c.page, c.c), c.draw), c.shown) << c.page << " " << c.c << " " << c.draw;
+        EXPECT_EQ(HasEndingDraw(StoryAt(c.page, c.c), c.draw), c.shown) << c.page << " " << c.c << " " << c.draw;
 
     // Page 14 darkens into black and brightens again on the town, whose pictures load halfway.
-    EXPECT_EQ(Count(StoryAt(14, -50), "56:17 over 0,0-400,240"), 5);
-    EXPECT_TRUE(Has(StoryAt(14, -30), "56:1 over 0,0-400,240"));
-    EXPECT_EQ(Count(StoryAt(14, -10), "56:17 over 0,0-400,240"), 5);
+    EXPECT_EQ(CountEndingDraws(StoryAt(14, -50), "56:17 over 0,0-400,240"), 5);
+    EXPECT_TRUE(HasEndingDraw(StoryAt(14, -30), "56:1 over 0,0-400,240"));
+    EXPECT_EQ(CountEndingDraws(StoryAt(14, -10), "56:17 over 0,0-400,240"), 5);
     gEndingPage = 14;
     gCursorTimer = -40;
     StartRecording();
@@ -189,7 +189,7 @@ TEST_F(Ending, TheStaffRollRisesAndConfirmLeavesItOnlyAfter6100Frames)
     };
     for (const auto& c : cases) {
         gEndingTimer[0] = c.t;
-        EXPECT_TRUE(Has(DrawsOfAFrame(), c.draw)) << c.t;
+        EXPECT_TRUE(HasEndingDraw(DrawsOfAFrame(), c.draw)) << c.t;
     }
     gEndingTimer[0] = 6100;
     Press(Button::CONFIRM);
@@ -234,8 +234,8 @@ TEST_F(Ending, TheResultsShowTheGameJustFinishedAndCapALevelAbove100)
                           "53:1 at 296,161", "53:2 at 308,161", "53:5 at 296,184", "53:18 at 326,184",
                           "53:1 at 296,207", "53:18 at 340,207", "53:401 at 26,222", "53:400 at 34,222",
                           "53:407 at 76,222", "17:12 centred 276,64"})
-        EXPECT_TRUE(Has(draws, d)) << d;
-    EXPECT_FALSE(Has(draws, "2:4 at 150,0"));
+        EXPECT_TRUE(HasEndingDraw(draws, d)) << d;
+    EXPECT_FALSE(HasEndingDraw(draws, "2:4 at 150,0"));
 }
 
 TEST_F(Ending, TheResultsTakeAKeyAfter120FramesAndFadeIntoTheClearScreen)

@@ -18,7 +18,7 @@
 
 namespace {
 
-std::vector<std::string> PicturesLoaded(const std::vector<KitCall>& calls)
+std::vector<std::string> OptionPicturesLoaded(const std::vector<KitCall>& calls)
 {
     std::vector<std::string> paths;
     for (const KitCall& c : calls)
@@ -37,7 +37,7 @@ protected:
         EXPECT_EQ(gTitleState, TitleState::MANUAL);
         StartRecording();
         Frame();
-        return PicturesLoaded(StopRecording());
+        return OptionPicturesLoaded(StopRecording());
     }
 };
 
@@ -130,7 +130,7 @@ TEST_F(Manual, PagesTurnWithAPressWrappingAndStopAtTheEndsWhenHeld)
         snprintf(page, sizeof page, "img/00/Manual%02d.jpg", m.want);
         const std::vector<std::string> wanted = m.sounds.empty() ? std::vector<std::string>{}
                                                                  : std::vector<std::string>{page};
-        EXPECT_EQ(PicturesLoaded(calls), wanted);
+        EXPECT_EQ(OptionPicturesLoaded(calls), wanted);
         EXPECT_EQ(gTitleState, TitleState::MANUAL);
         EXPECT_EQ(gMenuCount, 15);
     }
@@ -157,7 +157,7 @@ TEST_F(Manual, ShowsTheShownPageNumberRaisedAndAlwaysOpensOnPageOne)
     EXPECT_EQ(EffectsPlayed(calls), std::vector<int>{1});
     EXPECT_EQ(gTitleState, TitleState::MAIN_MENU);
     EXPECT_EQ(gTitleMenuCursor[0], 1);   // back on the manual's row
-    EXPECT_EQ(PicturesLoaded(calls), std::vector<std::string>{"img/Color.tga"});   // the page freed
+    EXPECT_EQ(OptionPicturesLoaded(calls), std::vector<std::string>{"img/Color.tga"});   // the page freed
     EXPECT_EQ(EnterManual(), std::vector<std::string>{"img/00/Manual00.jpg"});
     EXPECT_EQ(gTitleMenuCursor[0], 0);
 }

@@ -39,7 +39,7 @@ std::vector<std::string> PicturesLoaded(const std::vector<KitCall>& calls)
     return paths;
 }
 
-bool Contains(const std::vector<std::string>& v, const std::string& s)
+bool HasDrawOf(const std::vector<std::string>& v, const std::string& s)
 {
     for (const std::string& x : v)
         if (x == s) return true;
@@ -221,8 +221,8 @@ TEST_F(Opening, EndsOnAKeyOrAfterItsLastFrameAndOnlyTheDriftingSparklesStay)
         EXPECT_EQ(CountEffects(EffectKind::EFFECT_SPARKLE_B), 0);
         EXPECT_GE(CountEffects(EffectKind::EFFECT_SPARKLE_C), 1);
         const std::vector<std::string> loads = PicturesLoaded(calls);
-        EXPECT_TRUE(Contains(loads, "img/00/TitleText.tga"));
-        EXPECT_TRUE(Contains(loads, "img/TitleCommon.tga"));
+        EXPECT_TRUE(HasDrawOf(loads, "img/00/TitleText.tga"));
+        EXPECT_TRUE(HasDrawOf(loads, "img/TitleCommon.tga"));
         Frame();
         EXPECT_EQ(gCurrentBgm, 1);   // the title screen's music
     }
@@ -389,7 +389,7 @@ TEST_F(TitleScreen, ThePictureShowsTheAllAwardsVariantUnlessAIsHeldAsItLoads)
         if (c.holdA) HoldButton(Button::A, 3);
         StartRecording();
         Frame();
-        EXPECT_TRUE(Contains(PicturesLoaded(StopRecording()), c.picture)) << c.picture;
+        EXPECT_TRUE(HasDrawOf(PicturesLoaded(StopRecording()), c.picture)) << c.picture;
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-void PutInt(std::vector<uint8_t>& bytes, size_t at, int32_t v)
+void PutRecordInt(std::vector<uint8_t>& bytes, size_t at, int32_t v)
 {
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
 }
@@ -20,13 +20,13 @@ TEST(SaveRecords, SlotFileBytesLandInTheirFields)
 {
     std::vector<uint8_t> file(57360, 0);
     const int32_t scalars[10] = {1234567, 1, 99999, 3, 4000, 55, 50, 1, 777, 1};
-    for (int i = 0; i < 10; ++i) PutInt(file, 4 * i, scalars[i]);
+    for (int i = 0; i < 10; ++i) PutRecordInt(file, 4 * i, scalars[i]);
     // Entry 5 of every array a: 1000 * a + 5.
-    for (int a = 0; a < 32; ++a) PutInt(file, 128 + 512 * a + 4 * 5, 1000 * a + 5);
-    PutInt(file, 128, 3);                    // party position 0
-    PutInt(file, 16512 + 16 * 2 + 8, 9999);  // request 2 reward
-    PutInt(file, 16512 + 16 * 3 + 12, 1);    // request 3 done
-    PutInt(file, 16576, -7);                 // first reserved int after the requests
+    for (int a = 0; a < 32; ++a) PutRecordInt(file, 128 + 512 * a + 4 * 5, 1000 * a + 5);
+    PutRecordInt(file, 128, 3);                    // party position 0
+    PutRecordInt(file, 16512 + 16 * 2 + 8, 9999);  // request 2 reward
+    PutRecordInt(file, 16512 + 16 * 3 + 12, 1);    // request 3 done
+    PutRecordInt(file, 16576, -7);                 // first reserved int after the requests
     file[24960 + 900 * (6 * 4 + 5) + 30 * 29 + 28] = 0xAB;   // dungeon 4, floor 5, cell (29, 28)
     file[57359] = 0xCD;                                       // the last byte of the record
 
@@ -66,14 +66,14 @@ TEST(SaveRecords, CommonDataBytesLandInTheirFields)
 {
     std::vector<uint8_t> file(25984, 0);
     const int32_t named[6] = {5, 9999999, 123, 2, 1200 * 10000 + 300, 2};
-    for (int i = 0; i < 6; ++i) PutInt(file, 4 * i, named[i]);
-    PutInt(file, 192, 42);
-    PutInt(file, 240, 4);
-    PutInt(file, 244, 1);
-    PutInt(file, 248 + 8, 3);       // optionDefaults[2]
-    PutInt(file, 640 + 4 * 29, 1);  // shopOwned[29]
-    PutInt(file, 1152 + 4 * 63, 1); // bgmHeard[63]
-    PutInt(file, 25980, -1);        // the last reserved int
+    for (int i = 0; i < 6; ++i) PutRecordInt(file, 4 * i, named[i]);
+    PutRecordInt(file, 192, 42);
+    PutRecordInt(file, 240, 4);
+    PutRecordInt(file, 244, 1);
+    PutRecordInt(file, 248 + 8, 3);       // optionDefaults[2]
+    PutRecordInt(file, 640 + 4 * 29, 1);  // shopOwned[29]
+    PutRecordInt(file, 1152 + 4 * 63, 1); // bgmHeard[63]
+    PutRecordInt(file, 25980, -1);        // the last reserved int
 
     static CommonData common;
     std::memcpy(&common, file.data(), sizeof common);

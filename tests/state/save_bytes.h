@@ -21,11 +21,24 @@ inline int32_t GetInt(const std::string& bytes, size_t at)
 }
 
 // Byte offsets of a slot file, from the record's table: scalars, then array a at 128 + 512a.
+constexpr size_t kSlotMoney = 0;
+constexpr size_t kSlotInUse = 4;
+constexpr size_t kSlotCleared = 28;
+constexpr size_t kSlotPartyChanged = 36;
 inline size_t SlotArray(int a, int entry) { return 128 + 512 * a + 4 * entry; }
 constexpr int kPartyArray = 0;
+constexpr int kExpArray = 1;
+constexpr int kItemCountArray = 2;
+constexpr int kStockArray = 4;
 constexpr int kHpArray = 8;
 constexpr int kAccessorySlotsArray = 9;
+constexpr int kClassChangesArray = 10;
 constexpr int kClassIdArray = 11;
+constexpr int kTrainingArray = 12;
+constexpr int kEnemyKillsArray = 13;
+constexpr int kFloorClearedArray = 15;
+constexpr int kFloorReachedArray = 17;
+constexpr int kEventSeenArray = 18;
 constexpr int kSkillLearnedArray = 19;
 constexpr int kOptionsArray = 20;
 constexpr int kCarryItemsArray = 21;

@@ -13,10 +13,10 @@
 
 namespace {
 
-enum Kind { SLOT, COMMON, AWARDS };
+enum RecordKind { SLOT_RECORD, COMMON_RECORD, AWARD_RECORD };
 
 struct Value {
-    Kind kind;
+    RecordKind kind;
     size_t at;
     int32_t value;
 };
@@ -25,13 +25,13 @@ struct Case {
     const char* what;
     Value stored;
     int32_t loaded;
-    Value context = {SLOT, 0, 0};   // a further value written first (money 0 by default)
+    Value context = {SLOT_RECORD, 0, 0};   // a further value written first (money 0 by default)
 };
 
-const char* const kPaths[] = {"SaveData/SaveData00.dat", "SaveData/CommonData.dat", "SaveData/PlayingLevel.dat"};
-const size_t kSizes[] = {kSlotFileSize, kCommonFileSize, kAwardFileSize};
+const char* const kRecordPaths[] = {"SaveData/SaveData00.dat", "SaveData/CommonData.dat", "SaveData/PlayingLevel.dat"};
+const size_t kRecordSizes[] = {kSlotFileSize, kCommonFileSize, kAwardFileSize};
 
-int32_t Loaded(Kind kind, size_t at)
+int32_t Loaded(RecordKind kind, size_t at)
 {
     const void* records[] = {&gSaveSlots[0], &gCommonData, gPlayingLevel};
     int32_t v;
@@ -49,54 +49,54 @@ TEST_F(SaveChecks, OutOfRangeValuesAreCorrectedAsTheyAreLoaded)
 {
     const size_t inUse = 4;
     const Case cases[] = {
-        {"a party entry past the characters ends the party", {SLOT, SlotArray(kPartyArray, 1), 5}, -1},
-        {"a game in use keeps a leader", {SLOT, SlotArray(kPartyArray, 0), 5}, 0, {SLOT, inUse, 1}},
-        {"an unused slot may have none", {SLOT, SlotArray(kPartyArray, 0), -1}, -1},
-        {"a party entry below -1", {SLOT, SlotArray(kPartyArray, 3), -2}, -1},
-        {"an accessory past the recipes", {SLOT, SlotArray(kAccessorySlotsArray, 31), 45}, -1},
-        {"a negative accessory", {SLOT, SlotArray(kAccessorySlotsArray, 0), -7}, -1},
-        {"the last accessory", {SLOT, SlotArray(kAccessorySlotsArray, 0), 44}, 44},
-        {"a class past the classes", {SLOT, SlotArray(kClassIdArray, 2), 8}, 0},
-        {"a negative class", {SLOT, SlotArray(kClassIdArray, 7), -1}, 0},
-        {"negative class changes", {SLOT, SlotArray(10, 0), -3}, 0},
-        {"a negative last command", {SLOT, SlotArray(23, 1), -1}, 0},
-        {"negative HP", {SLOT, SlotArray(kHpArray, 0), -10}, 0},
-        {"negative gold", {SLOT, 0, -1}, 0},
-        {"negative play time", {SLOT, 8, INT32_MIN}, 0},
-        {"a negative item count", {SLOT, SlotArray(2, 20), -1}, 0},
-        {"a negative material stock", {SLOT, SlotArray(6, 57), -99}, 0},
-        {"in use as a flag", {SLOT, inUse, 7}, 1},
-        {"cleared as a flag", {SLOT, 28, -1}, 1},
-        {"the clear bonus switch multiplies: a flag", {SLOT, SlotArray(kCarrySwitchesArray, 10), 5}, 1},
-        {"the level-cap item as a flag", {SLOT, SlotArray(kCarryItemsArray, 0), 2}, 1},
-        {"a story event seen as a flag", {SLOT, SlotArray(18, 3), 9}, 1},
-        {"difficulty 3 without its switch", {SLOT, Option(17), 3}, 2},
-        {"difficulty 3 with its switch", {SLOT, Option(17), 3}, 3, {SLOT, SlotArray(kCarrySwitchesArray, 7), 1}},
-        {"difficulty 4", {SLOT, Option(17), 4}, 2, {SLOT, SlotArray(kCarrySwitchesArray, 7), 1}},
-        {"a mini-map setting past 2", {SLOT, Option(19), 3}, 0},
-        {"an HP display past 3", {SLOT, Option(20), 4}, 3},
-        {"automatic move as 0 or 1", {SLOT, Option(21), 2}, 1},
-        {"no automatic save as 0 or 1", {SLOT, Option(24), -1}, 0},
-        {"a music volume past 4", {SLOT, Option(28), 9}, 4},
-        {"a negative effect volume", {SLOT, Option(29), -1}, 0},
-        {"a reserved option is kept", {SLOT, Option(5), 777}, 777},
-        {"a request for no material is done", {SLOT, SlotRequest(1, 3), 0}, 1, {SLOT, SlotRequest(1, 0), 58}},
-        {"and asks for material 0", {SLOT, SlotRequest(1, 0), 58}, 0},
-        {"a request count past 11", {SLOT, SlotRequest(2, 1), 12}, 11},
-        {"a reward past 9,999", {SLOT, SlotRequest(3, 2), 10000}, 9999},
-        {"a reserved int is kept", {SLOT, 16576, -5}, -5},
-        {"a last slot past 5", {COMMON, 0, 6}, 0},
-        {"a negative last slot", {COMMON, 0, -1}, 0},
-        {"negative syega", {COMMON, 4, -100}, 0},
-        {"a window position left of the screen", {COMMON, 16, -5}, 0},
-        {"a window size past 2", {COMMON, 20, 3}, 0},
-        {"a music volume past 4 at the title", {COMMON, 240, 5}, 2},
-        {"a negative effect volume at the title", {COMMON, 244, -1}, 2},
-        {"a shop purchase as a flag", {COMMON, 640 + 4 * 3, 2}, 1},
-        {"the reset marker is kept", {COMMON, 192, 99}, 99},
-        {"an award as a flag", {AWARDS, 4 * 5, 2}, 1},
-        {"ALL_AWARDS as a flag", {AWARDS, 4 * 23, -1}, 1},
-        {"a reserved entry is kept", {AWARDS, 4 * 40, 7}, 7},
+        {"a party entry past the characters ends the party", {SLOT_RECORD, SlotArray(kPartyArray, 1), 5}, -1},
+        {"a game in use keeps a leader", {SLOT_RECORD, SlotArray(kPartyArray, 0), 5}, 0, {SLOT_RECORD, inUse, 1}},
+        {"an unused slot may have none", {SLOT_RECORD, SlotArray(kPartyArray, 0), -1}, -1},
+        {"a party entry below -1", {SLOT_RECORD, SlotArray(kPartyArray, 3), -2}, -1},
+        {"an accessory past the recipes", {SLOT_RECORD, SlotArray(kAccessorySlotsArray, 31), 45}, -1},
+        {"a negative accessory", {SLOT_RECORD, SlotArray(kAccessorySlotsArray, 0), -7}, -1},
+        {"the last accessory", {SLOT_RECORD, SlotArray(kAccessorySlotsArray, 0), 44}, 44},
+        {"a class past the classes", {SLOT_RECORD, SlotArray(kClassIdArray, 2), 8}, 0},
+        {"a negative class", {SLOT_RECORD, SlotArray(kClassIdArray, 7), -1}, 0},
+        {"negative class changes", {SLOT_RECORD, SlotArray(10, 0), -3}, 0},
+        {"a negative last command", {SLOT_RECORD, SlotArray(23, 1), -1}, 0},
+        {"negative HP", {SLOT_RECORD, SlotArray(kHpArray, 0), -10}, 0},
+        {"negative gold", {SLOT_RECORD, 0, -1}, 0},
+        {"negative play time", {SLOT_RECORD, 8, INT32_MIN}, 0},
+        {"a negative item count", {SLOT_RECORD, SlotArray(2, 20), -1}, 0},
+        {"a negative material stock", {SLOT_RECORD, SlotArray(6, 57), -99}, 0},
+        {"in use as a flag", {SLOT_RECORD, inUse, 7}, 1},
+        {"cleared as a flag", {SLOT_RECORD, 28, -1}, 1},
+        {"the clear bonus switch multiplies: a flag", {SLOT_RECORD, SlotArray(kCarrySwitchesArray, 10), 5}, 1},
+        {"the level-cap item as a flag", {SLOT_RECORD, SlotArray(kCarryItemsArray, 0), 2}, 1},
+        {"a story event seen as a flag", {SLOT_RECORD, SlotArray(18, 3), 9}, 1},
+        {"difficulty 3 without its switch", {SLOT_RECORD, Option(17), 3}, 2},
+        {"difficulty 3 with its switch", {SLOT_RECORD, Option(17), 3}, 3, {SLOT_RECORD, SlotArray(kCarrySwitchesArray, 7), 1}},
+        {"difficulty 4", {SLOT_RECORD, Option(17), 4}, 2, {SLOT_RECORD, SlotArray(kCarrySwitchesArray, 7), 1}},
+        {"a mini-map setting past 2", {SLOT_RECORD, Option(19), 3}, 0},
+        {"an HP display past 3", {SLOT_RECORD, Option(20), 4}, 3},
+        {"automatic move as 0 or 1", {SLOT_RECORD, Option(21), 2}, 1},
+        {"no automatic save as 0 or 1", {SLOT_RECORD, Option(24), -1}, 0},
+        {"a music volume past 4", {SLOT_RECORD, Option(28), 9}, 4},
+        {"a negative effect volume", {SLOT_RECORD, Option(29), -1}, 0},
+        {"a reserved option is kept", {SLOT_RECORD, Option(5), 777}, 777},
+        {"a request for no material is done", {SLOT_RECORD, SlotRequest(1, 3), 0}, 1, {SLOT_RECORD, SlotRequest(1, 0), 58}},
+        {"and asks for material 0", {SLOT_RECORD, SlotRequest(1, 0), 58}, 0},
+        {"a request count past 11", {SLOT_RECORD, SlotRequest(2, 1), 12}, 11},
+        {"a reward past 9,999", {SLOT_RECORD, SlotRequest(3, 2), 10000}, 9999},
+        {"a reserved int is kept", {SLOT_RECORD, 16576, -5}, -5},
+        {"a last slot past 5", {COMMON_RECORD, 0, 6}, 0},
+        {"a negative last slot", {COMMON_RECORD, 0, -1}, 0},
+        {"negative syega", {COMMON_RECORD, 4, -100}, 0},
+        {"a window position left of the screen", {COMMON_RECORD, 16, -5}, 0},
+        {"a window size past 2", {COMMON_RECORD, 20, 3}, 0},
+        {"a music volume past 4 at the title", {COMMON_RECORD, 240, 5}, 2},
+        {"a negative effect volume at the title", {COMMON_RECORD, 244, -1}, 2},
+        {"a shop purchase as a flag", {COMMON_RECORD, 640 + 4 * 3, 2}, 1},
+        {"the reset marker is kept", {COMMON_RECORD, 192, 99}, 99},
+        {"an award as a flag", {AWARD_RECORD, 4 * 5, 2}, 1},
+        {"ALL_AWARDS as a flag", {AWARD_RECORD, 4 * 23, -1}, 1},
+        {"a reserved entry is kept", {AWARD_RECORD, 4 * 40, 7}, 7},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -104,15 +104,15 @@ TEST_F(SaveChecks, OutOfRangeValuesAreCorrectedAsTheyAreLoaded)
         KitLogClearMemory();
         std::filesystem::remove_all("SaveData");
         for (int kind = 0; kind < 3; ++kind) {
-            std::string bytes(kSizes[kind], '\0');
+            std::string bytes(kRecordSizes[kind], '\0');
             // A valid common data: the title volumes of a reset.
-            if (kind == COMMON) {
+            if (kind == COMMON_RECORD) {
                 PutInt(bytes, 240, 2);
                 PutInt(bytes, 244, 2);
             }
             if (k.context.kind == kind) PutInt(bytes, k.context.at, k.context.value);
             if (k.stored.kind == kind) PutInt(bytes, k.stored.at, k.stored.value);
-            WriteFile(kPaths[kind], bytes);
+            WriteFile(kRecordPaths[kind], bytes);
         }
         // The other slots too, so that the load only reads.
         for (int i = 1; i < 6; ++i)
@@ -122,7 +122,7 @@ TEST_F(SaveChecks, OutOfRangeValuesAreCorrectedAsTheyAreLoaded)
         const bool corrected = k.loaded != k.stored.value;
         bool logged = false;
         for (const std::string& line : KitLogLines())
-            logged = logged || line.find(std::string(kPaths[k.stored.kind]) + ": ") == 0;
+            logged = logged || line.find(std::string(kRecordPaths[k.stored.kind]) + ": ") == 0;
         EXPECT_EQ(logged, corrected);
     }
 }

@@ -49,7 +49,7 @@ bool Contains(const std::vector<std::string>& lines, const std::string& part)
     return false;
 }
 
-std::string Lines(const std::vector<std::string>& lines)
+std::string JoinedLines(const std::vector<std::string>& lines)
 {
     std::string all;
     for (const std::string& line : lines) all += line + "\n";
@@ -190,7 +190,7 @@ TEST_F(SaveFiles, BootCreatesEveryMissingFileWithTheValuesOfANewGame)
         EXPECT_EQ(GetInt(slot, SlotArray(kOptionsArray, 28)), 3);
         EXPECT_EQ(GetInt(slot, SlotArray(kOptionsArray, 29)), 1);
     }
-    EXPECT_FALSE(Contains(Log(), "SaveData")) << Lines(Log());
+    EXPECT_FALSE(Contains(Log(), "SaveData")) << JoinedLines(Log());
 }
 
 TEST_F(SaveFiles, EscHeldAtBootResetsTheCommonDataAndTheAwardsButNoSlot)
@@ -245,7 +245,7 @@ TEST_F(SaveFiles, HandWrittenFilesLoadIntoTheirFieldsAndSaveBackByteForByte)
     EXPECT_EQ(gCommonData.shopOwned[29], 1);
     EXPECT_EQ(gPlayingLevel[21], 1);
     EXPECT_EQ(gPlayingLevel[22], 0);
-    EXPECT_FALSE(Contains(Log(), "SaveData")) << "nothing to report: " << Lines(Log());
+    EXPECT_FALSE(Contains(Log(), "SaveData")) << "nothing to report: " << JoinedLines(Log());
 
     gCurrentSlot = 2;
     ASSERT_EQ(SaveGame(), 0);
@@ -299,11 +299,11 @@ TEST_F(SaveFiles, ShortAndLongFilesAreReadAsFarAsTheyGoOverTheDefaultsAndLeftOnD
 
     // Each is reported, and none is rewritten by the load.
     const std::vector<std::string> log = Log();
-    EXPECT_TRUE(Contains(log, SlotFile(0) + " has 700 bytes, fewer than 57360")) << Lines(log);
-    EXPECT_TRUE(Contains(log, SlotFile(1) + " has 0 bytes")) << Lines(log);
-    EXPECT_TRUE(Contains(log, SlotFile(2) + " has 57460 bytes, more than 57360")) << Lines(log);
-    EXPECT_TRUE(Contains(log, kCommonFile + " has 200 bytes")) << Lines(log);
-    EXPECT_TRUE(Contains(log, kAwardFile + " has 8 bytes")) << Lines(log);
+    EXPECT_TRUE(Contains(log, SlotFile(0) + " has 700 bytes, fewer than 57360")) << JoinedLines(log);
+    EXPECT_TRUE(Contains(log, SlotFile(1) + " has 0 bytes")) << JoinedLines(log);
+    EXPECT_TRUE(Contains(log, SlotFile(2) + " has 57460 bytes, more than 57360")) << JoinedLines(log);
+    EXPECT_TRUE(Contains(log, kCommonFile + " has 200 bytes")) << JoinedLines(log);
+    EXPECT_TRUE(Contains(log, kAwardFile + " has 8 bytes")) << JoinedLines(log);
     EXPECT_EQ(Read(SlotFile(0)), cut);
     EXPECT_EQ(Read(SlotFile(1)), "");
     EXPECT_EQ(Read(SlotFile(2)), longer);
@@ -332,8 +332,8 @@ TEST_F(SaveFiles, AFolderInPlaceOfAFileIsLeftAloneAndSetAsideByTheNextSave)
     EXPECT_TRUE(fs::is_directory(SlotFile(1) + "/inside"));
     EXPECT_TRUE(fs::is_directory(kCommonFile));
     const std::vector<std::string> log = Log();
-    EXPECT_TRUE(Contains(log, "cannot read " + SlotFile(1) + ": Is a directory")) << Lines(log);
-    EXPECT_TRUE(Contains(log, "cannot read " + kCommonFile + ": Is a directory")) << Lines(log);
+    EXPECT_TRUE(Contains(log, "cannot read " + SlotFile(1) + ": Is a directory")) << JoinedLines(log);
+    EXPECT_TRUE(Contains(log, "cannot read " + kCommonFile + ": Is a directory")) << JoinedLines(log);
     EXPECT_FALSE(Contains(log, kSlotFailed)) << "nothing was written at boot";
 
     // Saving slot 1 keeps what stood there under .bad and writes the file.
@@ -377,8 +377,8 @@ TEST_F(SaveFiles, AFileWithoutReadPermissionIsKeptAsBadByTheNextSave)
 
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.summary, "0 0") << "defaults in memory, then a saved game";
-    EXPECT_TRUE(Contains(run.log, "cannot open " + SlotFile(3) + ": Permission denied")) << Lines(run.log);
-    EXPECT_TRUE(Contains(run.log, "it is kept as " + SlotFile(3) + ".bad")) << Lines(run.log);
+    EXPECT_TRUE(Contains(run.log, "cannot open " + SlotFile(3) + ": Permission denied")) << JoinedLines(run.log);
+    EXPECT_TRUE(Contains(run.log, "it is kept as " + SlotFile(3) + ".bad")) << JoinedLines(run.log);
     EXPECT_EQ(Read(SlotFile(3) + ".bad"), original);
     EXPECT_EQ(GetInt(Read(SlotFile(3)), 0), 5);
 }
@@ -399,10 +399,10 @@ TEST_F(SaveFiles, AReadOnlyFolderRefusesEverySaveAndKeepsEveryFile)
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.summary, "-1 notice 0") << "no saved notice for a failed save";
     for (const std::string& message : {kCommonFailed, kAwardFailed, kSlotFailed})
-        EXPECT_TRUE(Contains(run.log, message)) << Lines(run.log);
+        EXPECT_TRUE(Contains(run.log, message)) << JoinedLines(run.log);
     EXPECT_TRUE(Contains(run.log, SlotFile(0) + " was not saved (cannot create " + SlotFile(0) +
                                       ".tmp: Permission denied)"))
-        << Lines(run.log);
+        << JoinedLines(run.log);
     EXPECT_EQ(Snapshot(), before);
 }
 
@@ -425,11 +425,11 @@ TEST_F(SaveFiles, AWriteCutShortByAFullDiskLeavesThePreviousFiles)
 
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.summary, "-1 notice 0");
-    EXPECT_TRUE(Contains(run.log, kCommonFailed)) << Lines(run.log);
-    EXPECT_TRUE(Contains(run.log, kSlotFailed)) << Lines(run.log);
-    EXPECT_FALSE(Contains(run.log, kAwardFailed)) << "every file is tried: " << Lines(run.log);
-    EXPECT_TRUE(Contains(run.log, "cannot write " + kCommonFile + ".tmp: File too large")) << Lines(run.log);
-    EXPECT_TRUE(Contains(run.log, "the file on disk is unchanged")) << Lines(run.log);
+    EXPECT_TRUE(Contains(run.log, kCommonFailed)) << JoinedLines(run.log);
+    EXPECT_TRUE(Contains(run.log, kSlotFailed)) << JoinedLines(run.log);
+    EXPECT_FALSE(Contains(run.log, kAwardFailed)) << "every file is tried: " << JoinedLines(run.log);
+    EXPECT_TRUE(Contains(run.log, "cannot write " + kCommonFile + ".tmp: File too large")) << JoinedLines(run.log);
+    EXPECT_TRUE(Contains(run.log, "the file on disk is unchanged")) << JoinedLines(run.log);
     // The slot and the common data as they were, no temporary file left; the award flags saved.
     auto after = Snapshot();
     for (auto& file : after) {

@@ -18,7 +18,7 @@ namespace {
 
 using Paths = std::vector<std::string>;
 
-Paths PicturesLoaded(const std::vector<KitCall>& calls)
+Paths TitlePicturesLoaded(const std::vector<KitCall>& calls)
 {
     Paths paths;
     for (const KitCall& c : calls)
@@ -26,7 +26,7 @@ Paths PicturesLoaded(const std::vector<KitCall>& calls)
     return paths;
 }
 
-int Count(const Paths& paths, const std::string& path)
+int CountPath(const Paths& paths, const std::string& path)
 {
     int n = 0;
     for (const std::string& p : paths) n += p == path;
@@ -44,17 +44,17 @@ TEST_F(BootScreen, ShowsTheLogoAndDoesOneLoadAFrameThenHandsOverToTheOpening)
 
     StartRecording();
     RunPasses(1);
-    Paths loads = PicturesLoaded(StopRecording());
-    EXPECT_EQ(Count(loads, "img/Color.tga"), kImageSlots);   // every slot its colour cells
+    Paths loads = TitlePicturesLoaded(StopRecording());
+    EXPECT_EQ(CountPath(loads, "img/Color.tga"), kImageSlots);   // every slot its colour cells
     EXPECT_EQ(loads.back(), "img/TevLogo.tga");
     EXPECT_EQ(gMaterialCount, 58);                          // the static tables
     EXPECT_FALSE(Exists("SaveData/CommonData.dat"));
 
     StartRecording();
     RunPasses(1);
-    loads = PicturesLoaded(StopRecording());
+    loads = TitlePicturesLoaded(StopRecording());
     EXPECT_EQ(loads.size(), 24u);                           // the common pictures
-    EXPECT_EQ(Count(loads, "img/Window.tga"), 1);
+    EXPECT_EQ(CountPath(loads, "img/Window.tga"), 1);
     EXPECT_FALSE(Exists("SaveData/CommonData.dat"));
 
     RunPasses(1);
@@ -64,7 +64,7 @@ TEST_F(BootScreen, ShowsTheLogoAndDoesOneLoadAFrameThenHandsOverToTheOpening)
 
     StartRecording();
     RunPasses(1);
-    EXPECT_EQ(PicturesLoaded(StopRecording()), Paths{"img/Color.tga"});   // the logo blanked
+    EXPECT_EQ(TitlePicturesLoaded(StopRecording()), Paths{"img/Color.tga"});   // the logo blanked
     EXPECT_EQ(gTitleState, TitleState::OPENING);
     EXPECT_EQ(gSceneFrame, 0);
     EXPECT_DOUBLE_EQ(HeadlessWindowScale(), 1.0);

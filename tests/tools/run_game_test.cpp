@@ -84,6 +84,28 @@ TEST_F(RunGame, MakesAMissingSetAndThenLeavesItAlone)
     EXPECT_EQ(Generations(), 1) << "an up-to-date set is not made again";
 }
 
+// A set whose pictures or sounds were removed is made again, though its stamp is up to date; the
+// part still there is left as it was.
+TEST_F(RunGame, RemakesASetWhosePicturesOrSoundsWereRemoved)
+{
+    ASSERT_EQ(Run().status, 0);
+    for (const char* part : {"img", "sound"}) {
+        SCOPED_TRACE(part);
+        const int before = Generations();
+        const std::string other = Assets() + (part == std::string("img") ? "/sound/se01.wav" : "/img/marker");
+        const auto otherTime = fs::last_write_time(other);
+        fs::remove_all(Assets() + "/" + part);
+
+        ProgramRun run = Run();
+        EXPECT_EQ(run.output, "game in " + Assets() + " on set 1\n");
+        EXPECT_EQ(Generations(), before + 1);
+        EXPECT_TRUE(fs::exists(Assets() + "/img/marker"));
+        EXPECT_TRUE(fs::exists(Assets() + "/sound/se01.wav"));
+        EXPECT_EQ(fs::last_write_time(other), otherTime) << "the part still there stays";
+        EXPECT_TRUE(NoLeftovers());
+    }
+}
+
 // A rebuilt assetgen makes the set again: the new one takes the old one's place, the saves stay,
 // and an unchanged part is not replaced.
 TEST_F(RunGame, ReplacesAnOutOfDateSetKeepingTheSaves)

@@ -154,7 +154,7 @@ TEST_F(Equipment, TheColumnsTheListThePointersAndTheBottomLineByState)
     gEquipCursor = 1;
     gFrameCount = 7;
     lines = Lines(Frame());
-    for (const std::string& d : {"54:22 at 194,158, mirrored", "54:26 at 36,76", "8:3 at 6,225"})
+    for (const char* d : {"54:22 at 194,158, mirrored", "54:26 at 36,76", "8:3 at 6,225"})
         EXPECT_TRUE(HasLine(lines, d)) << d;
     EXPECT_FALSE(HasLine(lines, "54:22 at 36,76"));
 
