@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int kClassIds = static_cast<int>(std::size(gClassBonuses));
+// The class tree is six changes deep. The status panel draws one mark per change, one by one
+// every frame, so a count from a file must not be larger.
+constexpr int kMostClassChanges = 6;
 
 // Counts each change, so the load can say that a file held bad values.
 struct Fixer {
@@ -66,7 +69,7 @@ int ClampSaveSlot(SaveSlot& slot)
     for (int c = 0; c < kCharacterRecords; ++c) {
         for (int k = 0; k < 4; ++k) fix.Range(slot.accessorySlots[4 * c + k], -1, kAccessoryRecipes - 1, -1);
         fix.Range(slot.classId[c], 0, kClassIds - 1, 0);
-        fix.NotNegative(slot.classChanges[c]);
+        fix.Clamp(slot.classChanges[c], 0, kMostClassChanges);
         fix.NotNegative(slot.lastCommand[c]);
         fix.NotNegative(slot.hp[c]);
         fix.Flags(&slot.skillLearned[16 * c], 8);

@@ -59,6 +59,8 @@ TEST_F(SaveChecks, OutOfRangeValuesAreCorrectedAsTheyAreLoaded)
         {"a class past the classes", {SLOT, SlotArray(kClassIdArray, 2), 8}, 0},
         {"a negative class", {SLOT, SlotArray(kClassIdArray, 7), -1}, 0},
         {"negative class changes", {SLOT, SlotArray(10, 0), -3}, 0},
+        {"class changes past six: the status panel draws a mark for each", {SLOT, SlotArray(10, 2), 10000000}, 6},
+        {"the sixth class change is kept", {SLOT, SlotArray(10, 4), 6}, 6},
         {"a negative last command", {SLOT, SlotArray(23, 1), -1}, 0},
         {"negative HP", {SLOT, SlotArray(kHpArray, 0), -10}, 0},
         {"negative gold", {SLOT, 0, -1}, 0},
