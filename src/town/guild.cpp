@@ -6,6 +6,7 @@
 #include <climits>
 #include <iterator>
 
+#include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "shell/shell.h"
 #include "state/state.h"
@@ -110,12 +111,6 @@ int FrameWidth(int id, int frame)
     ResolveImageSlot(&slot);
     if (!IsSlotFrame(slot, frame)) return 0;
     return static_cast<int>(gFrameRecords[slot][frame].w);
-}
-
-int AddCapped(int a, int b)
-{
-    return static_cast<int>(std::clamp(static_cast<long long>(a) + b, static_cast<long long>(INT_MIN),
-                                       static_cast<long long>(INT_MAX)));
 }
 
 // The overlays of the menu and the board, their frame count, the actors and the story event they
@@ -267,7 +262,7 @@ void DrawDeliveryQuestion(const Request& r)
     DrawFrame(25, 88, UiImage::TEXT_COMMON, kRewardLabel, 0);
     DrawDots(160, 94);
     DrawNumber(NumberAlign::CENTRE, 120, 88, slot.money, kSmallDigits, 8);
-    DrawNumber(NumberAlign::CENTRE, 220, 88, AddCapped(slot.money, r.reward), kSmallDigits, 8);
+    DrawNumber(NumberAlign::CENTRE, 220, 88, AddSaturated(slot.money, r.reward), kSmallDigits, 8);
     DrawYesNoAnswers(130, 126, gMenuCursors[1]);
 }
 
@@ -286,7 +281,7 @@ void ReadDeliveryKeys(Request& r)
         // Paid in full even past the money's cap: the frame driver caps it afterwards.
         SaveSlot& slot = CurrentSaveSlot();
         PlaySe(2, -1.0f);
-        slot.money = AddCapped(slot.money, r.reward);
+        slot.money = AddSaturated(slot.money, r.reward);
         gMoneyGained = r.reward;
         slot.materialStock[r.material] -= r.count;
         state = BoardState::DELIVERED;

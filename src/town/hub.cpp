@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "shell/shell.h"
 #include "state/state.h"
@@ -270,11 +271,6 @@ void ReadHubKeys()
     }
 }
 
-int AddCapped(int a, int b)
-{
-    return static_cast<int>(std::min(static_cast<long long>(a) + b, static_cast<long long>(INT_MAX)));
-}
-
 // Debug mode: UP held gives every member 5,000 experience every sixth frame, DOWN 10,000 gold.
 void ReadDebugKeys()
 {
@@ -282,11 +278,11 @@ void ReadDebugKeys()
     if (gButtonHold[Button::UP] % 6 == 1) {
         for (int p = 0; p < 4 && slot.party[p] != -1; ++p) {
             const int ch = slot.party[p];
-            if (ch >= 0 && ch < kCharacterRecords) slot.exp[ch] = AddCapped(slot.exp[ch], 5000);
+            if (ch >= 0 && ch < kCharacterRecords) slot.exp[ch] = AddSaturated(slot.exp[ch], 5000);
         }
     }
     if (Pressed(Button::DOWN)) {
-        slot.money = AddCapped(slot.money, 10000);
+        slot.money = AddSaturated(slot.money, 10000);
         gMoneyGained = 10000;
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "battle/battle.h"
 #include "dungeon/dungeon_host.h"
@@ -151,6 +152,27 @@ TEST_F(CellEvents, ATreasureIsNotTakenWhileAnotherCellEventRuns)
     Frame();
     EXPECT_EQ(Slot().treasureTaken[1], 0);
     EXPECT_EQ(Slot().accessoryStock[30], 0);
+}
+
+// A damaged save may hold a found count at the top of the int range: a chest and a material
+// point add to it without wrapping to a negative count ("never found").
+TEST_F(CellEvents, FoundCountsAtTheTopOfTheIntRangeStayThere)
+{
+    SaveSlot& slot = Slot();
+    slot.accessoryFound[15] = INT_MAX;
+    EXPECT_EQ(PickTreasure(0), 15);
+    EXPECT_EQ(slot.accessoryFound[15], INT_MAX);
+
+    for (int m = 0; m < 128; ++m) slot.materialFound[m] = INT_MAX;
+    StandOn(26, 28);
+    Frame();
+    EXPECT_EQ(FramesUntilPhase(DungeonPhase::MATERIAL_LIST, 40), 24);
+    Frames(31);
+    Frame({Button::CONFIRM});
+    ASSERT_EQ(gDungeonPhase, DungeonPhase::MATERIAL_CLOSE);
+    ASSERT_NE(gFoundMaterials[0], -1);
+    for (int k = 0; k < 8 && gFoundMaterials[k] != -1; ++k)
+        EXPECT_EQ(slot.materialFound[gFoundMaterials[k]], INT_MAX) << gFoundMaterials[k];
 }
 
 TEST_F(CellEvents, TreasureContentsByDungeonFloorAndNumber)
