@@ -73,11 +73,11 @@ protected:
     {
         for (int i = 0; i < frames && !done(); ++i) Keys(i % 2 == 0 ? "Z" : "", 1);
     }
-    // One frame with a key held (none for ""), through the main loop.
+    // `frames` passes of the main loop with a key held through them (none for "").
     void Keys(const std::string& key, int frames)
     {
-        const int at = HeadlessFrameNumber();
-        ASSERT_EQ(HeadlessLoadInputScript(key.empty() ? "" : std::to_string(at) + " " + key + " " + std::to_string(frames) + "\n"), 0);
+        const std::string line = std::to_string(HeadlessFrameNumber()) + " " + key + " " + std::to_string(frames) + "\n";
+        ASSERT_EQ(HeadlessLoadInputScript(key.empty() ? "" : line), 0);
         ASSERT_EQ(RunPasses(frames), frames);
     }
     // The player on a cell seen long ago, so that it acts at once.
@@ -149,7 +149,8 @@ TEST_P(WorstSaveJourney, PlaysTheHubAFacilityADungeonAndABattle)
     for (int i = 0; i < 120 && gDungeonPhase == DungeonPhase::EXPLORE; ++i) Keys("RIGHT", 1);
     ASSERT_NE(gDungeonPhase, DungeonPhase::EXPLORE) << "the monster met";
     int battleFrames = 0;
-    for (int frames = 0; frames < 900 && gDungeonPhase != DungeonPhase::EXPLORE && gMode == GameMode::DUNGEON; frames += 2) {
+    for (int frames = 0; frames < 900 && gDungeonPhase != DungeonPhase::EXPLORE && gMode == GameMode::DUNGEON;
+         frames += 2) {
         Keys(frames % 20 == 0 ? "Z" : "", 2);
         if (gDungeonPhase == DungeonPhase::BATTLE) battleFrames += 2;
     }
