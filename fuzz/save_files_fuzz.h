@@ -1,10 +1,10 @@
 // The body of the save-file fuzz target, shared with the unit test that runs its seed corpus: one
 // save file (a slot, the common data or the award flags) made from the input, either its bytes
 // as they come (random, short or long files) or a valid record with values patched in at chosen
-// places, is loaded by the boot load beside valid files of the other kinds. Then every value the
-// game indexes with, bounds a loop with, multiplies by or tests as a flag must be in its range,
-// the reserved bytes the file had must be in the record unchanged, the file must be on disk as
-// it was, and the records written back as files must load again unchanged and without a report.
+// places, is loaded by the boot load beside valid files of the other kinds. Then every field must
+// be in the range of the save-field table (tests/state/save_fields.h), the fields it keeps must
+// be in the record as the file had them, the file must be on disk as it was, and the records
+// written back as files must load again unchanged and without a report.
 // Answers false when a property is broken.
 #pragma once
 
@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/log.h"
+#include "state/save_fields.h"
 #include "state/state.h"
 #include "support/temp_dir.h"
 
@@ -55,95 +56,50 @@ struct Checks {
         ok = ok && property;
     }
     void In(int32_t v, int32_t lo, int32_t hi, int line = __builtin_LINE()) { Check(v >= lo && v <= hi, line); }
-    void Flags(const int32_t* v, int count, int line = __builtin_LINE())
+    void Field(bool property, const char* name)
     {
-        for (int i = 0; i < count; ++i) In(v[i], 0, 1, line);
-    }
-    void NotNegative(const int32_t* v, int count, int line = __builtin_LINE())
-    {
-        for (int i = 0; i < count; ++i) Check(v[i] >= 0, line);
+        if (!property && ok) fprintf(stderr, "save files fuzz: field %s broken\n", name);
+        ok = ok && property;
     }
 
+    // Every field of the table that the load puts in range, in its range.
+    void Ranges(int kind, const void* record)
+    {
+        for (const save_fields::Field& f : save_fields::kFields) {
+            if (f.file != kind || f.kept) continue;
+            for (int g = 0; g < f.groups; ++g)
+                for (int e = 0; e < f.count; ++e) {
+                    int32_t v;
+                    std::memcpy(&v, static_cast<const char*>(record) + f.at + g * f.groupStep + 4 * size_t(e), 4);
+                    Field(v >= f.lo && v <= f.hi, f.name);
+                }
+        }
+    }
+
+    // The ranges that hang on another field.
     void Slot(const SaveSlot& s)
     {
-        In(s.inUse, 0, 1);
-        In(s.cleared, 0, 1);
-        In(s.partyChanged, 0, 1);
-        for (int32_t v : {s.money, s.playFrames, s.defeatCount, s.moneyEarned, s.battleCount, s.requestBattles,
-                          s.clearScore})
-            Check(v >= 0);
-        for (int p = 0; p < 4; ++p) In(s.party[p], -1, 4);
+        Ranges(SLOT, &s);
         if (s.inUse != 0) Check(s.party[0] != -1);
-        for (int e = 0; e < 32; ++e) In(s.accessorySlots[e], -1, 44);
-        for (int c = 0; c < 8; ++c) {
-            In(s.classId[c], 0, 7);
-            Check(s.classChanges[c] >= 0 && s.lastCommand[c] >= 0 && s.hp[c] >= 0);
-            Flags(&s.skillLearned[16 * c], 8);
-        }
-        for (const int32_t* counts : {s.itemCount, s.accessoryStock, s.accessoryFound, s.materialStock,
-                                      s.materialFound, s.enemyKills})
-            NotNegative(counts, 128);
-        for (const int32_t* flags : {s.treasureTaken, s.floorCleared, s.switchOn, s.floorReached, s.eventSeen})
-            Flags(flags, 128);
-        Flags(s.carryItems, 30);
-        Flags(s.carrySwitches, 30);
+        Check(s.requestBattles <= s.battleCount);
         In(s.options[GameOption::DIFFICULTY], 0, s.carrySwitches[7] != 0 ? 3 : 2);
-        In(s.options[GameOption::LAST_COMMAND], 0, 1);
-        In(s.options[GameOption::MINIMAP], 0, 2);
-        In(s.options[GameOption::HP_DISPLAY], 0, 3);
-        for (int o : {GameOption::AUTO_MOVE, GameOption::MENU_SIDE, GameOption::QUICK_TRAINING,
-                      GameOption::NO_AUTO_SAVE})
-            In(s.options[o], 0, 1);
-        In(s.options[GameOption::BGM_VOLUME], 0, 4);
-        In(s.options[GameOption::SE_VOLUME], 0, 4);
-        for (const Request& r : s.requests) {
-            In(r.material, 0, 57);
-            In(r.count, 0, 11);
-            In(r.reward, 0, 9999);
-            In(r.done, 0, 1);
-        }
-    }
-
-    void Common(const CommonData& c)
-    {
-        In(c.lastSlot, 0, 5);
-        Check(c.syega >= 0 && c.syegaEarned >= 0 && c.awardsBought >= 0 && c.windowPos >= 0);
-        In(c.windowSize, 0, 2);
-        In(c.bgmVolume, 0, 4);
-        In(c.seVolume, 0, 4);
-        Flags(c.shopOwned, 30);
     }
 
     // The bytes of [at, at + size) that the file had are in the record unchanged.
-    void Kept(const void* record, const std::string& file, size_t at, size_t size, int line = __builtin_LINE())
+    static bool Kept(const void* record, const std::string& file, size_t at, size_t size)
     {
-        if (at >= file.size()) return;
+        if (at >= file.size()) return true;
         size_t n = std::min(size, file.size() - at);
-        Check(std::memcmp(static_cast<const char*>(record) + at, file.data() + at, n) == 0, line);
+        return std::memcmp(static_cast<const char*>(record) + at, file.data() + at, n) == 0;
     }
 
+    // The kept fields of the table as the file had them.
     void Reserved(int kind, const std::string& file)
     {
-        if (kind == SLOT) {
-            const SaveSlot& s = gSaveSlots[0];
-            Kept(&s, file, offsetof(SaveSlot, reservedScalars), sizeof s.reservedScalars);
-            Kept(&s, file, offsetof(SaveSlot, exp), sizeof s.exp);
-            Kept(&s, file, offsetof(SaveSlot, reservedArray3), sizeof s.reservedArray3);
-            Kept(&s, file, offsetof(SaveSlot, training), sizeof s.training);
-            Kept(&s, file, offsetof(SaveSlot, options), 17 * 4);
-            Kept(&s, file, offsetof(SaveSlot, options) + 25 * 4, 3 * 4);
-            Kept(&s, file, offsetof(SaveSlot, options) + 30 * 4, 98 * 4);
-            Kept(&s, file, offsetof(SaveSlot, classBonus), sizeof s.classBonus);
-            Kept(&s, file, offsetof(SaveSlot, reservedArrays), sizeof s.reservedArrays);
-            Kept(&s, file, offsetof(SaveSlot, reservedTail), sizeof s.reservedTail);
-            Kept(&s, file, offsetof(SaveSlot, automap), sizeof s.automap);
-        } else if (kind == COMMON) {
-            const CommonData& c = gCommonData;
-            Kept(&c, file, offsetof(CommonData, reserved24), offsetof(CommonData, bgmVolume) - offsetof(CommonData, reserved24));
-            Kept(&c, file, offsetof(CommonData, optionDefaults), offsetof(CommonData, shopOwned) - offsetof(CommonData, optionDefaults));
-            Kept(&c, file, offsetof(CommonData, reserved760), sizeof c.reserved760 + sizeof c.bgmHeard + sizeof c.reserved1408);
-        } else {
-            Kept(gPlayingLevel, file, 24 * 4, 40 * 4);
+        for (const save_fields::Field& f : save_fields::kFields) {
+            if (f.file != kind || !f.kept) continue;
+            for (int g = 0; g < f.groups; ++g)
+                Field(Kept(Record(kind), file, f.at + g * f.groupStep, size_t(f.count) * size_t(f.entrySize)), f.name);
         }
     }
 };
@@ -215,8 +171,8 @@ inline bool FuzzSaveFilesOne(const uint8_t* data, size_t size)
 
     Checks checks;
     for (int i = 0; i < 6; ++i) checks.Slot(gSaveSlots[i]);
-    checks.Common(gCommonData);
-    checks.Flags(gPlayingLevel, 24);
+    checks.Ranges(COMMON, &gCommonData);
+    checks.Ranges(AWARDS, gPlayingLevel);
     checks.Reserved(kind, file);
     checks.Check(ReadFileBytes(kPaths[kind]) == file);
 

@@ -275,8 +275,8 @@ void UpdatePhase()
             for (int k = 0; k < kFloorMaterialEntries && gFoundMaterials[k] != -1; ++k) {
                 const int m = gFoundMaterials[k];
                 if (m < 0 || m >= 128) continue;
-                ++slot.materialStock[m];
-                ++slot.materialFound[m];
+                slot.materialStock[m] = AddSaturated(slot.materialStock[m], 1);
+                slot.materialFound[m] = AddSaturated(slot.materialFound[m], 1);
             }
             gDungeonPhase = DungeonPhase::MATERIAL_CLOSE;
             gDungeonEventTimer = 0;

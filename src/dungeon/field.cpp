@@ -382,8 +382,8 @@ int PickTreasure(int index)
     else if (index >= 0 && index < kTreasureIndices)
         accessory = kTreasureContents[index];
     SaveSlot& slot = CurrentSaveSlot();
-    ++slot.accessoryStock[accessory];
-    ++slot.accessoryFound[accessory];
+    slot.accessoryStock[accessory] = AddSaturated(slot.accessoryStock[accessory], 1);
+    slot.accessoryFound[accessory] = AddSaturated(slot.accessoryFound[accessory], 1);
     return accessory;
 }
 

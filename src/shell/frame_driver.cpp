@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "common/arithmetic.h"
 #include "dungeon/dungeon.h"
 #include "platform/kit.h"
 #include "shell/shell.h"
@@ -82,7 +83,7 @@ void UpdateGameFrame()
 
     if (gMode == GameMode::TOWN || gMode == GameMode::DUNGEON) {
         SaveSlot& slot = CurrentSaveSlot();
-        if (slot.playFrames < INT_MAX) ++slot.playFrames;
+        slot.playFrames = AddSaturated(slot.playFrames, 1);
     }
 
     ApplyUpperLimits();

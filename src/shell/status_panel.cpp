@@ -49,10 +49,11 @@ void DrawLevelPage(int ch, int X)
     int needed = 0;
     float expFraction = 1.0f;
     if (level < kMaxLevel) {
-        needed = gLevelExp[level + 1] - record.exp[ch];
+        // In 64 bits: the experience is the record's, whatever a file put there.
+        needed = ClampToInt(int64_t(gLevelExp[level + 1]) - record.exp[ch]);
         int span = gLevelExp[level + 1] - gLevelExp[level];
         if (span > 0)
-            expFraction = ClampFraction(static_cast<float>(span - needed) / static_cast<float>(span));
+            expFraction = ClampFraction(static_cast<float>(int64_t(span) - needed) / static_cast<float>(span));
     }
     DrawNumberLower(static_cast<float>(X + 52), 130, needed, kSmallDigits, 8, 0);
     DrawFramePartLower(X + 10, 146, 0.0f, 0.0f, expFraction, 1.0f, kGaugeImage, 0);

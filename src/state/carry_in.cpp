@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/arithmetic.h"
 #include "shell/shell.h"
 #include "state/state.h"
 #include "state/tables_data.h"
@@ -70,8 +71,8 @@ void CarryOverFromSnapshot()
         for (int e = 0; e < 4 * 6; ++e) {
             const int a = source.accessorySlots[e];
             if (a < 0 || a >= kAccessoryRecipes) continue;
-            ++target.accessoryStock[a];
-            ++target.accessoryFound[a];
+            target.accessoryStock[a] = AddSaturated(target.accessoryStock[a], 1);
+            target.accessoryFound[a] = AddSaturated(target.accessoryFound[a], 1);
         }
     }
     if (Chosen(kCarryMaterialsFound))

@@ -1,6 +1,7 @@
 // The material hints page: the 58 materials, and for the one under the cursor the dungeons whose
 // floors yield it and what is made from it. The workshop and the dungeon menu show the same page;
 // it borrows the cursor register of the place it runs in and goes back there on CANCEL.
+#include "common/arithmetic.h"
 #include "dungeon/dungeon.h"
 #include "shell/shell.h"
 #include "state/state.h"
@@ -162,8 +163,8 @@ void AddDebugStock(int c)
     const int held = gButtonHold[Button::D];
     if (gDebugMode == 0 || held == 0 || held % 5 != 1) return;
     SaveSlot& slot = CurrentSaveSlot();
-    ++slot.materialStock[c];
-    ++slot.materialFound[c];
+    slot.materialStock[c] = AddSaturated(slot.materialStock[c], 1);
+    slot.materialFound[c] = AddSaturated(slot.materialFound[c], 1);
 }
 
 void LeaveMaterialHints()

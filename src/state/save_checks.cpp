@@ -12,6 +12,12 @@
 namespace {
 
 constexpr int kClassIds = static_cast<int>(std::size(gClassBonuses));
+// The class tree is six changes deep. The status panel draws one mark per change, one by one
+// every frame, so a count from a file must not be larger.
+constexpr int kMostClassChanges = 6;
+// The caps the frame driver holds every frame: gold and syega, and each stock.
+constexpr int kMoneyLimit = 9999999;
+constexpr int kStockLimit = 99;
 
 // Counts each change, so the load can say that a file held bad values.
 struct Fixer {
@@ -50,13 +56,14 @@ int ClampSaveSlot(SaveSlot& slot)
     fix.Flag(slot.inUse);
     fix.Flag(slot.cleared);
     fix.Flag(slot.partyChanged);
-    fix.NotNegative(slot.money);
+    fix.Clamp(slot.money, 0, kMoneyLimit);
     fix.NotNegative(slot.playFrames);
     fix.NotNegative(slot.defeatCount);
     fix.NotNegative(slot.moneyEarned);
     fix.NotNegative(slot.battleCount);
-    fix.NotNegative(slot.requestBattles);
     fix.NotNegative(slot.clearScore);
+    // The requests were renewed at a battle that has been started.
+    fix.Clamp(slot.requestBattles, 0, slot.battleCount);
 
     // A party entry indexes every per-character array: a bad one ends the party. A game in use
     // always has its leader.
@@ -66,15 +73,23 @@ int ClampSaveSlot(SaveSlot& slot)
     for (int c = 0; c < kCharacterRecords; ++c) {
         for (int k = 0; k < 4; ++k) fix.Range(slot.accessorySlots[4 * c + k], -1, kAccessoryRecipes - 1, -1);
         fix.Range(slot.classId[c], 0, kClassIds - 1, 0);
-        fix.NotNegative(slot.classChanges[c]);
+        fix.Clamp(slot.classChanges[c], 0, kMostClassChanges);
         fix.NotNegative(slot.lastCommand[c]);
         fix.NotNegative(slot.hp[c]);
+        // The level walk and the experience the status panel says is needed.
+        fix.NotNegative(slot.exp[c]);
+        // Points bought and won are added to the stats: power, evasion, magic and speed bought,
+        // power and evasion of the classes taken.
+        fix.NotNegative(&slot.training[8 * c], 4);
+        fix.NotNegative(&slot.classBonus[4 * c], 2);
         fix.Flags(&slot.skillLearned[16 * c], 8);
     }
     fix.NotNegative(slot.itemCount, 128);
-    fix.NotNegative(slot.accessoryStock, 128);
     fix.NotNegative(slot.accessoryFound, 128);
-    fix.NotNegative(slot.materialStock, 128);
+    for (int i = 0; i < 128; ++i) {
+        fix.Clamp(slot.accessoryStock[i], 0, kStockLimit);
+        fix.Clamp(slot.materialStock[i], 0, kStockLimit);
+    }
     fix.NotNegative(slot.materialFound, 128);
     fix.NotNegative(slot.enemyKills, 128);
 
@@ -116,7 +131,7 @@ int ClampCommonData(CommonData& common)
 {
     Fixer fix;
     fix.Range(common.lastSlot, 0, kSaveFileSlots - 1, 0);
-    fix.NotNegative(common.syega);
+    fix.Clamp(common.syega, 0, kMoneyLimit);
     fix.NotNegative(common.syegaEarned);
     fix.NotNegative(common.awardsBought);
     // x * 10,000 + y of a corner on the main display: never negative.

@@ -246,8 +246,8 @@ void ChangeClass(int ch, int k)
     slot.classId[ch] = k;
     slot.skillLearned[16 * ch + k + 1] = 1;
     ++slot.classChanges[ch];
-    slot.classBonus[4 * ch + 0] += gClassBonuses[k][0];
-    slot.classBonus[4 * ch + 1] += gClassBonuses[k][1];
+    slot.classBonus[4 * ch + 0] = AddSaturated(slot.classBonus[4 * ch + 0], gClassBonuses[k][0]);
+    slot.classBonus[4 * ch + 1] = AddSaturated(slot.classBonus[4 * ch + 1], gClassBonuses[k][1]);
 }
 
 void RunCutIn(int ch)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/arithmetic.h"
 #include "dungeon/dungeon.h"
 #include "shell/shell.h"
 #include "state/state.h"
@@ -138,7 +139,7 @@ void Buy(int position, int stat)
     const int ch = slot.party[position];
     slot.money -= gTrainingPrices[stat];
     int& points = slot.training[8 * ch + stat];
-    if (points < INT_MAX) ++points;
+    points = AddSaturated(points, 1);
     ++gTrainingGains[position][stat];
     gTownScreenFrame = 0;   // the gain mark grows again
 }

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "battle/battle.h"
 #include "dungeon/dungeon_host.h"
 #include "enemies/enemies.h"
 #include "shell/shell.h"
+#include "state/save_bytes.h"
 #include "support/battle_kit.h"
 #include "town/party_screens.h"
 
@@ -151,6 +153,76 @@ TEST_F(CellEvents, ATreasureIsNotTakenWhileAnotherCellEventRuns)
     Frame();
     EXPECT_EQ(Slot().treasureTaken[1], 0);
     EXPECT_EQ(Slot().accessoryStock[30], 0);
+}
+
+// A damaged save may hold a found count at the top of the int range: a chest and a material
+// point add to it without wrapping to a negative count ("never found").
+TEST_F(CellEvents, FoundCountsAtTheTopOfTheIntRangeStayThere)
+{
+    SaveSlot& slot = Slot();
+    slot.accessoryFound[15] = INT_MAX;
+    EXPECT_EQ(PickTreasure(0), 15);
+    EXPECT_EQ(slot.accessoryFound[15], INT_MAX);
+
+    for (int m = 0; m < 128; ++m) slot.materialFound[m] = INT_MAX;
+    StandOn(26, 28);
+    Frame();
+    EXPECT_EQ(FramesUntilPhase(DungeonPhase::MATERIAL_LIST, 40), 24);
+    Frames(31);
+    Frame({Button::CONFIRM});
+    ASSERT_EQ(gDungeonPhase, DungeonPhase::MATERIAL_CLOSE);
+    ASSERT_NE(gFoundMaterials[0], -1);
+    for (int k = 0; k < 8 && gFoundMaterials[k] != -1; ++k)
+        EXPECT_EQ(slot.materialFound[gFoundMaterials[k]], INT_MAX) << gFoundMaterials[k];
+}
+
+// Where the flags of a floor land in the slot file, read as raw bytes at the offsets of the
+// record's stored layout. Dungeon 2 floor 3, so that the dungeon and floor terms of each index
+// count: treasure 1 is entry 16 x 2 + 2 x 3 + 1 = 39 of the array at 7,296; switch 2 is entry
+// 20 x 2 + 4 x 3 + 2 = 54 of the array at 8,320; the floor is entry 8 x 2 + 3 = 19 of the arrays
+// at 7,808 (cleared) and 8,832 (reached); its visited cell (3, 1) is byte 30 x 3 + 1 of the
+// 900-byte block 6 x 2 + 3 of the auto-map at 24,960.
+TEST_F(CellEvents, AFloorsFlagsLandInTheSlotFileAtTheStoredLayoutsOffsets)
+{
+    Enter(2);
+    UseFloor(2, 3, FloorMap({"##########", "##. T1S2##", "##. . . ##"}));
+    gFloorNo = 3;
+    PlacePlayerOnFloor(0, 3);
+    auto settle = [&] {
+        for (int i = 0; i < 300 && (gDungeonPhase != DungeonPhase::EXPLORE || gDungeonEventRunning != 0); ++i)
+            Frame(i % 2 == 0 ? std::initializer_list<int>{Button::CONFIRM} : std::initializer_list<int>{});
+        ASSERT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
+    };
+    StandOn(2, 1);
+    Frame();
+    ASSERT_EQ(gDungeonEvent, DungeonEvent::TREASURE);
+    settle();
+    StandOn(3, 1);
+    Frame();
+    settle();
+    gDungeonEvent = DungeonEvent::BOSS;
+    EndBattle();
+    ASSERT_EQ(WriteSaveSlot(0), 0);
+
+    const std::string file = ReadFile("SaveData/SaveData00.dat");
+    ASSERT_EQ(file.size(), 57360u);
+    // Every int of a flag array: 1 only at the entries named.
+    auto expectArray = [&](const char* what, size_t start, std::initializer_list<int> set) {
+        for (int i = 0; i < 128; ++i) {
+            const bool on = std::find(set.begin(), set.end(), i) != set.end();
+            EXPECT_EQ(GetInt(file, start + 4 * size_t(i)), on ? 1 : 0) << what << " entry " << i;
+        }
+    };
+    expectArray("treasures", 7296, {39});
+    expectArray("switches", 8320, {54});
+    expectArray("cleared floors", 7808, {19});
+    expectArray("reached floors", 8832, {0, 16, 19});   // dungeon 0 and 2 entered, then floor 3
+    EXPECT_NE(file[24960 + 900 * 15 + 30 * 3 + 1], 0) << "the switch cell visited";
+    EXPECT_NE(file[24960 + 900 * 15 + 30 * 2 + 1], 0) << "the treasure cell visited";
+    for (size_t at = 24960; at < 57360; ++at) {
+        if (at >= 24960 + 900 * 15 && at < 24960 + 900 * 16) continue;
+        ASSERT_EQ(file[at], 0) << "another floor's block, byte " << at;
+    }
 }
 
 TEST_F(CellEvents, TreasureContentsByDungeonFloorAndNumber)

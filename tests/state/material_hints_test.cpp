@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -214,4 +215,15 @@ TEST_F(MaterialHints, InDebugModeDAddsOneOfTheMaterialEveryFifthFrame)
     for (int i = 0; i < 11; ++i) Frame({Button::D});   // hold counts 1, 6 and 11
     EXPECT_EQ(Slot().materialStock[3], 3);
     EXPECT_EQ(Slot().materialFound[3], 3);
+}
+
+TEST_F(MaterialHints, InDebugModeDStopsAtTheTopOfTheIntRange)
+{
+    gDebugMode = 1;
+    Cursor() = 3;
+    Slot().materialFound[3] = INT_MAX;
+    Frame();
+    Frame({Button::D});
+    EXPECT_EQ(Slot().materialStock[3], 1);
+    EXPECT_EQ(Slot().materialFound[3], INT_MAX);
 }

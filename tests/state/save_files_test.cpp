@@ -162,10 +162,14 @@ protected:
 
 TEST_F(SaveFiles, BootCreatesEveryMissingFileWithTheValuesOfANewGame)
 {
-    // The volumes of the common data go into every slot made at boot.
+    // The volumes and the three option defaults of the common data go into every slot made at
+    // boot (values a reset never gives, so each one must be copied).
     std::string common(kCommonFileSize, '\0');
     PutInt(common, 240, 3);
     PutInt(common, 244, 1);
+    PutInt(common, 248, 5);
+    PutInt(common, 252, 6);
+    PutInt(common, 256, 7);
     WriteFile(kCommonFile, common);
 
     ASSERT_EQ(BootToTitle(), 0);
@@ -185,10 +189,18 @@ TEST_F(SaveFiles, BootCreatesEveryMissingFileWithTheValuesOfANewGame)
             EXPECT_EQ(GetInt(slot, SlotArray(kSkillLearnedArray, 16 * c + 1)), 1);
             EXPECT_EQ(GetInt(slot, SlotArray(kSkillLearnedArray, 16 * c + 2)), 0);
         }
-        const int32_t options[] = {2, 0, 0, 3, 1, 0, 0, 0};   // 17..24
-        for (int o = 0; o < 8; ++o) EXPECT_EQ(GetInt(slot, SlotArray(kOptionsArray, 17 + o)), options[o]);
-        EXPECT_EQ(GetInt(slot, SlotArray(kOptionsArray, 28)), 3);
-        EXPECT_EQ(GetInt(slot, SlotArray(kOptionsArray, 29)), 1);
+        // Every option: 17..24 their new-game values, 28 and 29 the volumes, 30..32 the
+        // defaults, every other entry 0.
+        int32_t options[128] = {};
+        const int32_t named[] = {2, 0, 0, 3, 1, 0, 0, 0};   // 17..24
+        std::copy(std::begin(named), std::end(named), options + 17);
+        options[28] = 3;
+        options[29] = 1;
+        options[30] = 5;
+        options[31] = 6;
+        options[32] = 7;
+        for (int o = 0; o < 128; ++o) EXPECT_EQ(GetInt(slot, SlotArray(kOptionsArray, o)), options[o]) << "option " << o;
+        for (int c = 0; c < 8; ++c) EXPECT_EQ(GetInt(slot, SlotArray(23, c)), 0) << "last command " << c;
     }
     EXPECT_FALSE(Contains(Log(), "SaveData")) << JoinedLines(Log());
 }

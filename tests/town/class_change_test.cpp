@@ -2,6 +2,7 @@
 // level rule, the choice and its question, and the cut-in's timeline with the change at its frame.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -322,6 +323,24 @@ TEST_F(ClassChange, TheCutInMakesTheChangeAtItsFrameAndWaitsForConfirmUntilItsEn
     EXPECT_EQ(f.music, std::vector<int>{3}) << "the town's music again";
     EXPECT_EQ(gMenuStates[0], 0);
     EXPECT_EQ(AccessorySlotCount(2), 2);
+}
+
+// A damaged save may hold a class bonus at the top of the int range: the change adds its points
+// without wrapping to a negative stat.
+TEST_F(ClassChange, AClassBonusAtTheTopOfTheIntRangeStaysThere)
+{
+    Open({0});
+    SetLevel(0, 10);
+    Slot().classBonus[4 * 0 + 0] = INT_MAX;
+    Slot().classBonus[4 * 0 + 1] = INT_MAX - 1;
+    Tap(Button::CONFIRM);
+    Tap(Button::CONFIRM);   // class 1
+    Tap(Button::LEFT);      // yes
+    Tap(Button::CONFIRM);
+    CutInThrough(180);
+    ASSERT_EQ(Slot().classId[0], 1);
+    EXPECT_EQ(Slot().classBonus[4 * 0 + 0], INT_MAX);
+    EXPECT_EQ(Slot().classBonus[4 * 0 + 1], INT_MAX);
 }
 
 TEST_F(ClassChange, LeavingTheCutInKeepsTheMusicOffWhenItIsOff)
