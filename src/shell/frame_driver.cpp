@@ -27,9 +27,6 @@ double gMeanFrameMs;
 
 int gColourWhite, gColourBlack, gColourRed;
 
-constexpr int kMoneyLimit = 9999999;
-constexpr int kStockLimit = 99;
-
 // The frame counters wrap after more than a year of play instead of overflowing.
 static void AdvanceCounter(int& counter)
 {

@@ -15,9 +15,6 @@ constexpr int kClassIds = static_cast<int>(std::size(gClassBonuses));
 // The class tree is six changes deep. The status panel draws one mark per change, one by one
 // every frame, so a count from a file must not be larger.
 constexpr int kMostClassChanges = 6;
-// The caps the frame driver holds every frame: gold and syega, and each stock.
-constexpr int kMoneyLimit = 9999999;
-constexpr int kStockLimit = 99;
 
 // Counts each change, so the load can say that a file held bad values.
 struct Fixer {

@@ -354,6 +354,11 @@ extern int gActorSize[2];         // box of enemy actors: width 32, height 48
 extern float gBgmMasterVolume;
 extern float gSeMasterVolume;
 
+// The caps the frame driver holds every frame and the load puts a file's values under: gold and
+// syega, and each accessory and material stock.
+constexpr int kMoneyLimit = 9999999;
+constexpr int kStockLimit = 99;
+
 constexpr int kMaxLevel = 200;
 extern int gLevelExp[kMaxLevel + 1];      // experience needed for each level (level 1 needs 0)
 extern int gLevelBaseHp[kMaxLevel + 1];   // each level's share of the maximum HP

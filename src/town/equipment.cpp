@@ -19,7 +19,6 @@ int gEquipListCount;
 
 namespace {
 
-constexpr int kStockCap = 99;
 constexpr int kShownEntries = 6;   // three rows of two
 constexpr int kColumns = 3;
 
@@ -171,7 +170,7 @@ void TakeOff(int ch)
     int& worn = WornSlot(ch, gEquipSlot);
     if (worn < 0) return;
     int& stock = Slot().accessoryStock[worn];
-    if (stock >= kStockCap) {
+    if (stock >= kStockLimit) {
         PlaySe(12, -1.0f);
         return;
     }
@@ -250,7 +249,7 @@ void PutOn(int ch)
     const int chosen = gEquipList[gEquipCursor];
     int& worn = WornSlot(ch, gEquipSlot);
     int32_t* stock = Slot().accessoryStock;
-    if (worn >= 0 && worn != chosen && stock[worn] >= kStockCap) {
+    if (worn >= 0 && worn != chosen && stock[worn] >= kStockLimit) {
         PlaySe(12, -1.0f);
         return;
     }

@@ -38,7 +38,6 @@ enum : int {
 
 constexpr int kAnswer = 1;          // gMenuCursors[1]: 0 yes, 1 no
 constexpr int kRows = 8;            // rows shown, and a page
-constexpr int kStockCap = 99;       // the frame driver holds every stock at most here
 constexpr int kMakingFrames = 150;  // the sparkle's time before the item is there
 
 // Pictures by image id.
@@ -290,7 +289,7 @@ void ReadListKeys(const MakingScreen& s)
     const Item item = EntryItem(s, entry);
     if (Pressed(Button::CONFIRM)) {
         // One more would be lost at the stock's cap: refused before anything is taken.
-        if (Stock(item) >= kStockCap) {
+        if (Stock(item) >= kStockLimit) {
             PlaySe(12, -1.0f);
         } else {
             PlaySe(7, -1.0f);
