@@ -22,6 +22,7 @@ struct Combatant {
     int revenge;       // revenge gauge 0..100
     int skillPoints;   // 0..100
     int actNext;       // 1: takes the next turn regardless of the timers
+    int actNextTurn;   // 1: its act-next turn runs, its timer lowered by its delay until the charge
     int gone;          // 1: left the battle without being beaten
     int up[16];        // stat-up counters in turn-timer ticks, by StatUp
     int down[16];      // stat-down counters, by StatDown
@@ -35,6 +36,13 @@ constexpr int kHitEntries = 32;
 
 extern Combatant gCombatants[kCombatants];
 extern int gTurnTimers[kCombatants];   // ticks until each combatant's turn, -1 not taking part
+
+// Whether combatant c takes part in the turns. A timer of -1 marks one that does not, except
+// during an act-next turn: that lowers the acting combatant's timer by its delay in advance, and
+// the timer can land on -1 with the combatant very much in the battle.
+int InTurnOrder(int c);
+// Takes combatant c out of the turns (a fall, a flight): its timer becomes -1.
+void LeaveTurnOrder(int c);
 
 // A combatant index that names a record (and an actor); others, -1 from an empty pick among
 // them, name nobody.
@@ -196,6 +204,9 @@ int BattleDifficulty();
 int BattlePartySize();
 // Members of those positions above 0 HP (each member's HP clamped first).
 int BattleLivingMembers();
+// 1 when a member of those positions wears the accessory (what a fourth position wears counts
+// for nothing in a battle).
+int BattlePartyHasAccessory(int accessory);
 
 // Cursor registers of the command menu back to 0.
 void ResetBattleMenuState();

@@ -147,7 +147,7 @@ void StepEnemyCursor(int step)
     const int n = gEnemyCount < kEnemyPlaces ? gEnemyCount : kEnemyPlaces;
     for (int k = 1; k <= n; ++k) {
         const int place = ((gTargetCursor + step * k) % n + n) % n;
-        if (gTurnTimers[kFirstEnemy + place] == -1) continue;
+        if (!InTurnOrder(kFirstEnemy + place)) continue;
         if (place != gTargetCursor) PlaySe(kSoundCursor, -1.0f);
         gTargetCursor = place;
         return;
@@ -157,7 +157,7 @@ void StepEnemyCursor(int step)
 int FirstEnemyPlaceInBattle()
 {
     for (int place = 0; place < gEnemyCount && place < kEnemyPlaces; ++place)
-        if (gTurnTimers[kFirstEnemy + place] != -1) return place;
+        if (InTurnOrder(kFirstEnemy + place)) return place;
     return -1;
 }
 
@@ -418,11 +418,11 @@ int DrawEnemyTarget()
     const int n = BattlePartySize();
     int first = -1;
     for (int p = n - 1; p >= 0; --p)
-        if (gTurnTimers[p] != -1) first = p;
+        if (InTurnOrder(p)) first = p;
     if (first < 0) return 0;
     for (int draws = 0; draws < kTargetDraws; ++draws) {
         const int p = SysGetRand(n - 1);
-        if (p >= 0 && p < n && gTurnTimers[p] != -1) return p;
+        if (p >= 0 && p < n && InTurnOrder(p)) return p;
     }
     return first;
 }
@@ -435,7 +435,7 @@ void FillMemberHits(int a)
     const double power = double(gEnemyActionPower) * double(0.01f);
     const int accuracy = gEnemyAction == EnemyAction::SPECIAL ? 0 : -1;
     for (int p = 0; p < BattlePartySize(); ++p) {
-        if (gTurnTimers[p] == -1) continue;
+        if (!InTurnOrder(p)) continue;
         const int evasion = GetStat(StatKind::EVASION, PartyMember(p));
         for (int k = 0; k < 16; ++k) {
             const int d = ComputeDamage(type.level - 4, p, type.attack, evasion, a, accuracy);
@@ -465,7 +465,7 @@ void RunEnemyTurn(int a)
         if (Alive(p))
             standing = true;
         else
-            gTurnTimers[p] = -1;
+            LeaveTurnOrder(p);
     }
     if (standing) {
         StartNextTurn();

@@ -31,7 +31,7 @@ int MaterialIcon(int material)
 int ResultsRewardFigure()
 {
     float f = kFigureFactors[BattleDifficulty()];
-    if (PartyHasAccessory(12)) f = MulFloat(f, 1.5f);
+    if (BattlePartyHasAccessory(12)) f = MulFloat(f, 1.5f);
     if (gDoubleRewards != 0) f = MulFloat(f, 2.0f);
     return MulTrunc(gRewardSum, f) / std::max(BattleLivingMembers(), 1);
 }

@@ -99,6 +99,13 @@ int BattleLivingMembers()
     return living;
 }
 
+int BattlePartyHasAccessory(int accessory)
+{
+    for (int p = 0; p < BattlePartySize(); ++p)
+        if (HasAccessory(accessory, PartyMember(p))) return 1;
+    return 0;
+}
+
 void RestartAction(int slot, int action)
 {
     gActors[slot].action = action;

@@ -177,7 +177,7 @@ void HitEnemy(int c, int hitIndex, int wake)
         ClearDownCounters(c);
         e.hp = 0;
         gActors[c].alpha = 0;
-        gTurnTimers[c] = -1;
+        LeaveTurnOrder(c);
         SpawnEffectOn(c, EffectKind::EFFECT_BURST);
         for (int k = 0; k < 6; ++k) SpawnEffectOn(c, EffectKind::EFFECT_DEBRIS);
         RestartAction(c, EnemyAction::IDLE);

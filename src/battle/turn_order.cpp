@@ -79,6 +79,18 @@ void AgeCounters(int elapsed)
 
 }  // namespace
 
+int InTurnOrder(int c)
+{
+    return IsCombatantIndex(c) && (gTurnTimers[c] != -1 || gCombatants[c].actNextTurn != 0) ? 1 : 0;
+}
+
+void LeaveTurnOrder(int c)
+{
+    if (!IsCombatantIndex(c)) return;
+    gTurnTimers[c] = -1;
+    gCombatants[c].actNextTurn = 0;
+}
+
 int GetTurnDelay(int c)
 {
     const Combatant& x = gCombatants[c];
@@ -108,12 +120,13 @@ void StartNextTurn()
     gBattlePhase = BattlePhase::TURN;
 
     const int last = gActingCombatant;
-    if (IsCombatantIndex(last) && gCombatants[last].gone == 0 && gTurnTimers[last] != -1) {
+    if (IsCombatantIndex(last) && gCombatants[last].gone == 0 && InTurnOrder(last)) {
         int delay = GetTurnDelay(last);
         if (gWaitChosen) delay = MulTrunc(delay, gWaitDelayFactor);
         if (gItemUsedThisTurn) delay = MulTrunc(delay, gItemDelayFactor);
         gTurnTimers[last] = AddSaturated(gTurnTimers[last], delay);
     }
+    if (IsCombatantIndex(last)) gCombatants[last].actNextTurn = 0;
 
     // A combatant asked to act next takes the turn at once: no time passes. A request for one
     // that takes no part is dropped.
@@ -126,6 +139,7 @@ void StartNextTurn()
     if (next >= 0) {
         gActingCombatant = next;
         gTurnTimers[next] = AddSaturated(gTurnTimers[next], -GetTurnDelay(next));
+        gCombatants[next].actNextTurn = 1;
     } else {
         int smallest = -1;
         for (int c = 0; c < kCombatants; ++c)

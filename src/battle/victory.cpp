@@ -118,7 +118,7 @@ int FrameDropOffset(const Actor& a)
 void CheckEnemiesDefeated(int fallenSlot)
 {
     for (int place = 0; place < gEnemyCount && place < kEnemyPlaces; ++place)
-        if (gTurnTimers[kFirstEnemy + place] != -1) return;
+        if (InTurnOrder(kFirstEnemy + place)) return;
     // A battle is won once: an enemy that falls or leaves later (a lingering hit, a vanish that
     // ends after the last fall) finds it won already.
     if (gVictoryState != 0 || gBattlePhase == BattlePhase::GUARDIAN_DEFEATED ||
@@ -169,7 +169,7 @@ void ComputeRewards()
 
     const int difficulty = BattleDifficulty();
     float money = ApplyRewardSwitches(kRewardFactors[difficulty]);
-    if (PartyHasAccessory(12)) money = MulFloat(money, 1.5f);
+    if (BattlePartyHasAccessory(12)) money = MulFloat(money, 1.5f);
     if (gDoubleRewards != 0) money = MulFloat(money, 2.0f);
     const int gained = MulTrunc(gRewardSum, money);
     slot.money = AddSaturated(slot.money, gained);
@@ -177,7 +177,7 @@ void ComputeRewards()
     gMoneyGained = gained;
 
     float exp = kRewardFactors[difficulty];
-    if (PartyHasAccessory(11)) exp = MulFloat(exp, 1.5f);
+    if (BattlePartyHasAccessory(11)) exp = MulFloat(exp, 1.5f);
     if (gDoubleRewards != 0) exp = MulFloat(exp, 2.0f);
     exp = ApplyRewardSwitches(exp);
     const int living = BattleLivingMembers();

@@ -56,7 +56,7 @@ void RunEnemyVanish(int slot, int rise)
         std::memset(c.up, 0, sizeof c.up);
         std::memset(c.down, 0, sizeof c.down);
         a.alpha = 0;
-        gTurnTimers[slot] = -1;
+        LeaveTurnOrder(slot);
         ClearActorScratch(slot);
         gLastFallenEnemy = slot;
     }

@@ -152,6 +152,30 @@ TEST_F(TurnOrder, ActNextTakesTheTurnWithoutTimePassing)
     EXPECT_NE(gActingCombatant, 6);
 }
 
+TEST_F(TurnOrder, AnActNextTurnThatLowersTheTimerToMinusOneKeepsTheEnemyInTheBattle)
+{
+    // Type 0's delay is 203: from 202 the act-next turn lowers the enemy's timer to -1, the mark
+    // of one that takes no part. It is still in the battle: its turn is charged afterwards, it
+    // does not count as beaten meanwhile, and it acts again.
+    gActingCombatant = 0;
+    gCombatants[4].actNext = 1;
+    gTurnTimers[4] = 202;
+    StartNextTurn();
+    ASSERT_EQ(gActingCombatant, 4);
+    ASSERT_EQ(gTurnTimers[4], -1);
+    CheckEnemiesDefeated(0);
+    EXPECT_EQ(gVictoryState, 0) << "the acting enemy is not beaten";
+
+    StartNextTurn();
+    EXPECT_EQ(gTurnTimers[4] + gTurnElapsed, 202) << "its charge cancels the act-next lowering";
+    bool actedAgain = false;
+    for (int turn = 0; turn < 8 && !actedAgain; ++turn) {
+        actedAgain = gActingCombatant == 4;
+        StartNextTurn();
+    }
+    EXPECT_TRUE(actedAgain);
+}
+
 TEST_F(TurnOrder, CountersAgeByTheElapsedTicks)
 {
     NextIs(2, 30);

@@ -476,3 +476,32 @@ TEST_F(Victory, AFourthPositionTakesNoShareOfTheReward)
     EXPECT_EQ(slot.exp[3], 0);
     EXPECT_EQ(slot.party[3], 3) << "the fourth position stays in the file";
 }
+
+TEST_F(Victory, OnlyWhatTheFightingPositionsWearScalesTheRewards)
+{
+    // Accessories 11 (experience) and 12 (money) count on positions 0..2; worn by a fourth
+    // position, which takes no part, they change nothing.
+    struct Case {
+        const char* what;
+        int position;   // where characters 0..3 stand, the wearer at this position
+        int money, pool, figure;
+    };
+    const Case cases[] = {
+        {"nobody wears them", -1, 100, 33, 33},
+        {"the third position wears them", 2, 150, 50, 50},
+        {"only the fourth position wears them", 3, 100, 33, 33},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveSlot& slot = MakeBattleSlot({0, 1, 2, 3});
+        StartQuietBattle();
+        if (c.position >= 0) WearAccessories(slot.party[c.position], {11, 12});
+        RewardOfType0(100);
+        Beaten({0});
+        rand.Policy([](int) { return 0; });
+        ComputeRewards();
+        EXPECT_EQ(slot.money, c.money);
+        EXPECT_EQ(gExpPool, c.pool);
+        EXPECT_EQ(ResultsRewardFigure(), c.figure);
+    }
+}
