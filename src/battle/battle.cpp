@@ -34,6 +34,9 @@ void RollPendingHp(int p)
         ClearUpCounters(p);
         ClearDownCounters(p);
         if (charges == 0) {
+            // Fallen from this frame on, not only once the next enemy action ends: revival
+            // items work on it, enemies stop aiming at it and its turns stop.
+            LeaveTurnOrder(p);
             ++gMembersFallen;
             return;
         }

@@ -513,3 +513,66 @@ TEST_F(PhaseMachine, AfterAnItemTheNextTurnOpensOnPageOne)
     EXPECT_EQ(gBattleCursor, 0);
     EXPECT_EQ(gGuardReleases, 0);
 }
+
+TEST_F(PhaseMachine, AMemberWhoFallsOutsideAnEnemyActionIsFallenAtOnce)
+{
+    // Poison at the start of its own turn, or a hit still rolling in after the enemy's action
+    // ended: either way the member is fallen from the frame its HP reaches 0, not only once the
+    // next enemy action ends. Revival items then work on it, ordinary ones do not, no enemy aims
+    // at it and it gets no more turns.
+    SaveSlot& slot = CurrentSaveSlot();
+    struct Case {
+        const char* what;
+        int position;
+        std::function<void()> fell;
+    };
+    const Case cases[] = {
+        {"poison at its own turn's start", 1,
+         [&] {
+             slot.hp[PartyMember(1)] = 1;
+             gCombatants[1].down[StatDown::DOWN_POISON] = 300;
+             TurnOf(1, 100, 0);
+         }},
+        {"a hit still rolling in when the enemy's action ends", 2,
+         [&] {
+             enemyScript = [](int slot, int age) {
+                 if (age != 10 || gBattlePhase != BattlePhase::ENEMY_ACTION) return;
+                 gCombatants[2].pendingHp = ClampHp(PartyMember(2));
+                 gActors[slot].action = EnemyAction::IDLE;
+                 gEnemyActionRunning = 0;
+             };
+             TurnOf(4, 100);
+             ASSERT_GE(RunUntil([] { return gActingCombatant != 4; }, 100), 0);
+             ASSERT_GT(ClampHp(PartyMember(2)), 0) << "still standing as the action ends";
+             ASSERT_NE(gTurnTimers[2], -1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FillHp();
+        StartQuietBattle();
+        rand.Policy([](int) { return 0; });
+        const int p = c.position;
+        c.fell();
+        ASSERT_GE(RunUntil([&] { return ClampHp(PartyMember(p)) == 0; }, 60), 0);
+        RunBattleFrame();
+
+        EXPECT_EQ(ItemTargetAccepted(12, p), 1) << "a revival item is accepted";
+        EXPECT_EQ(ItemTargetAccepted(14, 0), 1) << "so is one for all the fallen";
+        EXPECT_EQ(ItemTargetAccepted(4, p), 0) << "an ordinary item is refused";
+
+        // Every draw of the enemy's target answers the fallen member's position.
+        enemyScript = [](int, int) {};
+        rand.Policy([p](int max) { return max == 2 ? p : 0; });
+        TurnOf(4, 100);
+        ASSERT_GE(RunUntil([] { return gBattlePhase == BattlePhase::ENEMY_ACTION; }, 40), 0);
+        EXPECT_NE(gTargetCombatant, p);
+        for (int k = 0; k < kHitEntries; ++k) EXPECT_EQ(gCombatants[p].hits[k], -1) << k;
+
+        for (int turn = 0; turn < 20; ++turn) {
+            StartNextTurn();
+            EXPECT_NE(gActingCombatant, p) << "turn " << turn;
+        }
+        enemyScript = nullptr;
+    }
+}
