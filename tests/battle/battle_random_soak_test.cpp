@@ -1,9 +1,11 @@
 // Whole battles with random parties, random floors and random button presses, against the real
 // party and enemy scripts and effects (the players' side of the enemies' soak beside it): every
-// battle must end within a frame limit, every wait of it must end through its action's own script
-// (never through the battle's 600-frame guard), and after every frame the battle's values stay
-// within their ranges. The random source of each battle has its own seed, which a failure names,
-// so a failing battle can be run again alone.
+// battle must keep moving (a new phase or a new turn within a while, some HP changing within a
+// longer while), every wait of it must end through its action's own script (never through the
+// battle's 600-frame guard), and after every frame the battle's values stay within their ranges.
+// A battle still going at the frame limit is a long one, not a failure: one member against a
+// guardian that heals can take that long. The random source of each battle has its own seed,
+// which a failure names, so a failing battle can be run again alone.
 //
 // The default run is short; RAVELKEEP_SOAK_BATTLES=<n> runs n battles, and
 // RAVELKEEP_SOAK_SEED=<s> starts from another first seed.
@@ -15,6 +17,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
@@ -28,6 +31,7 @@ namespace {
 constexpr int kDefaultBattles = 20;
 constexpr int kSoakFrameLimit = 100000;   // almost half an hour of play for one battle
 constexpr int kStallLimit = 3000;    // frames without a new phase or a new acting combatant
+constexpr int kProgressLimit = 20000;   // frames in which no member's or enemy's HP changed
 constexpr int kEnemyPicture = 29;    // the floor's monsters
 constexpr int kSoakBossPicture = 72;     // a floor's guardian, in the same slot
 
@@ -119,7 +123,8 @@ protected:
             const Combatant& k = gCombatants[c];
             if (k.skillPoints < 0 || k.skillPoints > 100) out << "combatant " << c << " skill points " << k.skillPoints << "; ";
             if (k.revenge < 0 || k.revenge > 100) out << "combatant " << c << " revenge " << k.revenge << "; ";
-            if (gTurnTimers[c] < -1) out << "combatant " << c << " timer " << gTurnTimers[c] << "; ";
+            // Only an act-next turn takes a timer below -1: its delay is taken off in advance.
+            if (gTurnTimers[c] < -1 && k.actNextTurn == 0) out << "combatant " << c << " timer " << gTurnTimers[c] << "; ";
             if (c >= kFirstEnemy && c < kFirstEnemy + kEnemyPlaces) {
                 const int type = gBattleEnemyTypes[c - kFirstEnemy];
                 if (type >= 0 && k.hp > PlaceHpCap(type)) out << "enemy " << c << " hp " << k.hp << "; ";
@@ -174,6 +179,16 @@ protected:
     }
 
     static bool BattleOver() { return gMode != GameMode::DUNGEON || gDungeonPhase != DungeonPhase::BATTLE; }
+
+    // Every member's and every enemy place's HP, to tell a battle that goes on from one that
+    // stands still.
+    static std::vector<int> HpNow()
+    {
+        std::vector<int> hp;
+        for (int p = 0; p < BattlePartySize(); ++p) hp.push_back(CurrentSaveSlot().hp[PartyMember(p)]);
+        for (int c = kFirstEnemy; c < kFirstEnemy + kEnemyPlaces; ++c) hp.push_back(gCombatants[c].hp);
+        return hp;
+    }
 };
 
 }  // namespace
@@ -182,7 +197,7 @@ TEST_F(RandomBattleSoak, RandomBattlesEndAndKeepTheirValuesInRange)
 {
     const int battles = EnvNumber("RAVELKEEP_SOAK_BATTLES", kDefaultBattles);
     const uint32_t firstSeed = uint32_t(EnvNumber("RAVELKEEP_SOAK_SEED", 2026));
-    int won = 0, lost = 0, escaped = 0, guards = 0;
+    int won = 0, lost = 0, escaped = 0, guards = 0, unfinished = 0;
     long totalFrames = 0;
     int longest = 0;
     for (int b = 0; b < battles; ++b) {
@@ -196,14 +211,20 @@ TEST_F(RandomBattleSoak, RandomBattlesEndAndKeepTheirValuesInRange)
         std::string broken, guarded;
         int frames = 0;
         bool wasWon = false, wasEscaped = false;
-        int lastPhase = -1, lastActing = -2, still = 0;
-        while (!BattleOver() && frames < kSoakFrameLimit && still < kStallLimit) {
+        int lastPhase = -1, lastActing = -2, still = 0, lastHpChange = 0;
+        std::vector<int> hp = HpNow();
+        while (!BattleOver() && frames < kSoakFrameLimit && still < kStallLimit &&
+               frames - lastHpChange < kProgressLimit) {
             PressSomething(pick);
             RunBattleFrame();
             ++frames;
             still = gBattlePhase == lastPhase && gActingCombatant == lastActing ? still + 1 : 0;
             lastPhase = gBattlePhase;
             lastActing = gActingCombatant;
+            if (!BattleOver() && HpNow() != hp) {
+                hp = HpNow();
+                lastHpChange = frames;
+            }
             wasWon = wasWon || gVictoryState != 0;
             wasEscaped = wasEscaped || gEscapeState != 0;
             if (!BattleOver()) broken = BrokenInvariant();
@@ -212,11 +233,16 @@ TEST_F(RandomBattleSoak, RandomBattlesEndAndKeepTheirValuesInRange)
         }
         ASSERT_EQ(broken, "") << "after frame " << frames;
         ASSERT_LT(still, kStallLimit) << "stuck for " << still << " frames: " << Standing();
-        ASSERT_TRUE(BattleOver()) << "no end within " << kSoakFrameLimit << " frames: " << Standing();
+        ASSERT_LT(frames - lastHpChange, kProgressLimit)
+            << "no HP changed in the last " << frames - lastHpChange << " frames: " << Standing();
+        if (!BattleOver()) {
+            std::printf("seed %u: a long battle, still going after %d frames: %s\n", seed, frames, Standing().c_str());
+            ++unfinished;
+        }
         EXPECT_EQ(gGuardReleases, 0) << "a wait ended by the battle's guard, which left: " << guarded;
         won += wasWon;
         escaped += wasEscaped;
-        lost += !wasWon && !wasEscaped;
+        lost += BattleOver() && !wasWon && !wasEscaped;
         guards += gGuardReleases;
         totalFrames += frames;
         longest = std::max(longest, frames);
@@ -226,6 +252,8 @@ TEST_F(RandomBattleSoak, RandomBattlesEndAndKeepTheirValuesInRange)
     RecordProperty("lost", lost);
     RecordProperty("escaped", escaped);
     RecordProperty("guard_releases", guards);
-    std::printf("soak: %d battles (%ld frames, the longest %d), %d won, %d lost, %d escaped, %d waits ended by a guard\n",
-                battles, totalFrames, longest, won, lost, escaped, guards);
+    RecordProperty("unfinished", unfinished);
+    std::printf("soak: %d battles (%ld frames, the longest %d), %d won, %d lost, %d escaped, %d still going at the limit, "
+                "%d waits ended by a guard\n",
+                battles, totalFrames, longest, won, lost, escaped, unfinished, guards);
 }
