@@ -218,8 +218,9 @@ void ProjectTurnOrder(int icons[8], int combatants[8], int at[8])
     int count = 0;
     const bool itemPhase = gBattlePhase == BattlePhase::ITEM_LIST || gBattlePhase == BattlePhase::ITEM_TARGET;
     for (int j = 0; j < 8; ++j) {
+        // An act-next turn can leave the acting combatant's timer below 0: it still shows, first.
         const int t = gTurnTimers[j];
-        if (t < 0) continue;
+        if (t < 0 && gCombatants[j].actNextTurn == 0) continue;
         const int d = GetTurnDelay(j);
         int a = d;
         if (j == gActingCombatant && j < kPartyPositions && gBattleMenuPage == 1) {

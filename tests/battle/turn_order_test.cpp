@@ -165,6 +165,9 @@ TEST_F(TurnOrder, AnActNextTurnThatLowersTheTimerToMinusOneKeepsTheEnemyInTheBat
     ASSERT_EQ(gTurnTimers[4], -1);
     CheckEnemiesDefeated(0);
     EXPECT_EQ(gVictoryState, 0) << "the acting enemy is not beaten";
+    int icons[8], combatants[8], at[8];
+    ProjectTurnOrder(icons, combatants, at);
+    EXPECT_EQ(combatants[0], 4) << "the turn order shows it acting";
 
     StartNextTurn();
     EXPECT_EQ(gTurnTimers[4] + gTurnElapsed, 202) << "its charge cancels the act-next lowering";
