@@ -556,6 +556,28 @@ TEST_F(PartySkills, TheDefenceDownBurstsRollEachOnItsOwnEnemy)
     EXPECT_EQ(missed.size(), 1u);
 }
 
+// Character 0's special strikes for int(D x (gauge x 0.01) x 1.5), the gauge's factor a float:
+// exactly 1 at a full gauge and exactly 0.5 at half, so D 1000 gives 1500 and 750 with nothing
+// lost below them. At 37 the float is 0.37000000477, a little above 0.37: 555, where 0.37 in
+// double precision gives 554.
+TEST_F(PartySkills, FreezeScalesByTheGaugeFactorAsAFloat)
+{
+    // Level 16 (power 39) against a defence of 25 at spread 0: the special's roll, at level + 2
+    // and three times the power, is 1000.
+    CurrentSaveSlot().exp[0] = gLevelExp[16];
+    gEnemyTypes[gBattleEnemyTypes[0]].defence = 25;
+    rand.Script({{128, 0}, {99, 0}});
+    const int power = 3 * GetStat(StatKind::POWER, 0);
+    ASSERT_EQ(ComputeDamage(GetLevel(0) + 2, kFirstEnemy, power, 25, 0, 0), 1000);
+    for (auto [gauge, hit] : {std::pair{100, 1500}, {50, 750}, {37, 555}}) {
+        SCOPED_TRACE(gauge);
+        rand.Policy([](int) { return 0; });
+        gCombatants[0].revenge = gauge;
+        Play(0, PartyAction::SPECIAL);
+        EXPECT_EQ(HitsSet(), (std::vector<std::pair<int, int>>{{kFirstEnemy, hit}}));
+    }
+}
+
 // Character 4's dark matter at age 300: from the last enemy to the first, hit 0 = int(D x f) with
 // f = (gauge x 0.01) x (r x 0.01), r = rand(0..599) when rand(0..1) is 0, else rand(0..199); a hit
 // of 0 becomes rand(0..10). The gauge's 0.01 is the single-precision constant and f is kept in
