@@ -153,19 +153,23 @@ TEST_F(BattleMenus, CommandPageOneStrikesWhatCannotBeChosen)
     const std::string itemsStrike = Line("%d:2 over 26,59-86,60", plain);
     struct Case {
         bool escapable;
-        int owned;   // of item 6
+        int item, owned;   // the only item the party has
         std::vector<std::string> strikes;
     };
     const Case cases[] = {
-        {false, 0, {escapeStrike, itemsStrike}},
-        {true, 0, {itemsStrike}},
-        {true, 1, {}},
+        {false, 6, 0, {escapeStrike, itemsStrike}},
+        {true, 6, 0, {itemsStrike}},
+        {true, 6, 1, {}},
+        {true, 3, 1, {itemsStrike}},   // the last of the items used only in the dungeon
+        {true, 4, 1, {}},              // the first battle item
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.owned + 2 * c.escapable);
+        SCOPED_TRACE(testing::Message() << "item " << c.item << " x " << c.owned << ", escapable "
+                                        << c.escapable);
         CurrentSaveSlot().floorCleared[0] = c.escapable ? 1 : 0;
         gExplorePercent = 100;
-        CurrentSaveSlot().itemCount[6] = c.owned;
+        for (int& n : CurrentSaveSlot().itemCount) n = 0;
+        CurrentSaveSlot().itemCount[c.item] = c.owned;
         EXPECT_EQ(DrawsOf(56, 2, 2, DrawCommandMenu), c.strikes);
     }
     const int text = SlotOf(57);
@@ -212,7 +216,8 @@ TEST_F(BattleMenus, ItemListRowsStockAndDescription)
 {
     SaveSlot& slot = CurrentSaveSlot();
     for (int& n : slot.itemCount) n = 0;
-    slot.itemCount[2] = 5;    // a dungeon-only item: never listed
+    slot.itemCount[2] = 5;    // dungeon-only items: never listed
+    slot.itemCount[3] = 5;
     slot.itemCount[4] = 3;    // used up in this visit: listed with a grey 0
     gRunItemUse[4] = 3;
     slot.itemCount[6] = 2;
@@ -332,6 +337,21 @@ TEST_F(BattleMenus, TurnOrderTiesShowTheLowerIconFirst)
     int icons[8], combatants[8], at[8];
     ProjectTurnOrder(icons, combatants, at);
     EXPECT_EQ(icons[1], 101);
+}
+
+// The turn order shows an enemy by its type + 8 up to type 99, and by the type itself from the
+// guardians' type 100 on.
+TEST_F(BattleMenus, TurnOrderFacesFromType100OnAreTheTypeItself)
+{
+    for (int c = 0; c < kCombatants; ++c) gTurnTimers[c] = -1;
+    gTurnTimers[4] = 3;
+    for (auto [type, face] : {std::pair{0, 8}, {99, 107}, {100, 100}, {101, 101}}) {
+        gBattleEnemyTypes[0] = type;
+        int icons[8], combatants[8], at[8];
+        ProjectTurnOrder(icons, combatants, at);
+        EXPECT_EQ(combatants[0], 4);
+        EXPECT_EQ(icons[0], face) << "type " << type;
+    }
 }
 
 TEST_F(BattleMenus, TurnOrderIconsAndTargetHighlights)

@@ -80,6 +80,20 @@ TEST_F(BattleResults, EnemiesBeatenWithoutGaps)
                                         Line("%d:101 at 286,62", names)}));
 }
 
+// An enemy's face is its type + 8 up to type 99; the guardians' and bosses', from type 100 on,
+// is the type itself.
+TEST_F(BattleResults, FacesFromType100OnAreTheTypeItself)
+{
+    const int faces = SlotOf(14);
+    gEnemyCount = 1;
+    for (auto [type, face] : {std::pair{0, 8}, {99, 107}, {100, 100}, {101, 101}}) {
+        gBattleEnemyTypes[0] = type;
+        EXPECT_EQ(DrawsOf(14, 0, 200, DrawBattleResults),
+                  std::vector<std::string>{Line("%d:%d at 270,30", faces, face)})
+            << "type " << type;
+    }
+}
+
 TEST_F(BattleResults, RewardFigureIsTheSumScaledAndSharedAmongTheLiving)
 {
     SaveSlot& slot = CurrentSaveSlot();

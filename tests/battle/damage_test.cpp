@@ -1,11 +1,15 @@
 // Damage, hits and heals: the damage formula and the order of its draws, hit chances, what a hit
-// on a member or an enemy does (blocks, barriers, revenge, falls), heals, and the random picks.
+// on a member or an enemy does (blocks, barriers, revenge, falls), heals, and the random picks;
+// and a fourth party position that every party-wide action leaves alone.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "battle/battle.h"
 #include "enemies/enemies.h"
+#include "enemies/enemy_fixture.h"
 #include "shell/shell.h"
 #include "support/battle_kit.h"
 
@@ -17,6 +21,103 @@ protected:
     {
         BattleFixture::SetUp();
         StartQuietBattle();   // members 0..2 against one enemy of type 0 (27 HP)
+    }
+};
+
+// A party record of four (characters 3, 0, 1 and 2): only positions 0..2 fight, so whatever the
+// whole party gets must pass position 3 by. Every random aim is answered with the highest
+// position it may take.
+class FourthPosition : public EnemyFixture {
+protected:
+    void SetUp() override
+    {
+        EnemyFixture::SetUp();
+        Fresh(false);
+    }
+
+    // A new battle; the members of positions 1 and 3 down, or position 3's at half its HP.
+    void Fresh(bool fallen)
+    {
+        SaveSlot& slot = MakeBattleSlot({3, 0, 1, 2});
+        slot.hp[2] = fallen ? 0 : GetMaxHp(2) / 2;
+        if (fallen) slot.hp[0] = 0;
+        StartQuietBattle();
+        rand.Policy([](int max) { return max; });
+        gActingCombatant = 0;
+        gTargetCombatant = 0;
+    }
+
+    // Every position, the fourth too, with hits that land, a part of its gauges and a poison
+    // to cleanse.
+    static void GiveEveryPositionSomething()
+    {
+        for (int p = 0; p < kPartyPositions; ++p) {
+            Combatant& c = gCombatants[p];
+            for (int& h : c.hits) h = 7;   // a stray hit lands
+            c.revenge = 30;
+            c.skillPoints = 40;
+            c.down[StatDown::DOWN_POISON] = 300;
+        }
+    }
+
+    // Everything the battle keeps of a position, as one line.
+    static std::string Position(int p)
+    {
+        const Combatant& c = gCombatants[p];
+        const SaveSlot& slot = CurrentSaveSlot();
+        std::string s = "hp " + std::to_string(slot.hp[slot.party[p]]) + " exp " +
+                        std::to_string(slot.exp[slot.party[p]]) + " timer " +
+                        std::to_string(gTurnTimers[p]) + " pending " + std::to_string(c.pendingHp) +
+                        " revenge " + std::to_string(c.revenge) + " points " +
+                        std::to_string(c.skillPoints) + " hits";
+        for (int h : c.hits) s += " " + std::to_string(h);
+        s += " up";
+        for (int u : c.up) s += " " + std::to_string(u);
+        s += " down";
+        for (int d : c.down) s += " " + std::to_string(d);
+        return s;
+    }
+
+    // Every member an event of the trace acted on (hit, healed, raised, lowered, given a hit
+    // entry), and every member a random bolt was sent at.
+    std::vector<int> MembersActedOn() const
+    {
+        std::vector<int> out;
+        for (const ScriptEvent& ev : trace) {
+            switch (ev.op) {
+            case ScriptOp::HIT_MEMBER: out.push_back(ev.c); break;
+            case ScriptOp::HEAL_MEMBER:
+            case ScriptOp::STAT_UP:
+            case ScriptOp::STAT_DOWN:
+            case ScriptOp::SET_HIT: out.push_back(ev.a); break;
+            case ScriptOp::SPAWN:
+                if (ev.a == EffectKind::EFFECT_RANDOM_BOLT) out.push_back(ev.c);
+                break;
+            default: break;
+            }
+        }
+        return out;
+    }
+
+    // An enemy of the type in place 0 plays its special to the end.
+    static void EnemySpecial(int type)
+    {
+        Foe(type);
+        gEnemyActionRunning = 1;
+        Give(EnemyAction::SPECIAL);
+        Run(W + 300);   // the action and what it sent out
+    }
+
+    // A battle item's script over the ages of the item action, used by position 0 on itself,
+    // with the effects it spawns running beside it.
+    static void UseItem(int item)
+    {
+        gBattleItem = item;
+        gTargetCombatant = 0;
+        for (int t = -1; t <= 260; ++t) {
+            RunItemEffect(t);
+            Run(1);
+        }
     }
 };
 
@@ -481,4 +582,82 @@ TEST_F(Damage, PickRandomEnemyWrapsAround)
     gEnemyCount = 0;
     EXPECT_EQ(PickRandomEnemy(), -1) << "no draw without enemies";
     EXPECT_EQ(rand.Pending(), 0u);
+}
+
+TEST_F(FourthPosition, PartyWideActionsLeaveIt)
+{
+    struct Case {
+        const char* what;
+        bool fallen;   // positions 1 and 3 are down (otherwise position 3 is at half its HP)
+        std::function<void()> act;
+        std::function<void()> before = [] {};   // what leads up to the action
+    };
+    const auto randomItem = [this](int outcome) {
+        rand.Policy([outcome](int) { return outcome; });
+        UseItem(20);
+    };
+    const auto pillars = [] {
+        // Character 3's special, by position 0 at a full gauge.
+        gCombatants[0].revenge = 100;
+        gEffectRunning = 1;
+        const int kind = EffectKind::EFFECT_SPECIAL_PILLARS;
+        const int s = SpawnEffectActor(gActors[0].centerX, gActors[0].centerY, kind, 0, 0, 0);
+        for (int f = 0; f < 400 && gActors[s].active && gActors[s].kind == kind; ++f) Run(1);
+    };
+    const Case cases[] = {
+        {"type 40 hits every member", false, [] { EnemySpecial(40); }},
+        {"type 25 hits every living member", false, [] { EnemySpecial(25); }},
+        {"type 9 lowers every member's defence", false, [] { EnemySpecial(9); }},
+        {"type 21 sends bolts at random members", false, [] { EnemySpecial(21); }},
+        {"type 43 sends bolts at random members", false, [] { EnemySpecial(43); }},
+        {"a hit on all members", false, [] { HitAllMembers(); }},
+        {"character 3's special heals", false, pillars},
+        {"character 3's special revives", true, pillars},
+        {"item 7 heals everybody", false, [] { UseItem(7); }},
+        {"item 9 heals everybody", false, [] { UseItem(9); }},
+        {"item 11 cleanses everybody", false, [] { UseItem(11); }},
+        {"item 14 revives everybody", true, [] { UseItem(14); }},
+        {"item 15 revives everybody", true, [] { UseItem(15); }},
+        {"item 17 recovers everybody", true, [] { UseItem(17); }},
+        {"item 17 recovers everybody standing", false, [] { UseItem(17); }},
+        {"item 19 fills every gauge", false, [] { UseItem(19); }},
+        {"the random item's regeneration", false, [&] { randomItem(0); }},
+        {"the random item's skill points", false, [&] { randomItem(2); }},
+        {"the random item's barriers", false, [&] { randomItem(5); }},
+        // The turn's start clears every record's hits and ages every counter; the draw of the
+        // target and the hits of those who fight follow 30 frames later.
+        {"an enemy's turn draws its target", false,
+         [this] {
+             ASSERT_GE(RunUntil([] { return gBattlePhase == BattlePhase::ENEMY_ACTION; }, 60), 0);
+             EXPECT_NE(gTargetCombatant, 3);
+         },
+         [] {
+             for (int p = 0; p < 3; ++p) gTurnTimers[p] = 500;
+             gTurnTimers[kSlot] = 10;
+             StartNextTurn();
+         }},
+        {"a won battle's shares", false,
+         [] {
+             gCombatants[kSlot].hp = 0;
+             gTurnTimers[kSlot] = -1;
+             ComputeRewards();
+             while (gExpPool > 0) DistributeExp();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh(c.fallen);
+        c.before();
+        GiveEveryPositionSomething();
+        std::string before[4];
+        for (int p = 0; p < 4; ++p) before[p] = Position(p);
+        trace.clear();
+        c.act();
+        EXPECT_EQ(Position(3), before[3]);
+        int reached = 0;
+        for (int p = 0; p < 3; ++p) reached += Position(p) != before[p];
+        EXPECT_GT(reached, 0) << "the action did something to the positions that fight";
+        for (int p : MembersActedOn()) EXPECT_NE(p, 3);
+        EXPECT_EQ(CurrentSaveSlot().party[3], 2) << "the fourth position stays in the record";
+    }
 }

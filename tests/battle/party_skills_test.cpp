@@ -137,6 +137,26 @@ protected:
         return t;
     }
 
+    // Character 4 in position 1 against two enemies of type 0 (defence 80, combatants 4 and 5)
+    // that survive, at level 1 with one point of power training: power 34 + 1. One roll at spread
+    // 0: 1.5 x 35 x 25 = 1312.5, x 3 / 256 = 15.38; (35 + 15.38) x 175 / 256 + 1 = 35.44: D = 35.
+    void StartTheDarkMatter()
+    {
+        StartWith({3, 4, 0});
+        AddEnemy(0);
+        for (int n = kFirstEnemy; n < kFirstEnemy + 2; ++n) gCombatants[n].hp = 1000000;
+        CurrentSaveSlot().training[8 * 4 + 0] = 1;
+    }
+
+    // The hit entries the trace saw written, as (combatant, value).
+    std::vector<std::pair<int, int>> HitsSet() const
+    {
+        std::vector<std::pair<int, int>> set;
+        for (const ScriptEvent& ev : trace)
+            if (ev.op == ScriptOp::SET_HIT) set.push_back({ev.a, ev.c});
+        return set;
+    }
+
     // Plays each case and compares what it left (see HealsAndStatusesFollowTheirFormulas).
     void ExpectAmounts(const std::vector<AmountCase>& cases);
     static void SetLevelAndMagic(int ch, int level, int training);
@@ -536,18 +556,35 @@ TEST_F(PartySkills, TheDefenceDownBurstsRollEachOnItsOwnEnemy)
     EXPECT_EQ(missed.size(), 1u);
 }
 
+// Character 0's special strikes for int(D x (gauge x 0.01) x 1.5), the gauge's factor a float:
+// exactly 1 at a full gauge and exactly 0.5 at half, so D 1000 gives 1500 and 750 with nothing
+// lost below them. At 37 the float is 0.37000000477, a little above 0.37: 555, where 0.37 in
+// double precision gives 554.
+TEST_F(PartySkills, FreezeScalesByTheGaugeFactorAsAFloat)
+{
+    // Level 16 (power 39) against a defence of 25 at spread 0: the special's roll, at level + 2
+    // and three times the power, is 1000.
+    CurrentSaveSlot().exp[0] = gLevelExp[16];
+    gEnemyTypes[gBattleEnemyTypes[0]].defence = 25;
+    rand.Script({{128, 0}, {99, 0}});
+    const int power = 3 * GetStat(StatKind::POWER, 0);
+    ASSERT_EQ(ComputeDamage(GetLevel(0) + 2, kFirstEnemy, power, 25, 0, 0), 1000);
+    for (auto [gauge, hit] : {std::pair{100, 1500}, {50, 750}, {37, 555}}) {
+        SCOPED_TRACE(gauge);
+        rand.Policy([](int) { return 0; });
+        gCombatants[0].revenge = gauge;
+        Play(0, PartyAction::SPECIAL);
+        EXPECT_EQ(HitsSet(), (std::vector<std::pair<int, int>>{{kFirstEnemy, hit}}));
+    }
+}
+
 // Character 4's dark matter at age 300: from the last enemy to the first, hit 0 = int(D x f) with
 // f = (gauge x 0.01) x (r x 0.01), r = rand(0..599) when rand(0..1) is 0, else rand(0..199); a hit
 // of 0 becomes rand(0..10). The gauge's 0.01 is the single-precision constant and f is kept in
 // single precision, so a factor that is 0.6 on paper is 0.59999996 here.
 TEST_F(PartySkills, DarkMatterScalesItsRollByTheGaugeAndTheGamble)
 {
-    StartWith({3, 4, 0});
-    AddEnemy(0);   // two enemies of type 0 (defence 80): combatants 4, 5
-    for (int n = kFirstEnemy; n < kFirstEnemy + 2; ++n) gCombatants[n].hp = 1000000;
-    // Character 4 at level 1 with one point of power training: power 34 + 1. One roll at spread 0:
-    // 1.5 x 35 x 25 = 1312.5, x 3 / 256 = 15.38; (35 + 15.38) x 175 / 256 + 1 = 35.44: D = 35.
-    CurrentSaveSlot().training[8 * 4 + 0] = 1;
+    StartTheDarkMatter();
     struct Case {
         int gauge, coin, r, zero;   // the draws of rand(0..1), of the r range, and of rand(0..10)
         int hit;
@@ -576,13 +613,26 @@ TEST_F(PartySkills, DarkMatterScalesItsRollByTheGaugeAndTheGamble)
         rand.Policy(policy);
         gCombatants[1].revenge = c.gauge;
         const SkillTrace t = Play(1, PartyAction::SPECIAL);
-        std::vector<std::pair<int, int>> set;
-        for (const ScriptEvent& ev : trace)
-            if (ev.op == ScriptOp::SET_HIT) set.push_back({ev.a, ev.c});
-        EXPECT_EQ(set, (std::vector<std::pair<int, int>>{{5, c.hit}, {4, c.hit}}));
+        EXPECT_EQ(HitsSet(), (std::vector<std::pair<int, int>>{{5, c.hit}, {4, c.hit}}));
         EXPECT_EQ(t.hits, (std::vector<int>{300, 300}));
         EXPECT_EQ(gCombatants[1].revenge, 0);
     }
+}
+
+// For each enemy, the last place first, the dark matter draws its coin, then r from the range the
+// coin chose, then the roll of the damage (its spread and its hit). The two damage numbers draw
+// their headings after it in the same frame.
+TEST_F(PartySkills, DarkMatterDrawsEachEnemysCoinBeforeItsRoll)
+{
+    StartTheDarkMatter();
+    gCombatants[1].revenge = 100;
+    Begin(1, PartyAction::SPECIAL, kFirstEnemy);
+    for (int age = -1; age < 300; ++age) Frame();
+    rand.Exactly({{1, 0}, {599, 300}, {128, 0}, {99, 0}, {1, 1}, {199, 150}, {128, 0}, {99, 0},
+                  {25, 0}, {25, 0}},
+                 [] { Frame(); });
+    // 35 x 3.00 = 105 for place 1, 35 x 1.50 = 52.5 for place 0.
+    EXPECT_EQ(HitsSet(), (std::vector<std::pair<int, int>>{{5, 105}, {4, 52}}));
 }
 
 // A member's first skill strikes again while its strikes this turn are not all made and the

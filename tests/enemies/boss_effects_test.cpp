@@ -582,13 +582,8 @@ TEST_F(BossEffectTimelines, ChildrenStartAtTheirPlaces)
 TEST_F(BossEffects, TheBloomFieldDrawsEachBloomsXThenItsY)
 {
     const int field = Put(EFFECT_BLOOM_FIELD, 0, 200, 120);
-    int draws = 0;
-    rand.Policy([&draws](int) { return ++draws == 1 ? 100 : 20; });
-    const size_t before = rand.Asked().size();
-    Run(2);   // its first bloom comes at age 1
+    rand.Exactly({{170, 100}, {130, 20}}, [] { Run(2); });   // its first bloom comes at age 1
     ASSERT_EQ(gActors[field].kind, EFFECT_BLOOM_FIELD);
-    EXPECT_EQ(std::vector<int>(rand.Asked().begin() + long(before), rand.Asked().end()),
-              (std::vector<int>{170, 130}));
     const auto blooms = Effects(EFFECT_BLOOM_FIELD, 1);
     ASSERT_EQ(blooms.size(), 1u);
     EXPECT_FLOAT_EQ(blooms[0]->centerX, 10.0f + 100.0f);

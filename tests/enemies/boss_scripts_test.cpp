@@ -189,3 +189,20 @@ TEST_F(BossScripts, EachEntranceAttackAndSpecialFollowsItsTimeline)
         }
     }
 }
+
+// Guardian 115's stomp drops a rubble particle every frame from its landing to age 210, each at
+// (58 + dx, 100 + dy), dx drawn before dy.
+TEST_F(BossScripts, TheStompDrawsEachRubblesXThenItsY)
+{
+    Foe(115);
+    Run(3);
+    gEnemyActionRunning = 1;
+    Give(EnemyAction::SPECIAL_2);
+    Run(92);   // ages -1..90: up in the air
+    ASSERT_TRUE(Effects(EffectKind::EFFECT_PARTICLE, 5).empty());
+    rand.Exactly({{80, 30}, {60, 10}}, [] { Run(1); });   // the landing at 91
+    const auto rubble = Effects(EffectKind::EFFECT_PARTICLE, 5);
+    ASSERT_EQ(rubble.size(), 1u);
+    EXPECT_FLOAT_EQ(rubble[0]->centerX, 58.0f + 30.0f);
+    EXPECT_FLOAT_EQ(rubble[0]->centerY, 100.0f + 10.0f);
+}

@@ -321,11 +321,14 @@ TEST_F(EnemyEffects, AProjectileThatLeavesTheViewUntouchedEndsItsActionWithNoHit
 {
     // Every projectile whose action ends only after its contact, aimed at a target whose actor is
     // gone (as a bobbing enemy or a member off the projectile's line is never reached): it flies
-    // on until the view culls it, and then ends its action with no hit.
+    // on until the view culls it, and then ends its action with no hit. Projectiles whose action
+    // ends some other way (the script that sent them, a later projectile of the same volley) are
+    // culled the same way and leave the action running.
     struct Case {
         int kind, variant, param;
         float x, y;
         int target;   // a member for the enemies' bolts, enemy place 0 for the party's shots
+        bool ends = true;
     };
     const Case cases[] = {
         {EFFECT_AIMED_BOLT, 0, 0, 300, 150, 0},      {EFFECT_TRAIL_BOLT, 0, 0, 300, 150, 0},
@@ -336,9 +339,18 @@ TEST_F(EnemyEffects, AProjectileThatLeavesTheViewUntouchedEndsItsActionWithNoHit
         {EFFECT_BOSS_SHOT, 1, 0, 300, 150, 0},       {EFFECT_SHOT, 0, 0, 120, 150, 4},
         {EFFECT_POISON_SHOT, 0, 0, 120, 150, 4},     {EFFECT_GAMBLE_ORB, 0, 0, 120, 150, 4},
         {EFFECT_GLIDE_SHOT, 0, 0, 120, 150, 4},      {EFFECT_SPARK_SHOT, 0, 0, 120, 150, 4},
+        // The first three corner bolts of four, the boss's plain shot, a bolt of a volley whose
+        // script ends the action by its own clock, and the spark shot's trail.
+        {EFFECT_CORNER_BOLT, 0, 0, 270, 100, 0, false},
+        {EFFECT_CORNER_BOLT, 0, 1, 270, 100, 1, false},
+        {EFFECT_CORNER_BOLT, 0, 2, 270, 100, 2, false},
+        {EFFECT_BOSS_SHOT, 0, 0, 300, 150, 0, false},
+        {EFFECT_RANDOM_BOLT, 0, 0, 300, 150, 0, false},
+        {EFFECT_SPARK_SHOT, 1, 0, -150, 150, 4, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("kind " + std::to_string(c.kind));
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + "/" + std::to_string(c.variant) + " param " +
+                     std::to_string(c.param));
         ClearEffects();
         trace.clear();
         gEnemyActionRunning = gEffectRunning = 1;
@@ -351,8 +363,8 @@ TEST_F(EnemyEffects, AProjectileThatLeavesTheViewUntouchedEndsItsActionWithNoHit
             return ev.op == ScriptOp::HIT_MEMBER || ev.op == ScriptOp::HIT_ENEMY;
         });
         EXPECT_FALSE(hit);
-        EXPECT_EQ(gEnemyActionRunning, 0);
-        EXPECT_EQ(gEffectRunning, 0);
+        EXPECT_EQ(gEnemyActionRunning, c.ends ? 0 : 1);
+        EXPECT_EQ(gEffectRunning, c.ends ? 0 : 1);
     }
 }
 

@@ -567,3 +567,32 @@ TEST_F(GroupOneScripts, TheArcHoppersSpecialRevivesItsAllies)
         }
     }
 }
+
+// Each of the war cry's three impacts is drawn as its angle, then its distance, and lands off
+// the target's centre by cos(angle) x distance / 10 in both x and y.
+TEST_F(GroupOneScripts, TheWarCryDrawsEachImpactsAngleThenItsDistance)
+{
+    struct Impact {
+        int age, angle, distance;
+        float offset;
+    };
+    const Impact impacts[] = {{3, 0, 15, 1.5f}, {13, 128, 10, -1.0f}, {23, 64, 20, 0.0f}};
+    Foe(2);
+    Run(3);
+    gTargetCombatant = 1;
+    gEnemyActionRunning = 1;
+    Give(EnemyAction::ATTACK);
+    const Actor& t = gActors[1];
+    int next = -1;   // the age of the next run
+    for (const Impact& i : impacts) {
+        SCOPED_TRACE(i.age);
+        Run(i.age - next);   // up to the run before the impact's
+        for (int s = 10; s < kActorSlots; ++s) ClearActor(s);
+        rand.Exactly({{255, i.angle}, {20, i.distance}}, [] { Run(1); });
+        next = i.age + 1;
+        const auto spawned = Effects(EffectKind::EFFECT_IMPACT);
+        ASSERT_EQ(spawned.size(), 1u);
+        EXPECT_NEAR(spawned[0]->centerX, t.centerX + i.offset, 1e-4);
+        EXPECT_NEAR(spawned[0]->centerY, t.centerY + i.offset, 1e-4);
+    }
+}

@@ -1,6 +1,7 @@
 // Awards: the grant rule, the clear awards, and the banners that announce them one at a time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,24 @@ TEST_F(Awards, GrantRuleNeedsClearGrantsOnceAndCompletesTheSet)
     ResetAwardGlobals();
     CheckAllAwards();
     EXPECT_EQ(NewAwards(), std::vector<int>{}) << "once set, ALL_AWARDS stays quiet";
+}
+
+// The all-enemies award asks for a kill of every type 0..83 and 100..123 (types 84..99 do not
+// exist): one type never killed, at either end of either range or inside it, withholds it.
+TEST_F(Awards, AllEnemiesNeedsAKillOfEveryTypeOfBothRanges)
+{
+    for (int missing : {-1, 0, 41, 83, 100, 111, 123}) {
+        SCOPED_TRACE(missing);
+        ResetAwardGlobals();
+        std::fill(std::begin(gPlayingLevel), std::end(gPlayingLevel), 0);
+        SetFlags({Award::CLEAR});
+        int32_t* kills = CurrentSaveSlot().enemyKills;
+        std::fill(kills, kills + 128, 0);
+        for (int t = 0; t <= 123; ++t)
+            if ((t <= 83 || t >= 100) && t != missing) kills[t] = 1;
+        CheckCollectionAwards();
+        EXPECT_EQ(gPlayingLevel[Award::ALL_ENEMIES], missing < 0 ? 1 : 0);
+    }
 }
 
 TEST_F(Awards, ClearAwardsFollowTheRecordOfTheClearedGame)

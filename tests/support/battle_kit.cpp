@@ -73,6 +73,14 @@ int TestRand::Next(int max)
     return d.value;
 }
 
+void TestRand::Exactly(std::initializer_list<RandDraw> draws, const std::function<void()>& step)
+{
+    Script(draws);
+    step();
+    EXPECT_EQ(script_.size(), 0u) << "scripted draws the step never made";
+    Policy([](int) { return 0; });
+}
+
 void BattleFixture::SetUp()
 {
     GameFixture::SetUp();

@@ -49,6 +49,9 @@ public:
     void Policy(std::function<int(int max)> answer);
     // Draws from a generator with a fixed seed, uniform over 0..max.
     void Seed(uint32_t seed);
+    // Runs `step`, which must make exactly these draws in this order (answered as the script
+    // says), then answers every draw 0: the draws of one frame, with the frames around it quiet.
+    void Exactly(std::initializer_list<RandDraw> draws, const std::function<void()>& step);
 
     size_t Pending() const { return script_.size(); }   // scripted draws not yet taken
     const std::vector<int>& Asked() const { return asked_; }   // the max of every draw so far
