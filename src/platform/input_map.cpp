@@ -120,6 +120,17 @@ void MapKeyboardState(const uint8_t* sdlKeys, int count, uint8_t dik[256])
     }
 }
 
+void MapX11Keymap(const uint8_t keymap[32], uint8_t dik[256])
+{
+    constexpr int kX11KeycodeOffset = 8;
+    constexpr int kLastSharedCode = 0x58;   // F12
+    std::memset(dik, 0, 256);
+    for (int code = 1; code <= kLastSharedCode; ++code) {
+        const int keycode = code + kX11KeycodeOffset;
+        if (keymap[keycode / 8] & (1 << (keycode % 8))) dik[code] = 1;
+    }
+}
+
 int StickBits(int x, int y)
 {
     int bits = 0;

@@ -16,6 +16,11 @@ int DikFromScancode(int scancode);
 // key that sits in its place on a Japanese keyboard.
 void MapKeyboardState(const uint8_t* sdlKeys, int count, uint8_t dik[256]);
 
+// The same from an X server's keymap (32 bytes, bit k of the keymap for X keycode k). X keycodes
+// are Linux input codes plus 8; for Esc, the main block, F1..F12 and the keypad (input codes
+// 1..88) the input code is the DirectInput code. Other keys are left out.
+void MapX11Keymap(const uint8_t keymap[32], uint8_t dik[256]);
+
 // A stick axis past half of its travel counts as a direction.
 constexpr int kStickThreshold = 16384;
 

@@ -196,6 +196,31 @@ TEST(InputMap, MousePositionInSurfacePixels)
     EXPECT_EQ(y, 5);
 }
 
+// Keys held before the window had the keyboard are read from the X server's keymap, by keycode.
+TEST(InputMap, X11KeymapGivesTheKeysWhoseCodesAgree)
+{
+    const struct {
+        int keycode;
+        int dik;   // 0: left out
+    } cases[] = {
+        {9, 0x01},    // Esc
+        {52, 0x2C},   // Z
+        {65, 0x39},   // space
+        {86, 0x4E},   // keypad plus
+        {96, 0x58},   // F12
+        {111, 0},     // up arrow: its code differs
+        {8, 0},       // below the first key
+    };
+    for (const auto& c : cases) {
+        uint8_t keymap[32] = {};
+        keymap[c.keycode / 8] |= uint8_t(1 << (c.keycode % 8));
+        uint8_t dik[256];
+        std::memset(dik, 0xAA, sizeof dik);
+        MapX11Keymap(keymap, dik);
+        for (int k = 0; k < 256; ++k) EXPECT_EQ(dik[k], k == c.dik && c.dik ? 1 : 0) << c.keycode << " -> " << k;
+    }
+}
+
 TEST(InputMap, WindowStaysOnAVisibleDisplay)
 {
     const std::vector<ScreenRect> displays = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
