@@ -72,9 +72,17 @@ struct PadSlots {
 // A window position in surface pixels under the window magnification.
 void WindowToSurface(int wx, int wy, double scaleX, double scaleY, int* sx, int* sy);
 
-// Window geometry: a window (x, y, w, h) that shows too little of itself on every display (less
-// than a 64x32 corner's worth) is moved onto the first display, as far inside it as it fits.
+// Window geometry. (x, y) is the corner of the window's inside (what the game draws), w x h its
+// size; the desktop's frame adds the borders around it (all 0 without one, or before they are
+// known). A window whose frame shows too little of itself on every display (less than a 64x32
+// corner's worth) is moved onto the first display, as far inside it as it fits; and the frame's
+// top edge, where its title bar and close button are, is kept below the top of the display that
+// shows most of it.
 struct ScreenRect {
     int x, y, w, h;
 };
-void KeepWindowOnDisplays(const std::vector<ScreenRect>& displays, int w, int h, int* x, int* y);
+struct WindowBorders {
+    int top = 0, left = 0, bottom = 0, right = 0;
+};
+void KeepWindowOnDisplays(const std::vector<ScreenRect>& displays, int w, int h, int* x, int* y,
+                          const WindowBorders& borders = {});

@@ -115,6 +115,7 @@ public:
             Stop();
             return -1;
         }
+        if (havePendingPos_) RememberPlacement(pendingX_, pendingY_);
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) {
             KitLog("no accelerated renderer (%s); drawing in software", SDL_GetError());
@@ -151,6 +152,7 @@ public:
         texture_ = nullptr;
         renderer_ = nullptr;
         window_ = nullptr;
+        placed_ = false;
         heldBeforeFocus_.fill(0);
         x11Display_ = nullptr;
         queryKeymap_ = nullptr;
@@ -271,13 +273,23 @@ public:
         SDL_GetWindowPosition(window_, &x, &y);
         const int oldX = x, oldY = y;
         KeepOnDisplays(w, h, &x, &y);
-        if (x != oldX || y != oldY) SDL_SetWindowPosition(window_, x, y);
+        if (x != oldX || y != oldY) {
+            SDL_SetWindowPosition(window_, x, y);
+            placed_ = false;
+        }
     }
 
+    // Where the window is, except that a window still where the kit put it for a position asked
+    // for answers that position: the frame around it may have moved it from the position asked,
+    // and a game that saves the position must find it as it was stored.
     void GetWindowPos(int* x, int* y) override
     {
         if (window_) {
             SDL_GetWindowPosition(window_, x, y);
+            if (placed_ && *x == placedX_ && *y == placedY_) {
+                *x = askedX_;
+                *y = askedY_;
+            }
         } else {
             *x = havePendingPos_ ? pendingX_ : 0;
             *y = havePendingPos_ ? pendingY_ : 0;
@@ -292,10 +304,12 @@ public:
             havePendingPos_ = true;
             return;
         }
+        const int askedX = x, askedY = y;
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
         KeepOnDisplays(w, h, &x, &y);
         SDL_SetWindowPosition(window_, x, y);
+        RememberPlacement(askedX, askedY);
     }
 
     void OpenAudio(AudioPullFn fn) override
@@ -421,6 +435,15 @@ private:
         return true;
     }
 
+    void RememberPlacement(int askedX, int askedY)
+    {
+        askedX_ = askedX;
+        askedY_ = askedY;
+        SDL_GetWindowPosition(window_, &placedX_, &placedY_);
+        placed_ = true;
+    }
+
+    // Keeps the window and its frame (when the desktop has put one around it) on the displays.
     void KeepOnDisplays(int w, int h, int* x, int* y)
     {
         std::vector<ScreenRect> displays;
@@ -430,7 +453,10 @@ private:
             if (SDL_GetDisplayUsableBounds(i, &r) == 0 || SDL_GetDisplayBounds(i, &r) == 0)
                 displays.push_back(ScreenRect{r.x, r.y, r.w, r.h});
         }
-        KeepWindowOnDisplays(displays, w, h, x, y);
+        WindowBorders borders;
+        if (!window_ || SDL_GetWindowBordersSize(window_, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0)
+            borders = WindowBorders{};
+        KeepWindowOnDisplays(displays, w, h, x, y, borders);
     }
 
     void OpenPad(int deviceIndex)
@@ -512,6 +538,8 @@ private:
     std::string caption_;
     int pendingX_ = 0, pendingY_ = 0;
     bool havePendingPos_ = false;
+    bool placed_ = false;   // the window was put at (placedX_, placedY_) for (askedX_, askedY_)
+    int askedX_ = 0, askedY_ = 0, placedX_ = 0, placedY_ = 0;
     SDL_AudioDeviceID audio_ = 0;
     AudioPullFn pull_ = nullptr;
     int audioRate_ = kAudioRate;

@@ -248,3 +248,35 @@ TEST(InputMap, WindowStaysOnAVisibleDisplay)
     KeepWindowOnDisplays({}, 400, 490, &x, &y);   // nothing known: left alone
     EXPECT_EQ(x, -5000);
 }
+
+// The corner asked for is the inside's; a desktop frame with a 20-pixel title bar must still
+// show its top edge. A first start asks for (0, 0).
+TEST(InputMap, WindowFrameTopStaysOnTheDisplay)
+{
+    const std::vector<ScreenRect> displays = {{0, 0, 1024, 768}, {1024, -200, 1280, 1024}};
+    const WindowBorders frame{20, 1, 1, 1};
+    const struct {
+        int x, y;
+        WindowBorders borders;
+        int wantX, wantY;
+    } cases[] = {
+        {0, 0, frame, 0, 20},              // a first start: the title bar comes down on the screen
+        {1, 20, frame, 1, 20},             // a stored corner whose frame shows: kept
+        {300, 5, frame, 300, 20},
+        {300, 200, frame, 300, 200},
+        {0, 0, {}, 0, 0},                  // no frame (no window manager): as asked
+        {300, -50, {}, 300, 0},            // above the display: down to its top
+        {1300, -150, frame, 1300, -150},   // the second display reaches higher: kept
+        {1300, -210, frame, 1300, -180},
+        {700, 10, frame, 700, 20},         // across both: the first shows most of it
+        {900, 10, frame, 900, 10},         // the second shows most, its title bar too
+        {-390, 0, frame, 1, 20},           // mostly off to the left: moved in, frame and all
+        {50000, 50000, frame, 623, 277},   // far away: inside the first display, frame and all
+    };
+    for (const auto& c : cases) {
+        int x = c.x, y = c.y;
+        KeepWindowOnDisplays(displays, 400, 490, &x, &y, c.borders);
+        EXPECT_EQ(x, c.wantX) << c.x << "," << c.y << " top border " << c.borders.top;
+        EXPECT_EQ(y, c.wantY) << c.x << "," << c.y << " top border " << c.borders.top;
+    }
+}
