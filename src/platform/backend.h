@@ -43,6 +43,9 @@ public:
     virtual int Pump() = 0;                               // non-zero once closed
     virtual int Present(const uint32_t* rgb, int w, int h) = 0;   // 0 or -1
     virtual void GetInput(InputSnapshot* out) = 0;
+    // Waits (taking events) until the window has the keyboard or maxMs have passed: 0 with the
+    // keyboard, 1 without. Never longer than maxMs, also where no keyboard can ever come.
+    virtual int WaitForKeyboard(int maxMs) = 0;
     virtual int64_t NowMs() = 0;
     virtual void SleepMs(int ms) = 0;
     virtual void GetDateTime(DateTimeRecord* out) = 0;

@@ -67,6 +67,39 @@ void FontDrawText(Surface& s, int x, int y, const char* text, uint32_t rgb, int 
     }
 }
 
+std::vector<std::string> FontWrapText(const std::string& text, int maxGlyphs)
+{
+    maxGlyphs = std::max(maxGlyphs, 1);
+    // Byte offsets where each glyph begins, and the end.
+    std::vector<size_t> starts;
+    for (const char* p = text.c_str(); *p;) {
+        starts.push_back(size_t(p - text.c_str()));
+        FontNextGlyph(&p);
+    }
+    const size_t count = starts.size();
+    starts.push_back(text.size());
+    auto isSpace = [&](size_t g) { return text[starts[g]] == ' '; };
+
+    std::vector<std::string> rows;
+    size_t first = 0;
+    while (first < count) {
+        size_t end = std::min(count, first + size_t(maxGlyphs));   // glyphs [first, end) fit
+        size_t next = end;
+        if (end < count) {
+            // Break at the last space in the row or right after it; without one, at the width.
+            for (size_t g = end; g > first; --g)
+                if (isSpace(g)) {
+                    end = g;
+                    next = g + 1;
+                    break;
+                }
+        }
+        rows.push_back(text.substr(starts[first], starts[end] - starts[first]));
+        first = next;
+    }
+    return rows;
+}
+
 int TxtSetFontSize(int size)
 {
     KitRecord("TxtSetFontSize", -1, {double(size)});
@@ -83,17 +116,23 @@ int TxtDrawString(int x, int y, const char* text, int colour, int edgeColour)
     return 0;
 }
 
-// The newest log lines at the top left, white over a black shadow so they read on any picture.
+// The newest log lines at the top left, white over a black shadow so they read on any picture;
+// a line wider than the view goes on in the rows below it.
 void KitDrawScreenLog()
 {
     std::vector<std::string> lines = KitScreenLogVisible();
     if (lines.empty() || !gKit.running) return;
-    ClipRect saved = gKit.surface.clip;
-    CanvasResetClip(gKit.surface);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        int y = 2 + int(i) * kFontLineHeight;
-        FontDrawText(gKit.surface, 3, y + 1, lines[i].c_str(), 0x000000, 1);
-        FontDrawText(gKit.surface, 2, y, lines[i].c_str(), 0xFFFFFF, 1);
-    }
-    gKit.surface.clip = saved;
+    Surface& s = gKit.surface;
+    constexpr int kLeft = 2, kShadow = 1;
+    const int rowGlyphs = (s.w - kLeft - kShadow) / kFontAdvance;
+    ClipRect saved = s.clip;
+    CanvasResetClip(s);
+    int y = 2;
+    for (const std::string& line : lines)
+        for (const std::string& row : FontWrapText(line, rowGlyphs)) {
+            FontDrawText(s, kLeft + kShadow, y + kShadow, row.c_str(), 0x000000, 1);
+            FontDrawText(s, kLeft, y, row.c_str(), 0xFFFFFF, 1);
+            y += kFontLineHeight;
+        }
+    s.clip = saved;
 }

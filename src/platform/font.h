@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "canvas.h"
 
@@ -21,3 +23,7 @@ const uint8_t* FontNextGlyph(const char** text);
 // Draws UTF-8 text with its top-left at (x, y), blended at full alpha inside the surface's clip;
 // scale is a whole magnification (1 = 6x10 cells). '\n' starts a new line below x.
 void FontDrawText(Surface& s, int x, int y, const char* text, uint32_t rgb, int scale);
+
+// Splits text into rows of at most maxGlyphs glyphs (at least 1): at the last space that lets a
+// row fit, which is dropped, else inside a word; a character of several bytes stays whole.
+std::vector<std::string> FontWrapText(const std::string& text, int maxGlyphs);

@@ -27,6 +27,9 @@ void HeadlessSetFailures(int pump, int clear, int flip);   // non-zero: that cal
 // Virtual clock: advances only through Sleep and, by the set step, at each flip.
 void HeadlessSetNowMs(int64_t ms);
 void HeadlessSetFlipStepMs(int ms);
+// The window gets the keyboard at this virtual time (default 0, from the start): until then the
+// game sees no key, as with a desktop window that has not been given the keyboard yet.
+void HeadlessSetKeyboardAtMs(int64_t ms);
 const std::vector<int>& HeadlessSleeps();       // every Sleep asked, in order
 void HeadlessSetDateTime(const DateTimeRecord& dt);
 

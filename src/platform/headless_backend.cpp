@@ -59,7 +59,21 @@ public:
         return 0;
     }
 
-    void GetInput(InputSnapshot* out) override { *out = current; }
+    void GetInput(InputSnapshot* out) override
+    {
+        *out = current;
+        if (now < keyboardAtMs) memset(out->keys, 0, sizeof(out->keys));   // not the window's yet
+    }
+    int WaitForKeyboard(int maxMs) override
+    {
+        if (now >= keyboardAtMs) return 0;
+        if (keyboardAtMs - now > maxMs) {
+            SleepMs(maxMs);
+            return 1;
+        }
+        SleepMs(int(keyboardAtMs - now));
+        return 0;
+    }
     int64_t NowMs() override { return now; }
     void SleepMs(int ms) override
     {
@@ -130,6 +144,7 @@ public:
 
     int64_t now = 0;
     int flipStep = 0;
+    int64_t keyboardAtMs = 0;   // the window has the keyboard from this virtual time on
     std::vector<int> sleeps;
     DateTimeRecord date{2016, 7, 14, 12, 0, 0};
     uint32_t seed = kHeadlessDefaultSeed;
@@ -335,6 +350,11 @@ int KitHeadlessClearFails()
 void HeadlessSetNowMs(int64_t ms)
 {
     if (HeadlessBackend* b = Active()) b->now = ms;
+}
+
+void HeadlessSetKeyboardAtMs(int64_t ms)
+{
+    if (HeadlessBackend* b = Active()) b->keyboardAtMs = ms;
 }
 
 void HeadlessSetFlipStepMs(int ms)

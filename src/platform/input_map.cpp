@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -117,6 +118,17 @@ void MapKeyboardState(const uint8_t* sdlKeys, int count, uint8_t dik[256])
         if (!sdlKeys[sc] || !table[sc]) continue;
         dik[table[sc]] = 1;
         if (sc == SDL_SCANCODE_LEFTBRACKET) dik[kJapaneseAtKey] = 1;
+    }
+}
+
+void MapX11Keymap(const uint8_t keymap[32], uint8_t dik[256])
+{
+    constexpr int kX11KeycodeOffset = 8;
+    constexpr int kLastSharedCode = 0x58;   // F12
+    std::memset(dik, 0, 256);
+    for (int code = 1; code <= kLastSharedCode; ++code) {
+        const int keycode = code + kX11KeycodeOffset;
+        if (keymap[keycode / 8] & (1 << (keycode % 8))) dik[code] = 1;
     }
 }
 
@@ -235,20 +247,41 @@ void WindowToSurface(int wx, int wy, double scaleX, double scaleY, int* sx, int*
     *sy = int(std::floor(wy / scaleY));
 }
 
-static int64_t Overlap(int a0, int aLen, int b0, int bLen)
+static int64_t Overlap(int64_t a0, int64_t aLen, int64_t b0, int64_t bLen)
 {
     const int64_t lo = std::max<int64_t>(a0, b0);
-    const int64_t hi = std::min<int64_t>(int64_t(a0) + aLen, int64_t(b0) + bLen);
+    const int64_t hi = std::min<int64_t>(a0 + aLen, b0 + bLen);
     return hi > lo ? hi - lo : 0;
 }
 
-void KeepWindowOnDisplays(const std::vector<ScreenRect>& displays, int w, int h, int* x, int* y)
+void KeepWindowOnDisplays(const std::vector<ScreenRect>& displays, int w, int h, int* x, int* y,
+                          const WindowBorders& borders)
 {
     if (displays.empty()) return;
-    const int64_t needW = std::min(w, 64), needH = std::min(h, 32);
+    // The frame's rectangle.
+    const int64_t fw = int64_t(w) + borders.left + borders.right;
+    const int64_t fh = int64_t(h) + borders.top + borders.bottom;
+    int64_t fx = int64_t(*x) - borders.left;
+    int64_t fy = int64_t(*y) - borders.top;
+    const int64_t needW = std::min<int64_t>(fw, 64), needH = std::min<int64_t>(fh, 32);
+    bool shows = false;
     for (const ScreenRect& d : displays)
-        if (Overlap(*x, w, d.x, d.w) >= needW && Overlap(*y, h, d.y, d.h) >= needH) return;
-    const ScreenRect& d = displays[0];
-    *x = int(std::clamp<int64_t>(*x, d.x, int64_t(d.x) + std::max(d.w - w, 0)));
-    *y = int(std::clamp<int64_t>(*y, d.y, int64_t(d.y) + std::max(d.h - h, 0)));
+        shows = shows || (Overlap(fx, fw, d.x, d.w) >= needW && Overlap(fy, fh, d.y, d.h) >= needH);
+    if (!shows) {
+        const ScreenRect& d = displays[0];
+        fx = std::clamp<int64_t>(fx, d.x, int64_t(d.x) + std::max<int64_t>(d.w - fw, 0));
+        fy = std::clamp<int64_t>(fy, d.y, int64_t(d.y) + std::max<int64_t>(d.h - fh, 0));
+    }
+    const ScreenRect* most = &displays[0];
+    int64_t mostArea = -1;
+    for (const ScreenRect& d : displays) {
+        const int64_t area = Overlap(fx, fw, d.x, d.w) * Overlap(fy, fh, d.y, d.h);
+        if (area > mostArea) {
+            most = &d;
+            mostArea = area;
+        }
+    }
+    fy = std::max<int64_t>(fy, most->y);
+    *x = int(std::clamp<int64_t>(fx + borders.left, INT_MIN, INT_MAX));
+    *y = int(std::clamp<int64_t>(fy + borders.top, INT_MIN, INT_MAX));
 }

@@ -16,6 +16,11 @@ int DikFromScancode(int scancode);
 // key that sits in its place on a Japanese keyboard.
 void MapKeyboardState(const uint8_t* sdlKeys, int count, uint8_t dik[256]);
 
+// The same from an X server's keymap (32 bytes, bit k of the keymap for X keycode k). X keycodes
+// are Linux input codes plus 8; for Esc, the main block, F1..F12 and the keypad (input codes
+// 1..88) the input code is the DirectInput code. Other keys are left out.
+void MapX11Keymap(const uint8_t keymap[32], uint8_t dik[256]);
+
 // A stick axis past half of its travel counts as a direction.
 constexpr int kStickThreshold = 16384;
 
@@ -67,9 +72,17 @@ struct PadSlots {
 // A window position in surface pixels under the window magnification.
 void WindowToSurface(int wx, int wy, double scaleX, double scaleY, int* sx, int* sy);
 
-// Window geometry: a window (x, y, w, h) that shows too little of itself on every display (less
-// than a 64x32 corner's worth) is moved onto the first display, as far inside it as it fits.
+// Window geometry. (x, y) is the corner of the window's inside (what the game draws), w x h its
+// size; the desktop's frame adds the borders around it (all 0 without one, or before they are
+// known). A window whose frame shows too little of itself on every display (less than a 64x32
+// corner's worth) is moved onto the first display, as far inside it as it fits; and the frame's
+// top edge, where its title bar and close button are, is kept below the top of the display that
+// shows most of it.
 struct ScreenRect {
     int x, y, w, h;
 };
-void KeepWindowOnDisplays(const std::vector<ScreenRect>& displays, int w, int h, int* x, int* y);
+struct WindowBorders {
+    int top = 0, left = 0, bottom = 0, right = 0;
+};
+void KeepWindowOnDisplays(const std::vector<ScreenRect>& displays, int w, int h, int* x, int* y,
+                          const WindowBorders& borders = {});

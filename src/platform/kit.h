@@ -99,6 +99,10 @@ int SndSetLoopPos(int ms, int handle);                         // where a looped
 // ---------------------------------------------------------------------------------------------
 // Input
 int InpGetKeyStateAll(char keys[256]);      // byte k non-zero while DirectInput key k is down
+// Waits, taking the window's events, until the game window has the keyboard or maxMs of real
+// time have passed, then takes a fresh input snapshot: a key held since before the window had
+// the keyboard is down in it. 0 with the keyboard, 1 without, -1 when the kit is not running.
+int InpWaitForKeyboard(int maxMs);
 int InpGetJoypadBits(int pad);              // pad 1..4; 0 for a missing pad
 int InpGetJoypadXState(int pad, JoypadXState* state);        // -1 (zeroed) unless a game controller
 int InpGetJoypadDirectState(int pad, JoypadDirectState* state);

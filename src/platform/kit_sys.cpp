@@ -1,5 +1,6 @@
 // The kit's system operations: start and end, the message pump, time, random numbers, the window
 // and the input snapshot the game reads. The backend does the work; this file keeps the rules.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -286,6 +287,15 @@ int InpGetKeyStateAll(char keys[256])
     }
     memcpy(keys, gKit.input.keys, 256);
     return 0;
+}
+
+int InpWaitForKeyboard(int maxMs)
+{
+    if (!gKit.running) return -1;
+    Backend* backend = KitBackend();
+    const int result = backend->WaitForKeyboard(std::max(maxMs, 0));
+    backend->GetInput(&gKit.input);
+    return result;
 }
 
 int InpGetJoypadBits(int pad)

@@ -2,10 +2,13 @@
 // vertical sync, keyboard, game controllers and joysticks with hot-plug, the mouse, and an audio
 // device that pulls from the mixer. The conversions of raw device state live in input_map.
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -94,6 +97,7 @@ public:
             Stop();
             return -1;
         }
+        noKeyboard_ = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) padsUp_ = true;
         else KitLog("game pads are not available: %s", SDL_GetError());
 
@@ -111,6 +115,7 @@ public:
             Stop();
             return -1;
         }
+        if (havePendingPos_) RememberPlacement(pendingX_, pendingY_);
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) {
             KitLog("no accelerated renderer (%s); drawing in software", SDL_GetError());
@@ -147,6 +152,13 @@ public:
         texture_ = nullptr;
         renderer_ = nullptr;
         window_ = nullptr;
+        placed_ = false;
+        heldBeforeFocus_.fill(0);
+        x11Display_ = nullptr;
+        queryKeymap_ = nullptr;
+        if (x11_) dlclose(x11_);
+        x11_ = nullptr;
+        x11Tried_ = false;
         if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         videoUp_ = false;
         if (started_) SDL_Quit();
@@ -164,6 +176,8 @@ public:
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) CatchKeysHeldBeforeFocus();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) heldBeforeFocus_.fill(0);
                 break;
             case SDL_JOYDEVICEADDED:
                 OpenPad(e.jdevice.which);
@@ -197,6 +211,7 @@ public:
         int count = 0;
         const uint8_t* keys = SDL_GetKeyboardState(&count);
         MapKeyboardState(keys, count, out->keys);
+        AddKeysHeldBeforeFocus(out->keys);
         for (int i = 0; i < 4; ++i) out->pads[i] = ReadPad(pads_[i]);
 
         int mx = 0, my = 0, ww = 0, wh = 0;
@@ -205,6 +220,20 @@ public:
         WindowToSurface(mx, my, double(ww) / surfaceW_, double(wh) / surfaceH_, &out->mouseX, &out->mouseY);
         out->mouseButtons = ((buttons & SDL_BUTTON_LMASK) ? 1 : 0) | ((buttons & SDL_BUTTON_RMASK) ? 2 : 0) |
                             ((buttons & SDL_BUTTON_MMASK) ? 4 : 0);
+    }
+
+    int WaitForKeyboard(int maxMs) override
+    {
+        if (!window_) return 1;
+        const int64_t end = NowMs() + maxMs;
+        // Drivers without a keyboard (dummy, offscreen) never give the window one.
+        while (!noKeyboard_ && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS)) {
+            const int64_t left = end - NowMs();
+            if (quit_ || left <= 0) return 1;
+            SDL_Delay(Uint32(std::min<int64_t>(left, 10)));
+            Pump();
+        }
+        return noKeyboard_ ? 1 : 0;
     }
 
     int64_t NowMs() override
@@ -244,13 +273,23 @@ public:
         SDL_GetWindowPosition(window_, &x, &y);
         const int oldX = x, oldY = y;
         KeepOnDisplays(w, h, &x, &y);
-        if (x != oldX || y != oldY) SDL_SetWindowPosition(window_, x, y);
+        if (x != oldX || y != oldY) {
+            SDL_SetWindowPosition(window_, x, y);
+            placed_ = false;
+        }
     }
 
+    // Where the window is, except that a window still where the kit put it for a position asked
+    // for answers that position: the frame around it may have moved it from the position asked,
+    // and a game that saves the position must find it as it was stored.
     void GetWindowPos(int* x, int* y) override
     {
         if (window_) {
             SDL_GetWindowPosition(window_, x, y);
+            if (placed_ && *x == placedX_ && *y == placedY_) {
+                *x = askedX_;
+                *y = askedY_;
+            }
         } else {
             *x = havePendingPos_ ? pendingX_ : 0;
             *y = havePendingPos_ ? pendingY_ : 0;
@@ -265,10 +304,12 @@ public:
             havePendingPos_ = true;
             return;
         }
+        const int askedX = x, askedY = y;
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
         KeepOnDisplays(w, h, &x, &y);
         SDL_SetWindowPosition(window_, x, y);
+        RememberPlacement(askedX, askedY);
     }
 
     void OpenAudio(AudioPullFn fn) override
@@ -326,6 +367,61 @@ private:
         else std::memset(stream, 0, size_t(len));
     }
 
+    // Keys held down since before the window had the keyboard. SDL learns of such a key only at
+    // its next key event (an auto-repeat, half a second on, if the desktop repeats keys at all),
+    // so a key held while the game starts would be missed. On X11 the server is asked which keys
+    // are down when the window gets the keyboard; they count as held until they are let go or
+    // SDL reports them itself.
+    void CatchKeysHeldBeforeFocus()
+    {
+        uint8_t down[256];
+        if (!QueryX11Keys(down)) return;
+        int count = 0;
+        uint8_t seen[256];
+        MapKeyboardState(SDL_GetKeyboardState(&count), count, seen);
+        for (int k = 0; k < 256; ++k) heldBeforeFocus_[size_t(k)] = (down[k] && !seen[k]) ? 1 : 0;
+    }
+
+    void AddKeysHeldBeforeFocus(uint8_t keys[256])
+    {
+        if (std::none_of(heldBeforeFocus_.begin(), heldBeforeFocus_.end(), [](uint8_t b) { return b != 0; })) return;
+        uint8_t down[256];
+        if (!QueryX11Keys(down)) std::memset(down, 0, sizeof down);
+        for (int k = 0; k < 256; ++k) {
+            uint8_t& held = heldBeforeFocus_[size_t(k)];
+            if (!held) continue;
+            if (keys[k] || !down[k]) held = 0;   // SDL has it now, or it was let go
+            else keys[k] = held;
+        }
+    }
+
+    // The keys down on the X server's keyboard, by DirectInput code; false off X11. Xlib is
+    // SDL's own, reached at run time so that the game does not link it.
+    bool QueryX11Keys(uint8_t out[256])
+    {
+#ifndef SDL_VIDEO_DRIVER_X11
+        (void)out;
+        return false;
+#else
+        if (!queryKeymap_) {
+            if (x11Tried_) return false;
+            x11Tried_ = true;
+            SDL_SysWMinfo info;
+            SDL_VERSION(&info.version);
+            if (!window_ || !SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+            x11_ = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
+            if (!x11_) return false;
+            queryKeymap_ = reinterpret_cast<QueryKeymapFn>(dlsym(x11_, "XQueryKeymap"));
+            x11Display_ = info.info.x11.display;
+            if (!queryKeymap_) return false;
+        }
+        char keymap[32] = {};
+        queryKeymap_(x11Display_, keymap);
+        MapX11Keymap(reinterpret_cast<const uint8_t*>(keymap), out);
+        return true;
+#endif
+    }
+
     bool MakeTexture(int w, int h)
     {
         if (texture_) SDL_DestroyTexture(texture_);
@@ -339,6 +435,15 @@ private:
         return true;
     }
 
+    void RememberPlacement(int askedX, int askedY)
+    {
+        askedX_ = askedX;
+        askedY_ = askedY;
+        SDL_GetWindowPosition(window_, &placedX_, &placedY_);
+        placed_ = true;
+    }
+
+    // Keeps the window and its frame (when the desktop has put one around it) on the displays.
     void KeepOnDisplays(int w, int h, int* x, int* y)
     {
         std::vector<ScreenRect> displays;
@@ -348,7 +453,10 @@ private:
             if (SDL_GetDisplayUsableBounds(i, &r) == 0 || SDL_GetDisplayBounds(i, &r) == 0)
                 displays.push_back(ScreenRect{r.x, r.y, r.w, r.h});
         }
-        KeepWindowOnDisplays(displays, w, h, x, y);
+        WindowBorders borders;
+        if (!window_ || SDL_GetWindowBordersSize(window_, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0)
+            borders = WindowBorders{};
+        KeepWindowOnDisplays(displays, w, h, x, y, borders);
     }
 
     void OpenPad(int deviceIndex)
@@ -414,6 +522,13 @@ private:
     bool padsUp_ = false;
     bool audioUp_ = false;
     bool quit_ = false;
+    bool noKeyboard_ = false;
+    std::array<uint8_t, 256> heldBeforeFocus_{};
+    typedef int (*QueryKeymapFn)(void*, char[32]);
+    void* x11_ = nullptr;
+    bool x11Tried_ = false;
+    void* x11Display_ = nullptr;   // SDL's connection to the X server
+    QueryKeymapFn queryKeymap_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
@@ -423,6 +538,8 @@ private:
     std::string caption_;
     int pendingX_ = 0, pendingY_ = 0;
     bool havePendingPos_ = false;
+    bool placed_ = false;   // the window was put at (placedX_, placedY_) for (askedX_, askedY_)
+    int askedX_ = 0, askedY_ = 0, placedX_ = 0, placedY_ = 0;
     SDL_AudioDeviceID audio_ = 0;
     AudioPullFn pull_ = nullptr;
     int audioRate_ = kAudioRate;

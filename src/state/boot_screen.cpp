@@ -11,6 +11,9 @@ int gBootStarted;
 
 namespace {
 
+// The longest the boot waits for its window to get the keyboard.
+constexpr int kKeyboardWaitMs = 1000;
+
 void RestoreWindow()
 {
     // The common data was put in range as it was read: size 0..2, a position not below 0.
@@ -38,7 +41,14 @@ void RunBootScreen()
     UpdateActors();
     switch (gSceneFrame) {
     case 1: InitStaticTables(); break;
-    case 2: LoadCommonImages(); break;
+    case 2:
+        LoadCommonImages();
+        // The load on the next frame resets the shared data while Esc is held. A desktop gives a
+        // new window the keyboard a moment after it appears, and a key held since before then
+        // reaches the game only from that moment: wait for it, so that this frame's reading of
+        // the keys, which the load uses, sees Esc held from the start.
+        InpWaitForKeyboard(kKeyboardWaitMs);
+        break;
     case 3: LoadAllSaveData(); break;
     case 4:
         gTitleState = TitleState::OPENING;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/canvas.h"
@@ -91,4 +92,44 @@ TEST(Font, ScreenLogShowsOverTheFrame)
     KitDrawScreenLog();
     EXPECT_EQ(gKit.surface.rgb[size_t(2) * gKit.surface.w + 2], 0xFFFFFFu);   // white glyph
     EXPECT_EQ(gKit.surface.rgb[size_t(3) * gKit.surface.w + 3], 0x000000u);   // its shadow
+}
+
+// A screen line longer than the view is wrapped, not cut off at the edge: every glyph of it is
+// drawn whole inside the view (its white pixels are exactly the glyphs' own, shadow included),
+// and Log.txt keeps the line as it was.
+TEST(Font, ALongScreenLogLineWrapsInsideTheViewAndShowsAllOfIt)
+{
+    const std::string japanese = "コモンデータのセーブに失敗しています。インストールし直すか、サポートに連絡をとってみてください";
+    const std::string lines[] = {
+        "/tmp/ravelkeep-game/SaveData/SaveData03.dat has 1000 bytes, fewer than 57360: the rest takes default values",
+        std::string(150, 'W'),                        // no space to break at
+        japanese + " " + japanese,                    // characters of several bytes
+        "short",
+    };
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        HeadlessKit kit;
+        ASSERT_EQ(kit.Start(), 0);
+        Surface& s = gKit.surface;
+        CanvasClear(s, 0x808080);
+        TxtPrintfScreenLog("%s", line.c_str());
+        KitDrawScreenLog();
+
+        int glyphBits = 0;
+        for (const char* p = line.c_str(); *p;) {
+            const uint8_t* rows = FontNextGlyph(&p);
+            for (int r = 0; r < kFontRows; ++r) glyphBits += __builtin_popcount(rows[r]);
+        }
+        int white = 0, rightmost = 0;
+        for (int y = 0; y < s.h; ++y)
+            for (int x = 0; x < s.w; ++x)
+                if (s.rgb[size_t(y) * s.w + x] == 0xFFFFFFu) {
+                    ++white;
+                    rightmost = std::max(rightmost, x);
+                }
+        EXPECT_EQ(white, glyphBits) << "every glyph whole";
+        EXPECT_LT(rightmost + 1, s.w) << "its shadow inside the view too";
+        ASSERT_FALSE(KitLogLines().empty());
+        EXPECT_EQ(KitLogLines().back(), line);
+    }
 }

@@ -196,6 +196,31 @@ TEST(InputMap, MousePositionInSurfacePixels)
     EXPECT_EQ(y, 5);
 }
 
+// Keys held before the window had the keyboard are read from the X server's keymap, by keycode.
+TEST(InputMap, X11KeymapGivesTheKeysWhoseCodesAgree)
+{
+    const struct {
+        int keycode;
+        int dik;   // 0: left out
+    } cases[] = {
+        {9, 0x01},    // Esc
+        {52, 0x2C},   // Z
+        {65, 0x39},   // space
+        {86, 0x4E},   // keypad plus
+        {96, 0x58},   // F12
+        {111, 0},     // up arrow: its code differs
+        {8, 0},       // below the first key
+    };
+    for (const auto& c : cases) {
+        uint8_t keymap[32] = {};
+        keymap[c.keycode / 8] |= uint8_t(1 << (c.keycode % 8));
+        uint8_t dik[256];
+        std::memset(dik, 0xAA, sizeof dik);
+        MapX11Keymap(keymap, dik);
+        for (int k = 0; k < 256; ++k) EXPECT_EQ(dik[k], k == c.dik && c.dik ? 1 : 0) << c.keycode << " -> " << k;
+    }
+}
+
 TEST(InputMap, WindowStaysOnAVisibleDisplay)
 {
     const std::vector<ScreenRect> displays = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
@@ -222,4 +247,36 @@ TEST(InputMap, WindowStaysOnAVisibleDisplay)
     int x = -5000, y = -5000;
     KeepWindowOnDisplays({}, 400, 490, &x, &y);   // nothing known: left alone
     EXPECT_EQ(x, -5000);
+}
+
+// The corner asked for is the inside's; a desktop frame with a 20-pixel title bar must still
+// show its top edge. A first start asks for (0, 0).
+TEST(InputMap, WindowFrameTopStaysOnTheDisplay)
+{
+    const std::vector<ScreenRect> displays = {{0, 0, 1024, 768}, {1024, -200, 1280, 1024}};
+    const WindowBorders frame{20, 1, 1, 1};
+    const struct {
+        int x, y;
+        WindowBorders borders;
+        int wantX, wantY;
+    } cases[] = {
+        {0, 0, frame, 0, 20},              // a first start: the title bar comes down on the screen
+        {1, 20, frame, 1, 20},             // a stored corner whose frame shows: kept
+        {300, 5, frame, 300, 20},
+        {300, 200, frame, 300, 200},
+        {0, 0, {}, 0, 0},                  // no frame (no window manager): as asked
+        {300, -50, {}, 300, 0},            // above the display: down to its top
+        {1300, -150, frame, 1300, -150},   // the second display reaches higher: kept
+        {1300, -210, frame, 1300, -180},
+        {700, 10, frame, 700, 20},         // across both: the first shows most of it
+        {900, 10, frame, 900, 10},         // the second shows most, its title bar too
+        {-390, 0, frame, 1, 20},           // mostly off to the left: moved in, frame and all
+        {50000, 50000, frame, 623, 277},   // far away: inside the first display, frame and all
+    };
+    for (const auto& c : cases) {
+        int x = c.x, y = c.y;
+        KeepWindowOnDisplays(displays, 400, 490, &x, &y, c.borders);
+        EXPECT_EQ(x, c.wantX) << c.x << "," << c.y << " top border " << c.borders.top;
+        EXPECT_EQ(y, c.wantY) << c.x << "," << c.y << " top border " << c.borders.top;
+    }
 }

@@ -43,8 +43,11 @@ TEST(SdlSmoke, BackendRunsFramesAndClosesOnQuit)
     b->OpenAudio(CountingPull);
 
     int x = 0, y = 0;
-    b->GetWindowPos(&x, &y);
+    SDL_GetWindowPosition(SDL_GetWindowFromID(1), &x, &y);
     EXPECT_GE(x, 0);
+    EXPECT_EQ(y, 40);
+    b->GetWindowPos(&x, &y);   // not moved since: the position asked for
+    EXPECT_EQ(x, -100000);
     EXPECT_EQ(y, 40);
 
     std::vector<uint32_t> frame(400 * 490);
@@ -112,4 +115,36 @@ TEST(SdlSmoke, KitRunsOnTheSdlBackendWithSound)
     EXPECT_NE(SysProcessMessages(), 0);
     KitInstallBackend(nullptr);
     gKit.lockInstance = 1;
+}
+
+// A position asked for is the window's inside; the window is put where its top edge shows, and
+// asked again it answers the position asked for as long as it stays there, so that saving it
+// changes nothing. Moved (by the player), it answers where it is.
+TEST(SdlSmoke, WindowPlacedOnTheDisplayAnswersThePositionAskedUntilItMoves)
+{
+    DummyDrivers drivers;
+    std::unique_ptr<Backend> b = MakeSdlBackend();
+    if (b->Start(KitSettings{}) != 0) GTEST_SKIP() << "SDL cannot start here";
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+
+    b->SetWindowPos(300, -50);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    EXPECT_EQ(x, 300);
+    EXPECT_EQ(y, 0) << "its top edge on the display";
+    b->GetWindowPos(&x, &y);
+    EXPECT_EQ(x, 300);
+    EXPECT_EQ(y, -50);
+
+    b->SetWindowPos(120, 80);
+    b->GetWindowPos(&x, &y);
+    EXPECT_EQ(x, 120);
+    EXPECT_EQ(y, 80);
+
+    SDL_SetWindowPosition(window, 150, 90);
+    b->GetWindowPos(&x, &y);
+    EXPECT_EQ(x, 150);
+    EXPECT_EQ(y, 90);
+    b->Stop();
 }

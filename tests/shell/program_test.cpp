@@ -88,6 +88,36 @@ TEST(Program, RunsAFewFramesInARealWindow)
     EXPECT_EQ(dir.Read("Log.txt").find("could not start"), std::string::npos) << dir.Read("Log.txt");
 }
 
+// Esc held on the keyboard since before the game started, in a real window on an X server of its
+// own: the shared data and the awards start afresh. SDL reports a key held since before its window
+// had the keyboard only at the key's first auto-repeat, if at all, and the load reads the keys
+// within a few frames. Where xvfb-run and xdotool are installed.
+TEST(Program, EscHeldBeforeARealWindowOpensResetsTheSharedData)
+{
+    if (access("/usr/bin/xvfb-run", X_OK) != 0 || access("/usr/bin/xdotool", X_OK) != 0)
+        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    TempDir dir;
+    std::string common(25984, '\0');
+    common[240] = 4;   // the music volume, 2 after a reset
+    dir.Write("SaveData/CommonData.dat", common);
+    std::string awards(256, '\0');
+    awards[0] = 1;
+    dir.Write("SaveData/PlayingLevel.dat", awards);
+    // -noreset: the server keeps the key held after xdotool's connection ends.
+    ProgramRun run = RunCommand({"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1024x768x24 -noreset", "/bin/sh", "-c",
+                                 "xdotool keydown Escape && exec \"$0\"", RAVELKEEP_PROGRAM},
+                                {"RAVELKEEP_FRAMES=10", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software",
+                                 "SDL_FRAMEBUFFER_ACCELERATION=0",
+                                 "LSAN_OPTIONS=suppressions=" RAVELKEEP_SOURCE_DIR "/tools/lsan-suppressions.txt"},
+                                60);
+    EXPECT_FALSE(run.timedOut);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string now = dir.Read("SaveData/CommonData.dat");
+    ASSERT_EQ(now.size(), common.size());
+    EXPECT_EQ(now[240], 2) << "the common data was not reset";
+    EXPECT_TRUE(dir.Read("SaveData/PlayingLevel.dat") == std::string(256, '\0')) << "the awards were not reset";
+}
+
 TEST(Program, TheRunHelperEndsAProgramThatOutlivesItsTimeLimit)
 {
     ProgramRun run = RunCommand({"/bin/sh", "-c", "echo started; exec sleep 60"}, {}, 1);

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <cstdint>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless.h"
+#include "platform/kit.h"
 #include "platform/log.h"
 #include "shell/draw_log.h"
 #include "shell/shell.h"
@@ -221,6 +224,52 @@ TEST_F(SaveFiles, EscHeldAtBootResetsTheCommonDataAndTheAwardsButNoSlot)
     EXPECT_EQ(Read(kCommonFile), reset) << "syega 0, volumes 2";
     EXPECT_EQ(Read(kAwardFile), std::string(kAwardFileSize, '\0'));
     EXPECT_EQ(Read(SlotFile(0)), slot);
+}
+
+// On a desktop a new window gets the keyboard a moment after it appears, and a key held since
+// before then reaches the game only from that moment. The boot waits for the keyboard, a second
+// at most, so that Esc held from the start still resets; the load stays on its frame, and a
+// keyboard that never comes holds nothing up for longer.
+TEST_F(SaveFiles, EscHeldFromTheStartResetsOnceTheWindowHasTheKeyboard)
+{
+    const int64_t kNever = INT64_MAX;
+    const struct {
+        int64_t keyboardAtMs;
+        bool reset;
+    } cases[] = {{600, true}, {950, true}, {kNever, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keyboardAtMs);
+        TearDown();
+        SetUp();
+        std::mt19937 random(11);
+        const std::string common = HandWrittenCommon(random);
+        const std::string awards = HandWrittenAwards(random);
+        const std::string slot = HandWrittenSlot(random);
+        WriteFile(kCommonFile, common);
+        WriteFile(kAwardFile, awards);
+        WriteFile(SlotFile(0), slot);
+        HoldKey(Key::ESCAPE);
+        HeadlessSetKeyboardAtMs(c.keyboardAtMs);
+
+        ASSERT_EQ(Boot(), 0);
+        ASSERT_EQ(RunPasses(2), 2);
+        EXPECT_TRUE(Read(kCommonFile) == common) << "nothing is read or written before the load frame";
+        ASSERT_EQ(RunPasses(1), 1);
+        if (c.reset) {
+            std::string reset(kCommonFileSize, '\0');
+            for (size_t at : {240, 244, 248, 252, 256}) PutInt(reset, at, 2);
+            EXPECT_TRUE(Read(kCommonFile) == reset) << "syega 0, volumes 2";
+            EXPECT_TRUE(Read(kAwardFile) == std::string(kAwardFileSize, '\0')) << "no awards";
+        } else {
+            EXPECT_TRUE(Read(kCommonFile) == common) << "kept";
+            EXPECT_TRUE(Read(kAwardFile) == awards) << "kept";
+        }
+        EXPECT_TRUE(Read(SlotFile(0)) == slot) << "a slot is never reset";
+        // Three frames of the boot plus the wait: never much more than a second.
+        EXPECT_LE(SysGetNowMs(), 1100);
+        ASSERT_EQ(RunPasses(1), 1);
+        EXPECT_EQ(gTitleState, TitleState::OPENING);
+    }
 }
 
 TEST_F(SaveFiles, HandWrittenFilesLoadIntoTheirFieldsAndSaveBackByteForByte)
