@@ -17,6 +17,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/battle.h"
@@ -221,9 +222,12 @@ TEST_F(RandomBattleSoak, RandomBattlesEndAndKeepTheirValuesInRange)
             still = gBattlePhase == lastPhase && gActingCombatant == lastActing ? still + 1 : 0;
             lastPhase = gBattlePhase;
             lastActing = gActingCombatant;
-            if (!BattleOver() && HpNow() != hp) {
-                hp = HpNow();
-                lastHpChange = frames;
+            if (!BattleOver()) {
+                std::vector<int> now = HpNow();
+                if (now != hp) {
+                    hp = std::move(now);
+                    lastHpChange = frames;
+                }
             }
             wasWon = wasWon || gVictoryState != 0;
             wasEscaped = wasEscaped || gEscapeState != 0;
