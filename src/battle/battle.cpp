@@ -38,6 +38,7 @@ void RollPendingHp(int p)
             // items work on it, enemies stop aiming at it and its turns stop.
             LeaveTurnOrder(p);
             ++gMembersFallen;
+            if (BattleLivingMembers() == 0) BeginDefeat();
             return;
         }
         AddHp(ch, GetMaxHp(ch), 1);

@@ -324,6 +324,9 @@ void DrawRevengeCutIn4();
 void ComputeRewards();   // money, the experience pool, drops, kills, score and boss awards
 void DistributeExp();    // one step of the experience pool into the living members
 void LoseBattle();       // a wiped-out party back to the town
+// The party is wiped out: the defeat music and banner, once. It begins in the frame the last
+// fighting member falls, wherever that fall happens.
+void BeginDefeat();
 
 // Start-of-run values of this subsystem's globals: every test that resets them starts from a
 // clean battle.

@@ -467,13 +467,10 @@ void RunEnemyTurn(int a)
         else
             LeaveTurnOrder(p);
     }
-    if (standing) {
+    if (standing)
         StartNextTurn();
-        return;
-    }
-    gDefeatState = 1;
-    if (gBgmEnabled == 1) PlayBgm(20, -1.0f);
-    SpawnActor(0, ActorType::EFFECT, 200, 50, EffectKind::EFFECT_DEFEAT_BANNER, 0, 0, 0);
+    else
+        BeginDefeat();
 }
 
 void RunActingCombatant()
@@ -512,6 +509,11 @@ void UpdateBattle()
         RunVictory();
         return;
     }
+    // So does a lost one: the last member can fall while a guardian is still dying.
+    if (gDefeatState != 0) {
+        RunDefeat();
+        return;
+    }
     switch (gBattlePhase) {
     case BattlePhase::BOSS_ENTRANCE: RunBossEntrance(); return;
     case BattlePhase::INTRO: RunIntro(); return;
@@ -519,10 +521,6 @@ void UpdateBattle()
     case BattlePhase::BOSS_DEATH:
     case BattlePhase::TRANSFORM: return;   // the upkeep runs the last boss's death and change
     default: break;
-    }
-    if (gDefeatState != 0) {
-        RunDefeat();
-        return;
     }
     if (gEscapeState != 0) {
         RunEscape();

@@ -119,6 +119,13 @@ void CheckEnemiesDefeated(int fallenSlot)
 {
     for (int place = 0; place < gEnemyCount && place < kEnemyPlaces; ++place)
         if (InTurnOrder(kFirstEnemy + place)) return;
+    // Nobody wins with no member standing: the last enemy's fall (to its own poison, say) after
+    // the last member's leaves the battle lost.
+    if (gDefeatState != 0) return;
+    if (BattleLivingMembers() == 0) {
+        BeginDefeat();
+        return;
+    }
     // A battle is won once: an enemy that falls or leaves later (a lingering hit, a vanish that
     // ends after the last fall) finds it won already.
     if (gVictoryState != 0 || gBattlePhase == BattlePhase::GUARDIAN_DEFEATED ||
@@ -253,6 +260,14 @@ void EndBattle()
         if (slot.carryItems[ShopItem::LEVEL_CAP] != 0 && level >= 200)
             GrantAward(Award::LEVEL_200_C0 + ch);
     }
+}
+
+void BeginDefeat()
+{
+    if (gDefeatState != 0) return;
+    gDefeatState = 1;
+    if (gBgmEnabled == 1) PlayBgm(20, -1.0f);
+    SpawnActor(0, ActorType::EFFECT, 200, 50, EffectKind::EFFECT_DEFEAT_BANNER, 0, 0, 0);
 }
 
 void LoseBattle()

@@ -52,6 +52,48 @@ protected:
     }
 
     static bool Exploring() { return gDungeonPhase == DungeonPhase::EXPLORE; }
+
+    // A lone member on a floor of dungeon 0, at 1 HP, against the floor's monster or its guardian.
+    static SaveSlot& LoneMemberAt1Hp(int floor, bool guardian)
+    {
+        SaveSlot& slot = MakeBattleSlot({0});
+        BuildSkillLists();
+        gMode = GameMode::DUNGEON;
+        gTownScene = TownScene::HUB;
+        ResetEvent();
+        gFloorNo = floor;
+        gDungeonEvent = guardian ? DungeonEvent::BOSS : DungeonEvent::MONSTER;
+        gBattleKind = guardian ? BattleKind::BOSS : BattleKind::RANDOM;
+        slot.hp[0] = 1;
+        return slot;
+    }
+
+    // The lone member has just fallen: the battle is lost in that frame and stays lost, whatever
+    // the enemy does next; closing it goes back to the town with nothing won.
+    void ExpectLostWithNothingWon(const SaveSlot& slot, int type, int floor)
+    {
+        EXPECT_EQ(gDefeatState, 1) << "lost in the frame the last member falls";
+        EXPECT_EQ(gCurrentBgm, 20);
+        ASSERT_EQ(Effects(EffectKind::EFFECT_DEFEAT_BANNER).size(), 1u);
+        EXPECT_EQ(Effects(EffectKind::EFFECT_DEFEAT_BANNER)[0]->centerX, 200);
+        EXPECT_EQ(Effects(EffectKind::EFFECT_DEFEAT_BANNER)[0]->centerY, 50);
+
+        // No enemy turn comes any more, so the enemy's poison never fells it; nothing is won.
+        for (int f = 0; f < 200; ++f) {
+            RunBattleFrame();
+            ASSERT_EQ(gVictoryState, 0);
+        }
+        EXPECT_EQ(Effects(EffectKind::EFFECT_DEFEAT_BANNER).size(), 1u) << "the defeat begins once";
+        Press(Button::CONFIRM);
+        EXPECT_EQ(gDefeatState, 2);
+        ASSERT_GE(RunUntil([] { return gMode == GameMode::TOWN; }, 100), 0);
+        EXPECT_EQ(slot.defeatCount, 1);
+        EXPECT_EQ(slot.money, 0);
+        EXPECT_EQ(slot.exp[0], 0);
+        EXPECT_EQ(slot.enemyKills[type], 0);
+        EXPECT_EQ(slot.floorCleared[floor], 0);
+        EXPECT_EQ(gGuardReleases, 0);
+    }
 };
 
 }  // namespace
@@ -264,6 +306,44 @@ TEST_F(BattleRun, GuardianFallenToPoisonAtItsTurn)
     EXPECT_EQ(gBattlePhase, BattlePhase::GUARDIAN_DEFEATED);
     EXPECT_EQ(gRewardSum, 1725);
     EXPECT_EQ(CurrentSaveSlot().enemyKills[102], 1);
+}
+
+TEST_F(BattleRun, TheLastMemberFallingLosesTheBattleWhateverTheEnemyDoesNext)
+{
+    // The enemy (a monster's, then a guardian's) is poisoned so that its next turn's tick fells
+    // it, but the member's own poison fells it first.
+    struct Case {
+        const char* what;
+        int floor;
+        bool guardian;
+        int type;
+    };
+    const Case cases[] = {{"a random battle", 0, false, 0}, {"a guardian's battle", 2, true, 102}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveSlot& slot = LoneMemberAt1Hp(c.floor, c.guardian);
+        Start();
+        ASSERT_EQ(gBattleEnemyTypes[0], c.type);
+        gCombatants[0].down[StatDown::DOWN_POISON] = 500;
+        gCombatants[4].down[StatDown::DOWN_POISON] = 500;
+        gCombatants[4].hp = 1;
+        ASSERT_GE(RunUntil([] { return ClampHp(0) == 0; }, 300), 0);
+        ExpectLostWithNothingWon(slot, c.type, c.floor);
+    }
+
+    // The guardian falls first and dies for 150 frames; the member falls to a blow still rolling
+    // in meanwhile. No victory follows the dying.
+    SaveSlot& slot = LoneMemberAt1Hp(2, true);
+    slot.hp[0] = GetMaxHp(0);
+    Start();
+    gCombatants[4].hp = 3;
+    gCombatants[4].down[StatDown::DOWN_POISON] = 500;
+    gTurnTimers[0] = 500;
+    ASSERT_GE(RunUntil([] { return gBattlePhase == BattlePhase::GUARDIAN_DEFEATED; }, 200), 0);
+    gCombatants[0].pendingHp = ClampHp(0);
+    ASSERT_GE(RunUntil([] { return ClampHp(0) == 0; }, 100), 0);
+    ASSERT_LT(gBattlePhaseTimer, 150);
+    ExpectLostWithNothingWon(slot, 102, 2);
 }
 
 // ---------------------------------------------------------------------------------------------

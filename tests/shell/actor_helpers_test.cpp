@@ -85,6 +85,9 @@ TEST_F(ActorHelpers, EnemyBoxAroundAPointOrTheSpawnPoint)
 TEST_F(ActorHelpers, FleeingEnemyVanishesOnItsTimeline)
 {
     gBgmEnabled = 0;   // the victory the last flight brings plays no fanfare here
+    InitStaticTables();   // a member stands, so the last flight wins the battle
+    CurrentSaveSlot().party[0] = 0;
+    CurrentSaveSlot().hp[0] = 10;
     gActionExtraWait = 40;
     gEnemyCount = 2;
     gTurnTimers[5] = -1;   // the other enemy is already gone
