@@ -215,7 +215,10 @@ void AddEnemy(int type)
     if (place == 3) return;
     const int c = kFirstEnemy + place;
     ClearActor(c);
-    if (gBattleEnemyTypes[place] != -1) gReplacedEnemyTypes[place] = gBattleEnemyTypes[place];
+    // The place's first enemy is the one its rewards count: a second summon into the same place
+    // must not record the first summon in its stead.
+    if (gBattleEnemyTypes[place] != -1 && gReplacedEnemyTypes[place] == -1)
+        gReplacedEnemyTypes[place] = gBattleEnemyTypes[place];
     gBattleEnemyTypes[place] = type;
     // The place starts afresh: whatever its last occupant left is not the newcomer's.
     Combatant& e = gCombatants[c];

@@ -505,3 +505,46 @@ TEST_F(Victory, OnlyWhatTheFightingPositionsWearScalesTheRewards)
         EXPECT_EQ(ResultsRewardFigure(), c.figure);
     }
 }
+
+TEST_F(Victory, ASecondSummonIntoAPlaceKeepsTheEnemyThatStoodThereFirst)
+{
+    // Places 31, 28 and 29; type 31 calls its own kind into the place its fallen ally left. The
+    // first summon's enemy falls and a second is called into the same place: the rewards are still
+    // those of the three that stood at the start (1539 + 1343 + 825 = 3707, x 1.2 = 4448), and no
+    // summoned enemy counts.
+    SaveSlot& slot = CurrentSaveSlot();
+    rand.Policy([](int max) { return max; });   // every drop falls
+    gEnemyCount = 3;
+    const int types[3] = {31, 28, 29};
+    for (int place = 0; place < 3; ++place) {
+        const int c = kFirstEnemy + place;
+        gBattleEnemyTypes[place] = types[place];
+        gReplacedEnemyTypes[place] = -1;
+        gCombatants[c].hp = 100;
+        gTurnTimers[c] = 100;
+        SpawnActor(c, ActorType::ENEMY, 230 + 50 * place, 130, types[place], 0, 0, -1);
+    }
+    const auto kill = [](int place) {
+        gCombatants[kFirstEnemy + place].hits[0] = 999999;
+        HitEnemy(kFirstEnemy + place, 0, 1);
+    };
+    kill(1);
+    AddEnemy(31);
+    ASSERT_EQ(gBattleEnemyTypes[1], 31);
+    kill(1);
+    AddEnemy(31);
+    ASSERT_EQ(gBattleEnemyTypes[1], 31);
+    for (int place : {0, 1, 2}) kill(place);
+    ASSERT_EQ(gVictoryState, 1);
+
+    EXPECT_EQ(slot.enemyKills[31], 1);
+    EXPECT_EQ(slot.enemyKills[28], 1);
+    EXPECT_EQ(slot.enemyKills[29], 1);
+    EXPECT_EQ(slot.money, 4448);
+    EXPECT_EQ(gExpPool, 4450 / 3) << "the sum rounded up to share among three";
+    // Accessory drops: 31 for type 31, 27 for type 28, 4 for type 29; never a second 31.
+    EXPECT_EQ(gDropAccessories[0], 31);
+    EXPECT_EQ(gDropAccessories[1], 27);
+    EXPECT_EQ(gDropAccessories[2], 4);
+    EXPECT_EQ(gDropAccessories[3], -1);
+}
