@@ -249,7 +249,7 @@ void RollStun(int c)
 
 int RollAilment(int base, int first, int onMember, int second, int kind)
 {
-    int chance;
+    int64_t chance;
     if (onMember != 0) {
         const int ch = PartyMember(first);
         chance = PlaceType(second).ailmentPower + (base >= 0 ? base : 33) -
@@ -262,7 +262,7 @@ int RollAilment(int base, int first, int onMember, int second, int kind)
         if (warded) chance = 0;
     } else {
         const int ch = PartyMember(second);
-        chance = GetStat(StatKind::MAGIC, ch) +
+        chance = int64_t(GetStat(StatKind::MAGIC, ch)) +
                  (base >= 0 ? base : 100 + 20 * CurrentSaveSlot().carrySwitches[22]) -
                  MulTrunc(PlaceType(first).ailmentResist, 0.4f);
     }

@@ -25,17 +25,17 @@ float CentreY(int slot)
 
 }  // namespace
 
-int PartySkill::L() const
+int64_t PartySkill::L() const
 {
     return GetLevel(ch);
 }
 
-int PartySkill::P() const
+int64_t PartySkill::P() const
 {
     return GetStat(StatKind::POWER, ch);
 }
 
-int PartySkill::M() const
+int64_t PartySkill::M() const
 {
     return GetStat(StatKind::MAGIC, ch);
 }
@@ -53,8 +53,8 @@ float PartySkill::TY()
 int PartySkill::D(int target, int levelPlus, int powerTimes, int accuracy) const
 {
     if (!IsEnemyCombatant(target)) return 0;
-    const int power = ClampToInt(int64_t(P()) * powerTimes);
-    return ComputeDamage(L() + levelPlus, target, power, PlaceType(target).defence, slot, accuracy);
+    const int power = ClampToInt(P() * powerTimes);
+    return ComputeDamage(ClampToInt(L() + levelPlus), target, power, PlaceType(target).defence, slot, accuracy);
 }
 
 void PartySkill::SetHit(int combatant, int entry, double value) const
@@ -114,10 +114,11 @@ int PartySkill::SpawnSerial(int kind, float x, float y, int firstSlot) const
     return child;
 }
 
-void PartySkill::StatUp(int combatant, int status, int amount) const
+void PartySkill::StatUp(int combatant, int status, int64_t amount) const
 {
-    TraceScript(slot, ScriptOp::STAT_UP, combatant, status, amount);
-    ApplyStatModifier(combatant, 0, status, amount);
+    const int ticks = ClampToInt(amount);
+    TraceScript(slot, ScriptOp::STAT_UP, combatant, status, ticks);
+    ApplyStatModifier(combatant, 0, status, ticks);
 }
 
 void PartySkill::Heal() const

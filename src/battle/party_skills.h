@@ -12,6 +12,7 @@
 // whenever it ends. Steps that end the action themselves (a leap, a dash) call s.End(how).
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "battle/battle.h"
@@ -59,10 +60,12 @@ struct PartySkill : Script {
     }
     void JumpTo(int age) { a.actionTime = age; }
 
-    // The member: its level, power and magic; its centre and home.
-    int L() const;
-    int P() const;
-    int M() const;
+    // The member: its level, power and magic; its centre and home. The stats come in 64 bits: a
+    // save file may hold training counts that put a stat at the top of the int range, and the
+    // skills' sums of them must not wrap (what they feed saturates).
+    int64_t L() const;
+    int64_t P() const;
+    int64_t M() const;
     float X() const { return a.centerX; }
     float Y() const { return a.centerY; }
     void Still() { ScaleVelocity(slot, 0.0f); }
@@ -101,7 +104,7 @@ struct PartySkill : Script {
     // Spawns: at a point (the inline spawn), and skill 0's strike that carries the turn's serial.
     int SpawnSerial(int kind, float x, float y, int firstSlot = 10) const;   // searched from firstSlot
     // A status up on a combatant (ApplyStatModifier), traced.
-    void StatUp(int combatant, int status, int amount) const;
+    void StatUp(int combatant, int status, int64_t amount) const;
     void Heal() const;   // HealMember(0): the target member by its entry 0
 
     // The end of the action by one of the SkillEnd ways (a special also empties the gauge).

@@ -68,7 +68,7 @@ void AllyBoost(PartySkill& s)
     if (s.At(6)) s.Spawn(EFFECT_ALLY_BOOST, s.X(), s.Y(), 0);
     if (s.At(80)) {
         s.Stand(12);
-        const int amount = 5 * (s.M() + s.L() + 80);
+        const int64_t amount = 5 * (s.M() + s.L() + 80);
         s.StatUp(s.T(), StatUp::UP_DEFENCE, amount);
         s.StatUp(s.T(), StatUp::UP_SPEED, amount);
     }

@@ -123,7 +123,7 @@ void SlowAll(PartySkill& s)
     }
     if (s.At(120))
         s.ForLivingEnemies([&](int n) {
-            const int chance = s.M() + 80 - MulTrunc(PlaceType(n).ailmentResist, 0.4f);
+            const int64_t chance = s.M() + 80 - MulTrunc(PlaceType(n).ailmentResist, 0.4f);
             if (SysGetRand(99) < chance) s.StatDown(n, StatDown::DOWN_SPEED, 500);
         });
     s.SoundsDuring(121, 170, 8, 0, 53);

@@ -132,7 +132,7 @@ void RunEffect150(int slot)
     int& counter = a.scriptInts[0];
     if (counter == 0 && a.centerX > 390) {
         const int level = GetLevel(1) + 2;
-        const int power = GetStat(StatKind::POWER, 1) + 5;
+        const int power = AddSaturated(GetStat(StatKind::POWER, 1), 5);
         for (int i = 0; i < gEnemyCount && i < kEnemyPlaces; ++i) {
             const int n = kFirstEnemy + i;
             gCombatants[n].hits[0] =

@@ -40,9 +40,9 @@ void Heal(const Script& e, int revive)
 }
 
 // Entry 0 of a member's hit list: the amount a heal is to give.
-void SetHeal(int member, int amount)
+void SetHeal(int member, int64_t amount)
 {
-    if (CombatantAt(member)) gCombatants[member].hits[0] = amount;
+    if (CombatantAt(member)) gCombatants[member].hits[0] = ClampToInt(amount);
 }
 
 // A spawn at a random distance 0..radius in a random direction from the centre of the actor in
@@ -234,7 +234,8 @@ void RunEffect166(int slot)   // EFFECT_PETAL_HEAL
     if (e.At(10)) e.Spawn(EFFECT_PETAL_HEAL, m.centerX - 16, m.centerY - 4, 1);
     if (e.At(20)) e.Spawn(EFFECT_PETAL_HEAL, m.centerX - 1, m.centerY - 10, 1);
     if (e.At(50)) {
-        SetHeal(gTargetCombatant, (GetStat(StatKind::MAGIC, 3) + 2 * ActingLevel() + 12) * 5 - SysGetRand(20));
+        SetHeal(gTargetCombatant,
+                (int64_t(GetStat(StatKind::MAGIC, 3)) + 2 * ActingLevel() + 12) * 5 - SysGetRand(20));
         Heal(e, 0);
         e.Sound(20);
     }

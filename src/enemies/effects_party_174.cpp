@@ -17,8 +17,9 @@ constexpr Particle kSparkTrail{.frame = 318, .freeOnFrame = 321, .freeFrameTime 
 
 
 // Magic and level of character 4, whose effects these are.
-int M4() { return GetStat(StatKind::MAGIC, 4); }
-int L4() { return GetLevel(4); }
+// In 64 bits: the sums of them must not wrap at a stat read from a save file at its ceiling.
+int64_t M4() { return GetStat(StatKind::MAGIC, 4); }
+int64_t L4() { return GetLevel(4); }
 // 20 more chance with carry switch 22.
 int Switch22Bonus() { return 20 * (CurrentSaveSlot().carrySwitches[22] != 0 ? 1 : 0); }
 
@@ -196,7 +197,7 @@ void RunEffect177(int slot)   // EFFECT_MEND_RING
 {
     RunHealRing(slot, [] {
         if (IsCombatantIndex(gTargetCombatant))
-            gCombatants[gTargetCombatant].hits[0] = 12 * L4() + 7 * M4() + 60 - SysGetRand(20);
+            gCombatants[gTargetCombatant].hits[0] = ClampToInt(12 * L4() + 7 * M4() + 60 - SysGetRand(20));
     });
 }
 

@@ -413,15 +413,15 @@ bool PartyShotDone(const Script& e)
     return !e.Visible() && e.After(Script::W());
 }
 
-bool StatusRoll(const Script& e, int target, int bonus, int status, int amount)
+bool StatusRoll(const Script& e, int target, int bonus, int status, int64_t amount)
 {
     if (target < kFirstEnemy || target >= kFirstEnemy + kEnemyPlaces) return false;
     const int acting = gActingCombatant;
     const int ch = acting >= 0 && acting < kPartyPositions ? PartyMember(acting) : -1;
     const int magic = ch >= 0 ? GetStat(StatKind::MAGIC, ch) : 0;
-    const int chance = magic + bonus - MulTrunc(PlaceType(target).ailmentResist, 0.4f);
+    const int64_t chance = int64_t(magic) + bonus - MulTrunc(PlaceType(target).ailmentResist, 0.4f);
     if (SysGetRand(99) < chance) {
-        e.StatDown(target, status, amount);
+        e.StatDown(target, status, ClampToInt(amount));
         return true;
     }
     e.SpawnOn(target, EffectKind::EFFECT_MISS);

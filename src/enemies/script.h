@@ -8,6 +8,7 @@
 #pragma once
 
 #include <climits>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <vector>
@@ -296,7 +297,7 @@ bool PartyShotDone(const Script& e);
 // bonus - int(the target type's ailment resistance x 0.4); when rand(0..99) is below it the
 // status down goes on with `amount` ticks, else a miss mark shows on the target. True when it
 // took.
-bool StatusRoll(const Script& e, int target, int bonus, int status, int amount);
+bool StatusRoll(const Script& e, int target, int bonus, int status, int64_t amount);
 
 // The heal ring (kinds 157 and 177): four orbs cross the controller's centre, the member of
 // gTargetCombatant is healed at age 40 by its hit-list entry 0 (which `setAmount` writes first,

@@ -435,6 +435,8 @@ inline bool IsActorSlot(int slot) { return slot >= 0 && slot < kActorSlots; }
 // or gEnemyActionRunning) only while that number is still the current one, so an effect or an
 // action script that outlives its action never cuts the next one short.
 extern int gActionSerial;
+// The number of an effect that may end no action (gActionSerial never reads it).
+constexpr int kNoActionSerial = -1;
 // True when the actor in the slot may end the current action: its number is the current one.
 bool MayEndCurrentAction(int slot);
 

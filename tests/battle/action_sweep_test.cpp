@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -145,7 +147,7 @@ protected:
 
     // Member position 0 uses the skill at enemy place `place` (or a member, as its target kind
     // wants), as the target cursor's confirm starts it; answers whether the guard had to end it.
-    bool SkillStalls(int skill, int place)
+    bool SkillStalls(int skill, int place, const std::function<void()>& eachFrame = {})
     {
         const int ch = PartyMember(0);
         gActingCombatant = 0;
@@ -173,7 +175,10 @@ protected:
             ADD_FAILURE() << "character " << ch << " skill " << skill << " was not started";
             return false;
         }
-        for (int f = 0; f < kFrameLimit && gEffectRunning != 0 && !Ended(); ++f) RunBattleFrame();
+        for (int f = 0; f < kFrameLimit && gEffectRunning != 0 && !Ended(); ++f) {
+            RunBattleFrame();
+            if (eachFrame) eachFrame();
+        }
         return gGuardReleases != 0;
     }
 
@@ -256,4 +261,104 @@ TEST_F(ActionSweep, EveryPartySkillEndsAtEveryEnemyPlace)
                         }
     }
     EXPECT_TRUE(stalls.empty()) << stalls.size() << " party skills ended by the guard:" << Join(stalls);
+}
+
+TEST_F(ActionSweep, SkillsOfMembersWithTheLargestTrainingCountsNeitherWrapNorHarm)
+{
+    // A save file may hold training counts up to 2^31-1, so every stat reads at its ceiling. Every
+    // skill and special of every character then still heals by a positive amount, deals no
+    // negative damage and sets no negative status counter: nobody's HP drops, no enemy's rises,
+    // and the skill ends as usual with the party standing.
+    std::vector<std::string> faults;
+    for (int ch = 0; ch < kPlayableCharacters; ++ch) {
+        StrongParty({ch, (ch + 1) % kPlayableCharacters, (ch + 2) % kPlayableCharacters});
+        for (int32_t& t : CurrentSaveSlot().training) t = INT32_MAX;
+        FillHp();
+        for (int skill : {0, 1, 2, 3, 4, 5, 6, 7, kSpecialSkill}) {
+            StartOnFloorOf(0, false);
+            PutAlone(0, 0, 0);
+            gCombatants[kFirstEnemy].hp = INT32_MAX;
+            for (int p = 0; p < 3; ++p) CurrentSaveSlot().hp[PartyMember(p)] = GetMaxHp(PartyMember(p)) / 2;
+            if (ch == 3 && skill == 6) CurrentSaveSlot().hp[PartyMember(1)] = 0;   // the revival's target
+            Frames(3);
+            rand.Seed(uint32_t(100 * ch + skill));
+            const std::string what = "character " + std::to_string(ch) + " skill " + std::to_string(skill);
+            int hp[3];
+            for (int p = 0; p < 3; ++p) hp[p] = ClampHp(PartyMember(p));
+            int enemyHp = gCombatants[kFirstEnemy].hp;
+            std::vector<std::string> seen;
+            const auto check = [&] {
+                for (int p = 0; p < 3; ++p) {
+                    const int now = ClampHp(PartyMember(p));
+                    if (now < hp[p] || gCombatants[p].pendingHp > 0)
+                        seen.push_back("member " + std::to_string(p) + " lost HP");
+                    hp[p] = now;
+                }
+                if (gCombatants[kFirstEnemy].hp > enemyHp) seen.push_back("the enemy gained HP");
+                enemyHp = gCombatants[kFirstEnemy].hp;
+                for (int c = 0; c < kCombatants; ++c)
+                    for (int k = 0; k < 16; ++k)
+                        if (gCombatants[c].up[k] < 0 || gCombatants[c].down[k] < 0)
+                            seen.push_back("a negative status counter on " + std::to_string(c));
+                for (int h : gCombatants[kFirstEnemy].hits)
+                    if (h < -1) seen.push_back("a negative hit on the enemy");
+            };
+            if (SkillStalls(skill, 0, check)) seen.push_back("ended by the guard");
+            if (gDefeatState != 0) seen.push_back("the battle was lost");
+            std::sort(seen.begin(), seen.end());
+            seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+            for (const std::string& s : seen) faults.push_back(what + ": " + s);
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Join(faults);
+}
+
+TEST_F(ActionSweep, AnAutomaticRevivalEndsNoActionButTheRevivedMembersOwn)
+{
+    // Member 1 wears a revival charge and falls to a blow still rolling in, 20 frames into a
+    // skill. When another member's special plays, that turn lasts as long as the same special
+    // without the fall (its late blows land in it) and no guard ends it. When the skill is the
+    // fallen member's own, cut off by the fall, its turn still ends by the revival's sparkle, long
+    // before the guard.
+    struct Case {
+        int ch, skill;
+        bool own;   // the falling member is the one acting
+    };
+    std::vector<Case> cases;
+    for (int ch = 0; ch < kPlayableCharacters; ++ch) cases.push_back({ch, kSpecialSkill, false});
+    cases.push_back({0, kSpecialSkill, true});
+    cases.push_back({2, kSpecialSkill, true});
+    for (const Case& c : cases) {
+        SCOPED_TRACE("character " + std::to_string(c.ch) + " skill " + std::to_string(c.skill) +
+                     (c.own ? ", its own fall" : ", another member's fall"));
+        const int falling = c.own ? 0 : 1;
+        int frames[2] = {};
+        for (const bool fall : {false, true}) {
+            StrongParty({c.ch, (c.ch + 1) % kPlayableCharacters, (c.ch + 2) % kPlayableCharacters});
+            StartOnFloorOf(0, false);
+            PutAlone(0, 0, 0);
+            gCombatants[kFirstEnemy].hp = INT32_MAX;   // it outlasts every skill
+            gCombatants[falling].up[StatUp::UP_AUTO_REVIVE] = 1;
+            Frames(3);
+            rand.Seed(uint32_t(10 * c.ch + c.skill));
+            int frame = 0;
+            const auto count = [&] {
+                ++frame;
+                const Actor& a = gActors[0];
+                const bool skill = a.action >= PartyAction::SKILL_0 && a.action <= PartyAction::SPECIAL;
+                if (fall && skill && a.actionTime == 20)
+                    gCombatants[falling].pendingHp = ClampHp(PartyMember(falling));
+            };
+            EXPECT_FALSE(SkillStalls(c.skill, 0, count)) << (fall ? "with" : "without") << " the fall";
+            if (fall) {
+                EXPECT_EQ(gCombatants[falling].up[StatUp::UP_AUTO_REVIVE], 0) << "the charge was used";
+                EXPECT_EQ(ClampHp(PartyMember(falling)), GetMaxHp(PartyMember(falling)));
+            }
+            frames[fall ? 1 : 0] = frame;
+        }
+        if (c.own)
+            EXPECT_LT(frames[1], 400) << "the cut-off skill ends by the sparkle";
+        else
+            EXPECT_EQ(frames[1], frames[0]) << "the special runs to its own end";
+    }
 }
