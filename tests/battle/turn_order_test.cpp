@@ -179,6 +179,76 @@ TEST_F(TurnOrder, AnActNextTurnThatLowersTheTimerToMinusOneKeepsTheEnemyInTheBat
     EXPECT_TRUE(actedAgain);
 }
 
+TEST_F(TurnOrder, AnEnemyThatFallsOrVanishesOnItsActNextTurnLeavesTheTurnsForGood)
+{
+    // Enemy 4 takes an act-next turn (its timer lowered to -1, as above) and falls to a blow or
+    // vanishes during it. Alone, the battle is won at once; beside another enemy, the turns go on
+    // as usual and the one that left never acts again.
+    struct Case {
+        const char* what;
+        bool vanish, alone;
+    };
+    const Case cases[] = {{"falls, alone", false, true},
+                          {"vanishes, alone", true, true},
+                          {"falls beside another", false, false},
+                          {"vanishes beside another", true, false}};
+    UseStandInScripts();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeBattleSlot();
+        StartQuietBattle();
+        rand.Policy([](int) { return 0; });
+        if (!c.alone) AddEnemy(0);
+        ASSERT_EQ(gEnemyCount, c.alone ? 1 : 2);
+        const Case* now = &c;
+        enemyScript = [now](int slot, int age) {
+            if (slot != kFirstEnemy || gActingCombatant != kFirstEnemy) return StandInEnemy()(slot, age);
+            if (gBattlePhase != BattlePhase::ENEMY_ACTION) return;
+            if (now->vanish) {
+                RunEnemyVanish(slot, 20);
+            } else if (age == 10) {
+                gCombatants[slot].hits[0] = 999999;
+                HitEnemy(slot, 0, 1);
+            }
+        };
+        gActingCombatant = 0;
+        gCombatants[4].actNext = 1;
+        gTurnTimers[4] = 202;
+        StartNextTurn();
+        ASSERT_EQ(gActingCombatant, 4);
+        ASSERT_EQ(gTurnTimers[4], -1);
+
+        // Its own turn plays out; then the members wait at each of their turns, and the enemies
+        // play their stand-ins.
+        const auto frame = [this] {
+            const int a = gActingCombatant;
+            if (gBattlePhase == BattlePhase::TURN && a >= 0 && a < kFirstEnemy && gBattlePhaseTimer > 3)
+                StartNextTurn();
+            RunBattleFrame();
+        };
+        for (int f = 0; f < 300 && gActingCombatant == kFirstEnemy && gVictoryState == 0; ++f) frame();
+        int enemyTurns = 0, acted4 = 0;
+        for (int f = 0; f < 3000 && gVictoryState == 0 && enemyTurns < 6; ++f) {
+            const bool acting = gBattlePhase == BattlePhase::ENEMY_ACTION;
+            frame();
+            if (!acting && gBattlePhase == BattlePhase::ENEMY_ACTION) {
+                ++enemyTurns;
+                acted4 += gActingCombatant == kFirstEnemy;
+            }
+        }
+        EXPECT_EQ(acted4, 0) << "it never acts again";
+        EXPECT_EQ(gTurnTimers[4], -1);
+        if (c.alone) {
+            EXPECT_EQ(gVictoryState, 1);
+            EXPECT_EQ(CurrentSaveSlot().enemyKills[0], c.vanish ? 0 : 1);
+        } else {
+            EXPECT_EQ(gVictoryState, 0);
+            EXPECT_EQ(enemyTurns, 6) << "the other enemy's turns go on";
+        }
+        EXPECT_EQ(gGuardReleases, 0);
+    }
+}
+
 TEST_F(TurnOrder, CountersAgeByTheElapsedTicks)
 {
     NextIs(2, 30);

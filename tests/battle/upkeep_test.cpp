@@ -78,6 +78,7 @@ TEST_F(Upkeep, AFallLandsInTheFrameTheHpReachesZero)
         gCombatants[0].up[StatUp::UP_ATTACK] = 50;
         gCombatants[0].down[StatDown::DOWN_SLEEP] = 50;
         gCombatants[0].pendingHp = 40;
+        gTurnTimers[0] = 123;
         StartSounds();
         TickBattle();
         TickBattle();
@@ -101,6 +102,14 @@ TEST_F(Upkeep, AFallLandsInTheFrameTheHpReachesZero)
             EXPECT_EQ(TakeSounds(), std::vector<int>{14});
             EXPECT_EQ(Effects(EffectKind::EFFECT_HEAL_SPARKLE).size(), 1u);
         }
+        // The fallen leave the turns; the one lifted in its fall keeps its place in them.
+        EXPECT_EQ(gTurnTimers[0], charges == 0 ? -1 : 123);
+        bool actedAgain = false;
+        for (int turn = 0; turn < 8 && !actedAgain; ++turn) {
+            StartNextTurn();
+            actedAgain = gActingCombatant == 0;
+        }
+        EXPECT_EQ(actedAgain, charges != 0);
         // Once down, the member counts as fallen only once.
         TickBattle();
         EXPECT_EQ(gMembersFallen, charges == 0 ? 1 : 0);
