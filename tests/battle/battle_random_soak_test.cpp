@@ -2,7 +2,9 @@
 // party and enemy scripts and effects (the players' side of the enemies' soak beside it): every
 // battle must keep moving (a new phase or a new turn within a while, some HP changing within a
 // longer while), every wait of it must end through its action's own script (never through the
-// battle's 600-frame guard), and after every frame the battle's values stay within their ranges.
+// battle's 600-frame guard), and after every frame the battle's values stay within their ranges:
+// the living and only the living take part in the turns, and nobody wins with an enemy standing
+// or no member standing.
 // A battle still going at the frame limit is a long one, not a failure: one member against a
 // guardian that heals can take that long. The random source of each battle has its own seed,
 // which a failure names, so a failing battle can be run again alone.
@@ -129,6 +131,28 @@ protected:
             if (c >= kFirstEnemy && c < kFirstEnemy + kEnemyPlaces) {
                 const int type = gBattleEnemyTypes[c - kFirstEnemy];
                 if (type >= 0 && k.hp > PlaceHpCap(type)) out << "enemy " << c << " hp " << k.hp << "; ";
+            }
+        }
+        // Who takes part in the turns: a battle that keeps a dead combatant in them, or leaves a
+        // living enemy out, can never end, however long something's HP keeps changing.
+        for (int place = 0; place < gEnemyCount && place < kEnemyPlaces; ++place) {
+            const int c = kFirstEnemy + place;
+            if (gCombatants[c].hp > 0 && gCombatants[c].gone == 0 && !InTurnOrder(c))
+                out << "living enemy " << c << " out of the turns; ";
+            if ((gCombatants[c].hp <= 0 || gCombatants[c].gone != 0) && InTurnOrder(c))
+                out << "beaten enemy " << c << " in the turns; ";
+        }
+        int standing = 0;
+        for (int p = 0; p < BattlePartySize(); ++p) {
+            const bool up = ClampHp(PartyMember(p)) > 0;
+            standing += up;
+            if (!up && InTurnOrder(p)) out << "fallen member " << p << " in the turns; ";
+        }
+        if (gVictoryState != 0) {
+            if (standing == 0) out << "a victory with no member standing; ";
+            for (int place = 0; place < gEnemyCount && place < kEnemyPlaces; ++place) {
+                const Combatant& e = gCombatants[kFirstEnemy + place];
+                if (e.hp > 0 && e.gone == 0) out << "a victory with enemy " << place << " standing; ";
             }
         }
         if (gActingCombatant < -1 || gActingCombatant >= kFirstEnemy + kEnemyPlaces)
