@@ -80,9 +80,10 @@ std::vector<std::string> FontWrapText(const std::string& text, int maxGlyphs)
     starts.push_back(text.size());
     auto isSpace = [&](size_t g) { return text[starts[g]] == ' '; };
 
+    // At least one row: an empty line keeps its place on the screen like any line that fits.
     std::vector<std::string> rows;
     size_t first = 0;
-    while (first < count) {
+    do {
         size_t end = std::min(count, first + size_t(maxGlyphs));   // glyphs [first, end) fit
         size_t next = end;
         if (end < count) {
@@ -96,7 +97,7 @@ std::vector<std::string> FontWrapText(const std::string& text, int maxGlyphs)
         }
         rows.push_back(text.substr(starts[first], starts[end] - starts[first]));
         first = next;
-    }
+    } while (first < count);
     return rows;
 }
 

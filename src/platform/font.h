@@ -26,4 +26,5 @@ void FontDrawText(Surface& s, int x, int y, const char* text, uint32_t rgb, int 
 
 // Splits text into rows of at most maxGlyphs glyphs (at least 1): at the last space that lets a
 // row fit, which is dropped, else inside a word; a character of several bytes stays whole.
+// An empty text is one empty row.
 std::vector<std::string> FontWrapText(const std::string& text, int maxGlyphs);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/font.h"
@@ -39,6 +40,36 @@ TEST(FontData, EachCharacterIsOneGlyph)
     EXPECT_EQ(glyphs[0], kFontGlyphs['A' - 0x20]);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(glyphs[i], kFontBoxGlyph) << i;
     EXPECT_EQ(glyphs[5], kFontGlyphs['b' - 0x20]);
+}
+
+// On-screen log rows: a line breaks at the last space that lets its row fit, and that space
+// starts no row; a word longer than a row is cut inside it; a character of several bytes is one
+// glyph and never cut; a line that fits, the empty line included, keeps its one row.
+TEST(FontWrap, RowsBreakAtTheLastSpaceThatFitsElseInsideAWord)
+{
+    const struct {
+        const char* text;
+        int width;   // glyphs a row holds
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"", 10, {""}},
+        {"short", 10, {"short"}},
+        {"aaaa bbbbb", 10, {"aaaa bbbbb"}},                   // fits exactly
+        {"aaaa bbbb cccc", 10, {"aaaa bbbb", "cccc"}},        // the later of two spaces
+        {"aaaa bbbbb ccc", 10, {"aaaa bbbbb", "ccc"}},        // the space just past a full row
+        {"aa bb cc dd ee", 5, {"aa bb", "cc dd", "ee"}},
+        {"abcdefghijkl", 5, {"abcde", "fghij", "kl"}},        // no space: cut inside the word
+        {"ab cdefghijkl", 5, {"ab", "cdefg", "hijkl"}},       // a space first, then cuts
+        {"abcdefgh ij", 5, {"abcde", "fgh", "ij"}},           // a cut, then a space
+        {"ab c", 0, {"a", "b", "c"}},                         // never less than one glyph a row
+        // Characters of two, three and four bytes count one glyph each.
+        {"éééééé", 4, {"éééé", "éé"}},
+        {"コモンデータ", 4, {"コモンデ", "ータ"}},
+        {"ab ééé", 4, {"ab", "ééé"}},
+        {"x😀😀 y", 3, {"x😀😀", "y"}},
+        {"ab\xE3\x83", 2, {"ab", "\xE3\x83"}},             // a cut-off sequence stays together
+    };
+    for (const auto& c : cases) EXPECT_EQ(FontWrapText(c.text, c.width), c.rows) << c.text << " / " << c.width;
 }
 
 TEST(Font, DrawsOnlyInsideTheClip)

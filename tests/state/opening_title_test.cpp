@@ -157,6 +157,33 @@ TEST_F(Opening, EachElementShowsAtItsFramesWithItsStrength)
     for (const auto& c : cases) EXPECT_EQ(Count(DrawsAt(c.t), c.draw), c.copies) << c.t << " " << c.draw;
 }
 
+// The lower view stays empty through the opening and the title screen: neither shows the caption
+// bar. The first screen to show it is the main menu, with captions 0, 1 and 2 side by side (each
+// 40 wide, 6 apart).
+TEST_F(Opening, NeitherItNorTheTitleScreenShowsTheCaptionBarTheMainMenuShowsItsThree)
+{
+    auto lower = [](const Draws& draws) {
+        Draws out;
+        for (const std::string& d : draws)
+            if (d.rfind("lower ", 0) == 0) out.push_back(d);
+        return out;
+    };
+    for (int t : {0, 60, 805, 1579, 1905, 2750, 3565, 3660, 4380, 5333, 5430})
+        EXPECT_EQ(lower(DrawsAt(t)), Draws{}) << "opening frame " << t;
+    ASSERT_EQ(gTitleState, TitleState::TITLE) << "the opening's last frame has passed";
+    for (int t : {0, 100, 5310, 5390})
+        EXPECT_EQ(lower(DrawsAt(t)), Draws{}) << "title frame " << t;
+
+    gSceneFrame = 0;
+    Press(Button::CONFIRM);
+    Frame(60);
+    ASSERT_EQ(gTitleState, TitleState::MAIN_MENU);
+    Draws captions;
+    for (const std::string& d : lower(DrawsAt(0)))
+        if (d.rfind("lower 9:", 0) == 0) captions.push_back(d);
+    EXPECT_EQ(captions, (Draws{"lower 9:0 at 4,2", "lower 9:1 at 50,2", "lower 9:2 at 96,2"}));
+}
+
 TEST_F(Opening, SparklesRiseBurstAndDriftInTheirScenes)
 {
     const struct {

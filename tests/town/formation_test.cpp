@@ -3,6 +3,7 @@
 // as a changed party, and the way back to the guild.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -217,4 +218,31 @@ TEST_F(PartyFormation, ThePanelsShowThePositionAndTheCandidate)
     EXPECT_TRUE(HasLine(lines, "57:83 centred 313,122"));
     EXPECT_FALSE(HasLine(lines, "18:0 "));
     EXPECT_TRUE(HasLine(lines, "20:26 centred 200,122 scale 1"));
+}
+
+// The arrow between the panels, while a candidate is chosen, flicks once a second: on the first
+// 12 frames of each 60 it turns 12/256 of a turn further each frame (132/256 on the last of
+// them), and rests unturned for the other 48.
+TEST_F(PartyFormation, TheArrowBetweenThePanelsFlicksOnTheFirstTwelveFramesOfEachSecond)
+{
+    Open({2, 0, 4}, true);
+    // The arrow's turn in 1/256 of a turn as one frame draws it; -1 when it is not drawn.
+    auto arrowTurn = [this](int frameCount) {
+        gFrameCount = frameCount;
+        for (const FrameDrawCall& d : Frame().Of(SlotOf(TownImage::CITY_COMMON))) {
+            if (d.frame != 26) continue;
+            EXPECT_EQ(Describe(d), "20:26 centred 200,122 scale 1 mirror 0");
+            return static_cast<int>(std::lround(d.args[3] * 256.0 / (2.0 * M_PI)));
+        }
+        return -1;
+    };
+    gMenuCursors[0] = 1;
+    EXPECT_EQ(arrowTurn(5), -1) << "not while a position is chosen";
+    Frame({Button::CONFIRM});
+    ASSERT_EQ(gMenuStates[0], 1);
+    const int turns[][2] = {
+        {0, 0},   {1, 12},  {6, 72},   {11, 132}, {12, 0},    {30, 0},   {59, 0},
+        {60, 0},  {61, 12}, {71, 132}, {72, 0},   {6011, 132}, {6012, 0},
+    };
+    for (const auto& t : turns) EXPECT_EQ(arrowTurn(t[0]), t[1]) << "frame count " << t[0];
 }
