@@ -2,6 +2,8 @@
 // revival charges, the music, and a battle whose enemies are all absent.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "enemies/enemies.h"
@@ -161,4 +163,58 @@ TEST_F(BattleStart, EnemiesWithoutValuesAreAbsentAndTheBattleIsWon)
         EXPECT_EQ(gActors[c].active, 0);
     }
     EXPECT_EQ(gVictoryState, 1);
+}
+
+// Where the enemies stand: by the type of place 0 in a guardian battle, else by how many came.
+// Every enemy actor of the battle at its spot, and no actor past the last place filled.
+TEST_F(BattleStart, EnemiesStandAtTheirFormationsSpots)
+{
+    struct Case {
+        const char* what;
+        int event, dungeon, floor, finalForm;
+        int draw;   // every draw answered 0, or the top of its range (-1)
+        std::vector<BattleSpot> spots;
+    };
+    const std::vector<BattleSpot> four = {{280, 148}, {210, 140}, {280, 190}, {340, 120}};
+    const std::vector<BattleSpot> pair = {{230, 140}, {315, 175}};
+    const std::vector<BattleSpot> row = {{230, 130}, {280, 170}, {330, 140}};
+    const int monster = DungeonEvent::MONSTER, boss = DungeonEvent::BOSS;
+    const Case cases[] = {
+        // Dungeon 4 floor 2 at the top of every die: three 75s, led as 75, 73, 73, 73.
+        {"random battle led by 75", monster, 4, 2, 0, -1, four},
+        {"guardian 100 and its three", boss, 0, 0, 0, 0, four},
+        {"random battle of 1", monster, 0, 0, 0, 0, {{230, 130}}},
+        {"random battle of 2", monster, 0, 1, 0, 0, {{230, 130}, {280, 170}}},
+        {"guardians 101", boss, 0, 1, 0, 0, pair},
+        {"guardians 112", boss, 3, 0, 0, 0, pair},
+        {"guardians 113", boss, 3, 1, 0, 0, pair},
+        {"guardians 119", boss, 4, 3, 0, 0, pair},
+        {"guardians 106", boss, 1, 2, 0, 0, row},
+        {"guardians 118", boss, 4, 2, 0, 0, row},
+        {"guardian 103", boss, 0, 3, 0, 0, {{280, 160}}},
+        {"guardian 110", boss, 2, 2, 0, 0, {{280, 110}}},
+        {"guardian 121", boss, 4, 5, 0, 0, {{276, 154}}},
+        {"guardian 122", boss, 4, 5, 1, 0, {{276, 154}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gDungeonEvent = c.event;
+        gBattleKind = c.event == boss ? BattleKind::BOSS : BattleKind::RANDOM;
+        gDungeonNo = c.dungeon;
+        gFloorNo = c.floor;
+        gFinalBossForm = c.finalForm;
+        rand.Policy([&](int max) { return c.draw < 0 ? max : c.draw; });
+        StartBattle();
+        ASSERT_EQ(gEnemyCount, int(c.spots.size()));
+        for (int place = 0; place < kEnemyPlaces; ++place) {
+            const Actor& a = gActors[kFirstEnemy + place];
+            if (place >= gEnemyCount) {
+                EXPECT_EQ(a.active, 0) << "place " << place;
+                continue;
+            }
+            EXPECT_EQ(a.active, 1) << "place " << place;
+            EXPECT_EQ(a.centerX, c.spots[place].x) << "place " << place;
+            EXPECT_EQ(a.centerY, c.spots[place].y) << "place " << place;
+        }
+    }
 }

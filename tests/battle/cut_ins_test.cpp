@@ -41,16 +41,23 @@ protected:
     }
 
     // A cut-in of the character at party position 0 from its start; the draws of every frame.
+    // The picture files its start asked for are kept in `loaded`.
     std::vector<std::vector<std::string>> WholeCutIn(int ch)
     {
         MakeBattleSlot({ch, -1});
         gActingCombatant = 0;
+        StartRecording();
         StartRevengeCutIn();
+        loaded.clear();
+        for (const KitCall& c : StopRecording())
+            if (c.op == "GfxLoadImage") loaded.push_back(c.text);
         GiveEveryFrameAFakeHandle();   // the pictures it loaded are not in the test's folder
         std::vector<std::vector<std::string>> frames;
         while (gRevengeCutInState != 0 && frames.size() < 200) frames.push_back(CutInFrame(ch));
         return frames;
     }
+
+    std::vector<std::string> loaded;
 };
 
 std::string Centred(int id, int x, int y, const char* scale)
@@ -145,6 +152,73 @@ TEST_F(CutIns, CharacterFourThrowsItsSecondPictureAtTheScaleLeftBefore)
     // Its exit shrinks the second picture back to nothing and the text to 0.
     EXPECT_LE(gRevengeCutInLayers[1].scale, 0.0f);
     EXPECT_EQ(gRevengeCutInLayers[2].scale, 0.0f);
+}
+
+// Each character's cut-in from start-up (every layer field 0): the picture files it loads, and
+// its layers on the opening frame (timer 1), the first and the last slow step (timers 5 and 72)
+// and the first exit step, drawn in order: the picture, the second picture (characters 0, 3 and
+// 4 only), the text.
+TEST_F(CutIns, EachCharacterOpensHoldsAndLeaves)
+{
+    struct Layer {
+        int x, y;
+        const char* scale;
+    };
+    struct Case {
+        int ch;
+        std::vector<std::string> files;
+        std::vector<Layer> opening, firstSlow, lastSlow, exit;
+    };
+    const Case cases[] = {
+        // The second picture grows a tenth a slow step and follows 32 below the first.
+        {0, {"img/RevengeCutIn00_00.tga", "img/RevengeCutIn00_01.tga", "img/00/RevengeCutInText00.tga"},
+         {{0, 140, "1"}, {0, 0, "0"}, {400, 200, "1"}},
+         {{180, 140, "1"}, {180, 172, "0.1"}, {219, 200, "1"}},   // 180.25 and 219.75
+         {{197, 140, "1"}, {197, 172, "1"}, {203, 200, "1"}},     // 68 quarter pixels
+         {{257, 140, "1"}, {257, 172, "1"}, {143, 200, "1"}}},
+        {1, {"img/RevengeCutIn01_00.tga", "img/00/RevengeCutInText01.tga"},
+         {{-20, 150, "1"}, {380, 200, "1"}},
+         {{160, 150, "1"}, {199, 200, "1"}},
+         {{177, 150, "1"}, {183, 200, "1"}},
+         {{237, 150, "1"}, {123, 200, "1"}}},
+        // Rises from the lower right: 199.875, 149.75; then 191.5, 133; the exit as a fast step.
+        {2, {"img/RevengeCutIn02_00.tga", "img/00/RevengeCutInText02.tga"},
+         {{290, 330, "1"}, {380, 200, "1"}},
+         {{199, 149, "1"}, {199, 200, "1"}},
+         {{191, 133, "1"}, {183, 200, "1"}},
+         {{161, 73, "1"}, {123, 200, "1"}}},
+        // Timer 72: 130 - |20 sin 12| = 124.19 and 110 + 4 sin 24 = 112.22 (in 256ths of a turn).
+        {3, {"img/RevengeCutIn03_00.tga", "img/RevengeCutIn03_01.tga", "img/00/RevengeCutInText03.tga"},
+         {{0, 320, "1"}, {200, -100, "1"}, {410, 200, "1"}},
+         {{195, 130, "1"}, {200, 110, "1"}, {229, 200, "1"}},
+         {{195, 124, "1"}, {200, 112, "1"}, {213, 200, "1"}},
+         {{255, 94, "1"}, {200, 172, "1"}, {153, 200, "1"}}},
+        // The second picture is not placed on the opening: it keeps the fast step of timer 0
+        // (0, -60 + 32). Thrown from 192: 192 + the sum of 0.2 d - 6 for d 0..67 = 239.6.
+        {4, {"img/RevengeCutIn04_00.tga", "img/RevengeCutIn04_01.tga", "img/00/RevengeCutInText04.tga"},
+         {{200, 340, "1"}, {0, -28, "0"}, {200, 200, "0"}},
+         {{200, 159, "1"}, {200, 186, "0.1"}, {200, 200, "1"}},
+         {{200, 143, "1"}, {200, 239, "1"}, {200, 200, "1.067"}},
+         {{200, 83, "1"}, {200, 239, "0.9"}, {200, 200, "0.967"}}},
+    };
+    const auto lines = [](const std::vector<Layer>& layers) {
+        const int three[3] = {73, 74, 75}, two[2] = {73, 75};
+        std::vector<std::string> out;
+        for (size_t i = 0; i < layers.size(); ++i)
+            out.push_back(Centred(layers.size() == 3 ? three[i] : two[i], layers[i].x, layers[i].y, layers[i].scale));
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("character " + std::to_string(c.ch));
+        for (CutInLayer& l : gRevengeCutInLayers) l = CutInLayer{};   // as at start-up
+        std::vector<std::vector<std::string>> f = WholeCutIn(c.ch);
+        ASSERT_EQ(f.size(), 103u);
+        EXPECT_EQ(loaded, c.files);
+        EXPECT_EQ(f[1], lines(c.opening));
+        EXPECT_EQ(f[5], lines(c.firstSlow));
+        EXPECT_EQ(f[72], lines(c.lastSlow));
+        EXPECT_EQ(f[73], lines(c.exit));
+    }
 }
 
 TEST_F(CutIns, OpeningPoseOfTheActingMember)

@@ -52,6 +52,7 @@ struct SkillTrace {
     std::vector<std::string> hitsBy;           // every HitEnemy
     std::vector<std::string> healsBy;          // every HealMember, with the member healed
     std::string effectEndBy;                   // what cleared gEffectRunning
+    std::vector<std::pair<int, int>> frames;   // (age, frame) of every frame the action showed
 };
 
 class PartySkills : public BattleFixture {
@@ -115,6 +116,7 @@ protected:
                 const bool sameAsLast = !t.spawns.empty() && t.spawns.back() == std::pair{age, ev.a};
                 if (ev.slot == ch && ev.op == ScriptOp::SPAWN && ev.a >= 137 && ev.b == 0 && !sameAsLast)
                     t.spawns.push_back({age, ev.a});
+                if (ev.slot == ch && ev.op == ScriptOp::FRAME && t.end < 0) t.frames.push_back({ev.age, ev.a});
                 if (ev.op == ScriptOp::HIT_ENEMY) {
                     t.hits.push_back(age);
                     t.hitsBy.push_back(by);
@@ -173,6 +175,24 @@ std::string Show(const SkillTrace& t)
     if (!t.heals.empty()) s += " heals";
     for (auto [age, member] : t.heals) s += " " + std::to_string(age) + ":" + std::to_string(member);
     s += " end " + std::to_string(t.end) + " effectEnd " + std::to_string(t.effectEnd);
+    return s;
+}
+
+// The member's own frames: "frames 1:10 8:11" shows frame 10 at age 1, then 11 at age 8.
+std::string ShowFrames(const SkillTrace& t)
+{
+    std::string s = "frames";
+    for (auto [age, frame] : t.frames) s += " " + std::to_string(age) + ":" + std::to_string(frame);
+    return s;
+}
+
+// The same frame shown on every age from `from` up to (not including) `to` with age % every ==
+// rem, in ShowFrames' words.
+std::string Shows(int from, int to, int every, int rem, int frame)
+{
+    std::string s;
+    for (int age = from; age < to; ++age)
+        if (age % every == rem) s += " " + std::to_string(age) + ":" + std::to_string(frame);
     return s;
 }
 
@@ -240,51 +260,81 @@ TEST_F(PartySkills, EachSkillPlaysItsTimeline)
         int ch, skill;   // skill 8: the special
         int target;
         std::string expected;
+        std::string frames;   // the member's own frames by its age
     };
     const Case cases[] = {
         {0, 0, kFirstEnemy,
-         "spawns 8:137 hits 137@" + n(shotFlight) + " end " + n(atFrame(1, 9)) + " effectEnd 137@" + vanished(shotFlight)},
-        {0, 1, kFirstEnemy, "spawns 36:138 hits 138@100 end 78 effectEnd 138@" + n(100 + W)},
+         "spawns 8:137 hits 137@" + n(shotFlight) + " end " + n(atFrame(1, 9)) + " effectEnd 137@" + vanished(shotFlight),
+         "frames 1:10"},
+        {0, 1, kFirstEnemy, "spawns 36:138 hits 138@100 end 78 effectEnd 138@" + n(100 + W),
+         "frames 1:29 36:37 70:41"},
         {0, 2, kFirstEnemy,
          "spawns 36:139 66:139 96:139 126:139 hits 139@" + n(randomShotFlight) + " 139@" + n(randomShotFlight) +
-             " 139@" + n(randomShotFlight) + " 139@" + n(randomShotFlight) + " end 188 effectEnd m@188"},
-        {0, 3, kFirstEnemy, "spawns 36:140 hits end 78 effectEnd m@78"},
-        {0, 4, kFirstEnemy, "spawns 36:141 hits 141@60 end 98 effectEnd 141@120"},
-        {0, 5, kFirstEnemy, "spawns 45:142 55:142 65:142 hits end " + n(W + 130) + " effectEnd m@" + n(W + 130)},
+             " 139@" + n(randomShotFlight) + " 139@" + n(randomShotFlight) + " end 188 effectEnd m@188",
+         "frames 1:29 36:37 180:41"},
+        {0, 3, kFirstEnemy, "spawns 36:140 hits end 78 effectEnd m@78",
+         "frames 1:29 70:41"},
+        {0, 4, kFirstEnemy, "spawns 36:141 hits 141@60 end 98 effectEnd 141@120",
+         "frames 1:29 36:37 90:41"},
+        {0, 5, kFirstEnemy, "spawns 45:142 55:142 65:142 hits end " + n(W + 130) + " effectEnd m@" + n(W + 130),
+         "frames 1:29 36:37 " + n(W + 120) + ":41"},
         {0, 6, kFirstEnemy,
-         "spawns 28:143 hits 143@" + n(shotFlight) + " end " + n(atFrame(26, 8)) + " effectEnd 143@" + vanished(shotFlight)},
-        {0, 7, kFirstEnemy, "spawns 45:144 55:144 65:144 hits end " + n(W + 200) + " effectEnd m@" + n(W + 200)},
-        {0, 8, kFirstEnemy, "spawns 1:145 hits m@160 end " + n(W + 160) + " effectEnd m@" + n(W + 160)},
-        {1, 0, kFirstEnemy, "spawns 5:146 hits 146@2 end " + n(atFrame(1, 7)) + " effectEnd 146@" + vanished(7)},
-        {1, 1, kFirstEnemy, "spawns 40:147 hits end " + n(W + 60) + " effectEnd m@" + n(W + 60)},
-        {1, 2, kFirstEnemy, "spawns 85:148 hits 148@2 end " + n(atFrame(80, 7)) + " effectEnd 148@" + vanished(7)},
+         "spawns 28:143 hits 143@" + n(shotFlight) + " end " + n(atFrame(26, 8)) + " effectEnd 143@" + vanished(shotFlight),
+         "frames 1:10" + Shows(4, 28, 2, 0, 11)},
+        {0, 7, kFirstEnemy, "spawns 45:144 55:144 65:144 hits end " + n(W + 200) + " effectEnd m@" + n(W + 200),
+         "frames 1:29 36:37 " + n(W + 192) + ":41"},
+        {0, 8, kFirstEnemy, "spawns 1:145 hits m@160 end " + n(W + 160) + " effectEnd m@" + n(W + 160),
+         "frames 1:37 160:41"},
+        {1, 0, kFirstEnemy, "spawns 5:146 hits 146@2 end " + n(atFrame(1, 7)) + " effectEnd 146@" + vanished(7),
+         "frames 1:18"},
+        {1, 1, kFirstEnemy, "spawns 40:147 hits end " + n(W + 60) + " effectEnd m@" + n(W + 60),
+         "frames 1:121"},
+        {1, 2, kFirstEnemy, "spawns 85:148 hits 148@2 end " + n(atFrame(80, 7)) + " effectEnd 148@" + vanished(7),
+         "frames 1:12 80:18"},
         // The heal aims at a member (position 2); the heal sparkle it puts there at age 30 ends
         // the action at its own age W + 60.
-        {1, 3, 2, "spawns hits heals m@70:2 end 90 effectEnd 27@" + n(W + 60)},
+        {1, 3, 2, "spawns hits heals m@70:2 end 90 effectEnd 27@" + n(W + 60),
+         "frames 1:42"},
         {1, 4, kFirstEnemy,
-         "spawns 40:150 hits 150@" + n(rushStrike) + " end " + n(atFrame(40, 9)) + " effectEnd 150@" + n(rushEnd)},
-        {1, 5, kFirstEnemy, "spawns hits m@55 end " + n(leapEnd) + " effectEnd m@" + n(leapEnd)},
-        {1, 6, kFirstEnemy, "spawns 68:152 hits 152@" + n(gambleStrike) + " end 160 effectEnd 152@" + n(gambleEnd)},
-        {1, 7, kFirstEnemy, "spawns" + marks + " hits m@250 end " + n(W + 250) + " effectEnd m@" + n(W + 250)},
-        {1, 8, kFirstEnemy, "spawns 58:155 hits m@98 end " + n(W + 118) + " effectEnd m@" + n(W + 118)},
-        {2, 0, kFirstEnemy, "spawns 16:156 hits 156@0 end 40 effectEnd 156@" + vanished(6)},
-        {2, 1, kFirstEnemy, "spawns 1:157 hits heals 157@40:2 end 70 effectEnd 157@100"},
-        {2, 2, kFirstEnemy, "spawns 60:158 hits m@60 end " + n(W + 60) + " effectEnd m@" + n(W + 60)},
-        {2, 3, kFirstEnemy, "spawns 53:159 hits m@53 heals m@90:2 end 140 effectEnd m@140"},
+         "spawns 40:150 hits 150@" + n(rushStrike) + " end " + n(atFrame(40, 9)) + " effectEnd 150@" + n(rushEnd),
+         "frames 1:26 40:32"},
+        {1, 5, kFirstEnemy, "spawns hits m@55 end " + n(leapEnd) + " effectEnd m@" + n(leapEnd),
+         "frames 1:16 16:26 55:32" + Shows(120, 135, 1, 0, 108) + " 134:53"},
+        {1, 6, kFirstEnemy, "spawns 68:152 hits 152@" + n(gambleStrike) + " end 160 effectEnd 152@" + n(gambleEnd),
+         "frames 1:42 60:46"},
+        {1, 7, kFirstEnemy, "spawns" + marks + " hits m@250 end " + n(W + 250) + " effectEnd m@" + n(W + 250),
+         "frames 1:42"},
+        {1, 8, kFirstEnemy, "spawns 58:155 hits m@98 end " + n(W + 118) + " effectEnd m@" + n(W + 118),
+         "frames 1:16 10:12 58:18 98:61"},
+        {2, 0, kFirstEnemy, "spawns 16:156 hits 156@0 end 40 effectEnd 156@" + vanished(6),
+         "frames 1:30 10:32"},
+        {2, 1, kFirstEnemy, "spawns 1:157 hits heals 157@40:2 end 70 effectEnd 157@100",
+         "frames 1:8 62:10"},
+        {2, 2, kFirstEnemy, "spawns 60:158 hits m@60 end " + n(W + 60) + " effectEnd m@" + n(W + 60),
+         "frames" + Shows(1, 50, 8, 1, 48) + " " + n(W + 52) + ":46"},
+        {2, 3, kFirstEnemy, "spawns 53:159 hits m@53 heals m@90:2 end 140 effectEnd m@140",
+         "frames 1:64 21:35 50:40 120:64"},
         {2, 4, kFirstEnemy,
          "spawns 33:164 65:164 97:164 129:164 161:164 193:164 hits 164@0 164@0 164@0 164@0 164@0 164@0 "
-         "end 275 effectEnd m@275"},
-        {2, 5, kFirstEnemy, "spawns hits end " + n(W + 120) + " effectEnd m@" + n(W + 120)},
-        {2, 6, kFirstEnemy, "spawns" + blades + " hits m@170 end " + n(W + 200) + " effectEnd m@" + n(W + 200)},
-        {2, 7, kFirstEnemy, "spawns 40:163 hits end " + n(W + 150) + " effectEnd m@" + n(W + 150)},
+         "end 275 effectEnd m@275",
+         "frames" + Shows(1, 215, 12, 1, 119)},
+        {2, 5, kFirstEnemy, "spawns hits end " + n(W + 120) + " effectEnd m@" + n(W + 120),
+         "frames 1:125"},
+        {2, 6, kFirstEnemy, "spawns" + blades + " hits m@170 end " + n(W + 200) + " effectEnd m@" + n(W + 200),
+         "frames 1:16 40:22 " + n(W + 192) + ":24"},
+        {2, 7, kFirstEnemy, "spawns 40:163 hits end " + n(W + 150) + " effectEnd m@" + n(W + 150),
+         "frames 1:16 40:22"},
         {2, 8, kFirstEnemy,
          "spawns 1:164 33:164 65:164 97:164 129:164 161:164 hits 164@0 164@0 164@0 164@0 164@0 164@0 "
-         "end 240 effectEnd m@240"},
+         "end 240 effectEnd m@240",
+         "frames" + Shows(1, 180, 12, 1, 119)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.ch) + " " + std::to_string(c.skill));
         gCombatants[c.ch].revenge = 100;
-        EXPECT_EQ(ShowByActor(Play(c.ch, PartyAction::SKILL_0 + c.skill, c.target)), c.expected);
+        const SkillTrace t = Play(c.ch, PartyAction::SKILL_0 + c.skill, c.target);
+        EXPECT_EQ(ShowByActor(t), c.expected);
+        EXPECT_EQ(ShowFrames(t), c.frames);
         EXPECT_EQ(gActors[c.ch].action, PartyAction::IDLE);
         if (c.skill == 8) {
             EXPECT_EQ(gCombatants[c.ch].revenge, 0) << "a special empties the gauge";
@@ -422,33 +472,54 @@ TEST_F(PartySkills, SkillsOfCharacters3And4PlayTheirTimelines)
     struct Case {
         int position, skill, target;   // skill 8: the special
         const char* expected;
+        std::string frames;   // the member's own frames by its age
     };
     const Case cases[] = {
-        {0, 0, kFirstEnemy, "spawns 24:165 hits 41 end 50 effectEnd 82"},
-        {0, 1, 2, "spawns 6:166 hits heals 57:2 end 50 effectEnd 127"},
-        {0, 2, kFirstEnemy, "spawns 16:167 hits end 180 effectEnd 180"},
-        {0, 3, 0, "spawns 6:168 hits end 120 effectEnd 120"},
-        {0, 4, 2, "spawns 6:169 hits heals 8:2 end 140 effectEnd 140"},
-        {0, 5, 2, "spawns 6:170 hits heals 57:0 57:1 57:2 end 50 effectEnd 118"},
-        {0, 6, 2, "spawns 6:171 hits heals 162:2 end 100 effectEnd 208"},   // character 0 fallen
-        {0, 7, 2, "spawns 6:172 hits heals 57:0 57:1 57:2 end 50 effectEnd 118"},
-        {0, 8, kFirstEnemy, "spawns 90:173 hits heals 271:0 271:1 271:2 end 370 effectEnd 370"},
-        {1, 0, kFirstEnemy, "spawns 50:174 hits 72 end 120 effectEnd 111"},
-        {1, 1, kFirstEnemy, "spawns 80:175 hits end 200 effectEnd 202"},
-        {1, 2, kFirstEnemy, "spawns 70:176 hits end 170 effectEnd 170"},
-        {1, 3, 2, "spawns 70:177 hits heals 111:2 end 170 effectEnd 170"},
-        {1, 4, kFirstEnemy, "spawns 70:178 hits end 170 effectEnd 170"},
-        {1, 5, kFirstEnemy, "spawns 70:179 hits end 180 effectEnd 180"},
-        {1, 6, kFirstEnemy, "spawns 70:180 hits end 260 effectEnd 260"},
-        {1, 7, kFirstEnemy, "spawns hits end 260 effectEnd 260"},
-        {1, 8, kFirstEnemy, "spawns 60:182 hits 300 end 360 effectEnd 360"},
+        {0, 0, kFirstEnemy, "spawns 24:165 hits 41 end 50 effectEnd 82",
+         "frames 1:24"},
+        {0, 1, 2, "spawns 6:166 hits heals 57:2 end 50 effectEnd 127",
+         "frames 1:36"},
+        {0, 2, kFirstEnemy, "spawns 16:167 hits end 180 effectEnd 180",
+         "frames 1:16"},
+        {0, 3, 0, "spawns 6:168 hits end 120 effectEnd 120",
+         "frames" + Shows(1, 120, 32, 1, 88)},
+        {0, 4, 2, "spawns 6:169 hits heals 8:2 end 140 effectEnd 140",
+         "frames 1:53"},
+        {0, 5, 2, "spawns 6:170 hits heals 57:0 57:1 57:2 end 50 effectEnd 118",
+         "frames 1:36"},
+        {0, 6, 2, "spawns 6:171 hits heals 162:2 end 100 effectEnd 208",   // character 0 fallen
+         "frames 1:75"},
+        {0, 7, 2, "spawns 6:172 hits heals 57:0 57:1 57:2 end 50 effectEnd 118",
+         "frames 1:36"},
+        {0, 8, kFirstEnemy, "spawns 90:173 hits heals 271:0 271:1 271:2 end 370 effectEnd 370",
+         "frames 1:37 30:54"},
+        {1, 0, kFirstEnemy, "spawns 50:174 hits 72 end 120 effectEnd 111",
+         "frames 1:5 50:39 80:46"},
+        {1, 1, kFirstEnemy, "spawns 80:175 hits end 200 effectEnd 202",
+         "frames 1:5 60:39 140:46"},
+        {1, 2, kFirstEnemy, "spawns 70:176 hits end 170 effectEnd 170",
+         "frames 1:129 40:53 130:127"},
+        {1, 3, 2, "spawns 70:177 hits heals 111:2 end 170 effectEnd 170",
+         "frames 1:129 40:53 130:127"},
+        {1, 4, kFirstEnemy, "spawns 70:178 hits end 170 effectEnd 170",
+         "frames 1:129 40:53 130:127"},
+        {1, 5, kFirstEnemy, "spawns 70:179 hits end 180 effectEnd 180",
+         "frames 1:129 40:53 140:127"},
+        {1, 6, kFirstEnemy, "spawns 70:180 hits end 260 effectEnd 260",
+         "frames 1:129 40:53 220:127"},
+        {1, 7, kFirstEnemy, "spawns hits end 260 effectEnd 260",
+         "frames 1:129 40:53 220:127"},
+        {1, 8, kFirstEnemy, "spawns 60:182 hits 300 end 360 effectEnd 360",
+         "frames 1:16 80:43"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.position) + " " + std::to_string(c.skill));
         FillHp();
         if (c.position == 0 && c.skill == 6) CurrentSaveSlot().hp[0] = 0;
         gCombatants[c.position].revenge = 100;
-        EXPECT_EQ(Show(Play(c.position, PartyAction::SKILL_0 + c.skill, c.target)), c.expected);
+        const SkillTrace t = Play(c.position, PartyAction::SKILL_0 + c.skill, c.target);
+        EXPECT_EQ(Show(t), c.expected);
+        EXPECT_EQ(ShowFrames(t), c.frames);
         EXPECT_EQ(gActors[c.position].action, PartyAction::IDLE);
         if (c.skill == 8) {
             EXPECT_EQ(gCombatants[c.position].revenge, 0) << "a special empties the gauge";
