@@ -74,7 +74,7 @@ protected:
 // Each is spawned after the guardian's own run and runs first one frame later, so a plate lives
 // to the guardian's age spawn + 61 and is gone after that frame; the arm's blinking pieces go at
 // 156 of the cycle.
-std::vector<PartSeen> Cycle(int at, int charge)
+std::vector<PartSeen> Guardian115Cycle(int at, int charge)
 {
     std::vector<PartSeen> parts;
     if (charge >= 2) {
@@ -102,9 +102,9 @@ TEST_F(Guardian115Idle, ItsStandPlacesAndTakesAwayItsPartsByCharge)
     };
     const std::vector<Case> cases = {
         {"not charged", 0, false, {}},
-        {"charged once: the arm's blinking pieces", 1, false, Cycle(0, 1)},
-        {"charged twice: the plates too", 2, false, Cycle(0, 2)},
-        {"charged three times as twice", 3, false, Cycle(0, 3)},
+        {"charged once: the arm's blinking pieces", 1, false, Guardian115Cycle(0, 1)},
+        {"charged twice: the plates too", 2, false, Guardian115Cycle(0, 2)},
+        {"charged three times as twice", 3, false, Guardian115Cycle(0, 3)},
         {"ailing, it places none", 2, true, {}},
     };
     constexpr int kLastAge = 341;   // two cycles
@@ -131,7 +131,7 @@ TEST_F(Guardian115Idle, ItsStandTakesAwayThePartsLeftFromBefore)
     SpawnEffectActor(boss.centerX, boss.centerY, EFFECT_BOSS_PART, 6, 0, 0);
     SpawnEffectActor(boss.centerX, boss.centerY, EFFECT_BOSS_PART, 7, 0, 0);
     std::vector<PartSeen> expected = {{6, 46, -78, -1, 0}, {7, -44, -120, -1, 0}};
-    for (const PartSeen& p : Cycle(0, 2)) expected.push_back(p);
+    for (const PartSeen& p : Guardian115Cycle(0, 2)) expected.push_back(p);
     std::sort(expected.begin(), expected.end(), BySeen);
     EXPECT_EQ(Stand(170), expected);
 }
