@@ -79,9 +79,13 @@ constexpr EmitRow kShowerDrops[] = {
     {.from = 0, .to = 39, .every = 4, .variant = 1, .at = {.dx = -40, .dy = -50, .spreadX = 80}},
 };
 constexpr Particle kShowerCloud{.frame = 7, .scale = {2.0f}, .grow = -0.025f, .freeBelowScale = kGone};
+// Its angle, its facing, then its size: the facing is drawn before the size.
 constexpr Particle kShowerDrop{
-    .frame = 574, .randomAngle = 1, .scale = {0.8f, 20, 0.01f}, .vy = 1.2f,
-    .start = [](Script& e) { e.a.facing = SysGetRand(1); },
+    .frame = 574, .randomAngle = 1, .vy = 1.2f,
+    .start = [](Script& e) {
+        e.a.facing = SysGetRand(1);
+        e.a.scale = Roll{0.8f, 20, 0.01f}.Draw();
+    },
     .grow = -0.05f, .growAfter = 40, .freeBelowScale = kGone};
 
 constexpr EmitRow kCleanse[] = {
