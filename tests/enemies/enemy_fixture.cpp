@@ -55,7 +55,7 @@ void EnemyFixture::Run(int frames)
     for (int f = 0; f < frames; ++f) UpdateActors();
 }
 
-std::vector<Happening> EnemyFixture::Play(int type, int action, int frames)
+void EnemyFixture::Begin(int type, int action)
 {
     for (int s = 10; s < kActorSlots; ++s) ClearActor(s);   // the last case's effects
     Foe(type);
@@ -64,6 +64,11 @@ std::vector<Happening> EnemyFixture::Play(int type, int action, int frames)
     gEnemyActionRunning = 1;
     gTargetCombatant = 1;   // a special may have moved it
     Give(action);
+}
+
+std::vector<Happening> EnemyFixture::Play(int type, int action, int frames)
+{
+    Begin(type, action);
     path.clear();
     size_t ended = 0;
     bool over = false;

@@ -22,6 +22,8 @@ struct Spot {
 namespace EnemyPlaces {
 constexpr float HX = 230.0f, HY = 130.0f;
 constexpr float TX = 60.0f, TY = 110.0f;
+// Members 0..2 at their places.
+constexpr float kMemberX[3] = {120.0f, TX, 60.0f}, kMemberY[3] = {150.0f, TY, 190.0f};
 }  // namespace EnemyPlaces
 
 class EnemyFixture : public BattleFixture {
@@ -40,8 +42,10 @@ protected:
     // Actor updates.
     static void Run(int frames);
 
-    // Gives a fresh enemy of the type (standing for 3 frames, target member 1) the action and runs
-    // it for `frames` updates; answers its timeline up to the action's end (what it does back in
+    // Gives a fresh enemy of the type (standing for 3 frames, target member 1) the action, with
+    // no effects about and the trace cleared.
+    void Begin(int type, int action);
+    // Begins the action and runs it for `frames` updates; answers its timeline up to the action's end (what it does back in
     // IDLE, its standing pose or a hopper's hops, is not the action's). Where it stood after each
     // run up to that end is kept in `path`.
     std::vector<Happening> Play(int type, int action, int frames);
