@@ -377,13 +377,15 @@ void Special2Of111(Enemy& e)
     if (e.At(e.W() + 340)) e.End();
 }
 
-// An effect at most 40 px from the member in party position p, in a random direction.
+// An effect at most 40 px from the member in party position p, in a random direction, placed
+// as every effect near an actor is: the offset in double, added to the centre, rounded once.
 void SpawnAroundMember(Enemy& e, int p, int kind, int variant)
 {
-    const float r = static_cast<float>(SysGetRand(40));
+    const int r = SysGetRand(40);
     const int angle = SysGetRand(255);
     const Actor& m = gActors[p];
-    e.Spawn(kind, m.centerX + r * CosOf(angle), m.centerY + r * SinOf(angle), variant);
+    e.Spawn(kind, static_cast<float>(static_cast<double>(CosOf(angle)) * r + m.centerX),
+            static_cast<float>(static_cast<double>(SinOf(angle)) * r + m.centerY), variant);
 }
 
 // A false mercy: it heals every member by 300, then takes their strength.

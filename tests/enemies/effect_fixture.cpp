@@ -44,6 +44,47 @@ std::vector<Happening> Lingered(int hitAge, const std::string& hit, const std::s
                  At(hitAge + 38, "END_EFFECT"), At(hitAge + 38, "FREE")});
 }
 
+namespace {
+
+constexpr int kNearPairs = 5;
+constexpr int kNearAngle[kNearPairs] = {0, 19, 128, 64, 192};
+// The distance drawn: the radius (-1), or this many pixels. (5, 19) lands where a product rounded
+// to a float before the sum would land a float step away, beside every member's place.
+constexpr int kNearDistance[kNearPairs] = {-1, 5, 0, -1, -1};
+
+int NearDistance(int radius, int k)
+{
+    return kNearDistance[k] < 0 ? radius : kNearDistance[k];
+}
+
+}  // namespace
+
+std::vector<RandDraw> NearDraws(int radius, int count, int shift)
+{
+    std::vector<RandDraw> draws;
+    for (int i = 0; i < count; ++i) {
+        const int k = (i + shift) % kNearPairs;
+        draws.push_back({radius, NearDistance(radius, k)});
+        draws.push_back({255, kNearAngle[k]});
+    }
+    return draws;
+}
+
+void ExpectPlacedNear(const std::vector<const Actor*>& spawned,
+                      const std::vector<std::pair<float, float>>& centres, int radius, int shift,
+                      const std::string& what)
+{
+    ASSERT_EQ(spawned.size(), centres.size()) << what;
+    for (size_t i = 0; i < spawned.size(); ++i) {
+        const int k = (static_cast<int>(i) + shift) % kNearPairs;
+        const double r = NearDistance(radius, k);
+        const float x = static_cast<float>(gCosTable[kNearAngle[k]] * r + centres[i].first);
+        const float y = static_cast<float>(gSinTable[kNearAngle[k]] * r + centres[i].second);
+        EXPECT_EQ(spawned[i]->centerX, x) << what << " " << i;
+        EXPECT_EQ(spawned[i]->centerY, y) << what << " " << i;
+    }
+}
+
 void EffectFixture::SetUp()
 {
     ResetShellGlobals();

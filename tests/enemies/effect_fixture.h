@@ -34,6 +34,17 @@ std::string Spawns(int kind, int variant, int param = 0);
 // ends both actions and goes when its count reaches W (40), 38 runs after the hit's own.
 std::vector<Happening> Lingered(int hitAge, const std::string& hit, const std::string& spark);
 
+// Effects spawned near an actor (at a distance r drawn from 0..radius, then an angle a from
+// 0..255): the draws for `count` of them. Effect i takes pair (i + shift) mod 5 of (radius, 0),
+// (5, 19), (0, 128), (radius, 64), (radius, 192): radius px right of its actor's centre, a point
+// off both axes, on the centre, radius px below it, above it.
+std::vector<RandDraw> NearDraws(int radius, int count, int shift);
+// Effect i of `spawned` (in spawn order) stands exactly at centres[i] + (cos a, sin a) x r for
+// its pair, each coordinate the double sum rounded once to a float.
+void ExpectPlacedNear(const std::vector<const Actor*>& spawned,
+                      const std::vector<std::pair<float, float>>& centres, int radius, int shift,
+                      const std::string& what);
+
 class EffectFixture : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -305,3 +305,56 @@ TEST_F(EffectRuntime, OnceAndCounterActOnceOnAConditionThatStaysTrue)
     ClearActorScratch(e.slot);
     EXPECT_TRUE(e.Once(2));   // cleared scratch starts over
 }
+
+// The children an effect scatters about itself land their drawn distance (from 0 up to the
+// radius) along their drawn angle from its centre, as it stands in that run.
+TEST_F(EffectRuntime, ChildrenScatteredAboutTheirSpawnerLandTheirDrawnDistanceFromIt)
+{
+    struct Case {
+        const char* what;
+        int kind, variant, age;   // the spawner, and a run of it that scatters them
+        int childKind, childVariant, radius, count;
+    };
+    const Case cases[] = {
+        {"eruption's flashes", EFFECT_ERUPTION, 0, 7, EFFECT_FLASH, 0, 30, 1},
+        {"gust's sparks", EFFECT_GUST, 0, 1, EFFECT_GUST, 2, 30, 1},
+        {"gust's flashes", EFFECT_GUST, 0, 3, EFFECT_FLASH, 0, 30, 1},
+        {"cleanse's pieces", EFFECT_CLEANSE, 0, 2, EFFECT_CLEANSE, 1, 30, 1},
+        {"rescue's flashes", EFFECT_RESCUE, 0, 12, EFFECT_FLASH, 0, 20, 1},
+        {"craft sparkle's flashes", EFFECT_CRAFT_SPARKLE, 0, 2, EFFECT_FLASH, 0, 60, 1},
+        {"target flare's flashes", EFFECT_TARGET_FLARE, 1, 5, EFFECT_FLASH, 0, 30, 1},
+        {"sparkler's flashes", EFFECT_SPARKLER, 0, 1, EFFECT_FLASH, 0, 20, 1},
+        {"trail bolt's chips", EFFECT_TRAIL_BOLT, 0, 0, EFFECT_TRAIL_BOLT, 1, 10, 1},
+        {"poison bolt's trail", EFFECT_POISON_BOLT, 0, 1, EFFECT_POISON_BOLT, 1, 8, 1},
+        {"fountain's flashes", EFFECT_FOUNTAIN, 0, 7, EFFECT_FLASH, 0, 30, 1},
+        {"swarm's blobs", EFFECT_SWARM, 0, 0, EFFECT_SWARM, 1, 25, 6},
+        {"veil's blobs", EFFECT_HP_VEIL, 0, 0, EFFECT_HP_VEIL, 1, 40, 6},
+        {"poison shot's flashes", EFFECT_POISON_SHOT, 0, 0, EFFECT_FLASH, 0, 10, 1},
+        {"heavy strike's particles", EFFECT_HEAVY_STRIKE, 0, 0, EFFECT_PARTICLE, 5, 10, 1},
+    };
+    TestRand rand;
+    Place(1, 60, 110, 16);   // the target of the bolts and shots
+    gTargetCombatant = 1;
+    for (const Case& c : cases) {
+        for (int shift : {0, 1}) {
+            ClearEffects();
+            rand.Policy([](int) { return 0; });
+            const int s = Spawn(c.kind, c.variant);
+            RunFrames(c.age);   // ages 0 .. age - 1
+            for (int other = 10; other < kActorSlots; ++other)
+                if (other != s) ClearActor(other);
+            const Actor& a = gActors[s];
+            // Where it stands in the run: moved by its speed at the start of the frame.
+            const std::pair<float, float> centre = {a.centerX + a.velX, a.centerY + a.velY};
+            rand.Exactly(NearDraws(c.radius, c.count, shift), [] { RunFrame(); });
+            std::vector<const Actor*> children;
+            for (int k = 10; k < kActorSlots; ++k) {
+                const Actor& child = gActors[k];
+                if (k != s && child.active && child.kind == c.childKind && child.variant == c.childVariant)
+                    children.push_back(&child);
+            }
+            ExpectPlacedNear(children, std::vector(static_cast<size_t>(c.count), centre), c.radius,
+                             shift, c.what);
+        }
+    }
+}

@@ -32,6 +32,53 @@ float Product(float table, float k)
 
 }  // namespace
 
+// The effects the scripts scatter about an actor: each lands at that actor's centre plus its drawn
+// distance (from 0 up to the radius) along its drawn angle.
+TEST_F(EnemyCommon, EffectsScatteredAboutAnActorLandTheirDrawnDistanceFromIt)
+{
+    using namespace EnemyPlaces;
+    const std::vector<std::pair<float, float>> self = {{HX, HY}}, target = {{TX, TY}};
+    std::vector<std::pair<float, float>> members, twoEnemies = {{HX, HY}, {280, 170}};   // place 1
+    for (int p = 0; p < 3; ++p) members.push_back({kMemberX[p], kMemberY[p]});
+    const int A = EnemyAction::ATTACK, S = EnemyAction::SPECIAL, S3 = EnemyAction::SPECIAL_3;
+    struct Case {
+        const char* what;
+        int type, action, age;   // a run that scatters them
+        int kind, variant, radius;
+        std::vector<std::pair<float, float>> around;   // the actors, in spawn order
+        bool ally = false;   // a second enemy stands in place 1
+    };
+    const Case cases[] = {
+        {"57 flashes about itself", 57, S, 102, 16, 0, 30, self},
+        {"11 flashes about each living enemy", 11, S, 102, 16, 0, 40, twoEnemies, true},
+        {"30 spins about itself", 30, S, 60, 86, 0, 60, self},
+        {"46 flashes about each living member", 46, S, 144, 16, 0, 30, members},
+        {"47 impacts about its target", 47, A, 30, 5, 0, 10, target},
+        {"71 flashes about itself", 71, S, 90, 16, 0, 40, self},
+        {"111 flashes about each living member", 111, S3, 141, 16, 0, 40, members},
+        {"111 streams about each living member", 111, S3, 230, 122, 3, 40, members},
+        {"115 flashes about itself", 115, S3, 30, 16, 0, 60, self},
+    };
+    for (const Case& c : cases) {
+        for (int shift : {0, 1}) {
+            SCOPED_TRACE(c.what);
+            if (c.ally) AddEnemy(0);   // into place 1
+            gCombatants[1].hits[0] = 5;   // the target is hit: its impacts show
+            Begin(c.type, c.action);
+            rand.Policy([](int) { return 0; });
+            Run(c.age + 1);   // ages -1 .. age - 1
+            for (int s = 10; s < kActorSlots; ++s) ClearActor(s);
+            rand.Exactly(NearDraws(c.radius, static_cast<int>(c.around.size()), shift), [] { Run(1); });
+            ExpectPlacedNear(Effects(c.kind, c.variant), c.around, c.radius, shift, c.what);
+            if (c.ally) {
+                ClearActor(5);
+                gCombatants[5].hp = 0;
+                gEnemyCount = 1;
+            }
+        }
+    }
+}
+
 TEST_F(EnemyCommon, IdleDriftsReadAValidAngleFromTheirFirstRun)
 {
     struct Case {

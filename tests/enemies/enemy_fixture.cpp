@@ -55,7 +55,7 @@ void EnemyFixture::Run(int frames)
     for (int f = 0; f < frames; ++f) UpdateActors();
 }
 
-std::vector<Happening> EnemyFixture::Play(int type, int action, int frames)
+void EnemyFixture::Begin(int type, int action)
 {
     for (int s = 10; s < kActorSlots; ++s) ClearActor(s);   // the last case's effects
     Foe(type);
@@ -64,16 +64,43 @@ std::vector<Happening> EnemyFixture::Play(int type, int action, int frames)
     gEnemyActionRunning = 1;
     gTargetCombatant = 1;   // a special may have moved it
     Give(action);
+}
+
+std::vector<Happening> EnemyFixture::Play(int type, int action, int frames)
+{
+    Begin(type, action);
+    path.clear();
     size_t ended = 0;
+    bool over = false;
     for (int f = 0; f < frames; ++f) {
+        const Actor& a = gActors[kSlot];
+        const int age = a.actionTime;
         Run(1);
-        if (ended == 0 && gActors[kSlot].action != action) ended = trace.size();
+        if (!over) path.push_back({age, a.centerX, a.centerY});
+        if (!over && a.action != action) {
+            over = true;
+            ended = trace.size();
+        }
     }
-    if (ended != 0)
+    if (over)
         std::erase_if(trace, [&, i = size_t{0}](const ScriptEvent& ev) mutable {
             return i++ >= ended && ev.slot == kSlot;
         });
     return Timeline();
+}
+
+void EnemyFixture::ExpectSpots(const std::vector<Spot>& spots, const std::string& what) const
+{
+    for (const Spot& s : spots) {
+        const auto at = std::find_if(path.begin(), path.end(),
+                                     [&](const Spot& p) { return p.age == s.age; });
+        if (at == path.end()) {
+            ADD_FAILURE() << what << ": no run at age " << s.age << " before the action's end";
+            continue;
+        }
+        EXPECT_NEAR(at->x, s.x, 0.01f) << what << ", x at age " << s.age;
+        EXPECT_NEAR(at->y, s.y, 0.01f) << what << ", y at age " << s.age;
+    }
 }
 
 std::vector<Happening> EnemyFixture::Timeline() const

@@ -27,7 +27,16 @@ struct ScriptCase {
     const char* what;
     int type, action, frames;
     std::vector<Happening> expected;
+    std::vector<Spot> spots = {};   // where it stands after the runs at these ages
 };
+
+using namespace EnemyPlaces;
+
+// The leaper's 27th of the way from home to the target, a frame.
+constexpr float kLeapX = (TX - HX) / 27.0f, kLeapY = (TY - HY) / 27.0f;
+// A charge at 8 toward the target: it lies 170 px left and 20 px up, a direction of 4.77/256 of
+// a turn, which the angle rule truncates to 4; so each frame brings (8 cos 4, 8 sin 4) closer.
+constexpr float kChargeX = 7.9614778f, kChargeY = 0.7841371f;
 
 std::vector<ScriptCase> Cases()
 {
@@ -82,23 +91,55 @@ std::vector<ScriptCase> Cases()
          Join({At(60, "FRAME 108"), At(60, "SPAWN 56/0 p1"), Each(60, 144, 6, 0, "SOUND 76"),
                Each(60, 144, 6, 0, "SOUND 101"), At(150, "HIT 0/-1", 3), At(150, "SPARK 5", 3),
                At(W + 150, "FRAME 108"), At(W + 150, "END_ENEMY")})},
+        // Both start back home from wherever its idle drift took it.
         {"08 attack", 8, A, 150,
          Join({At(1, "FRAME 22"), At(16, "FRAME 24"), At(20, "SOUND 23"), At(20, "SOUND 39"),
-               At(20, "SPAWN 61/0 p0")})},
+               At(20, "SPAWN 61/0 p0")}),
+         {{1, HX, HY}}},
         {"08 special", 8, S, W + 210,
          Join({At(60, "FRAME 32"), At(90, "SPAWN 62/0 p0"), Each(90, 150, 6, 0, "SOUND 19"),
                At(150, "SPAWN 27/0 p0"), At(150, "SOUND 40"), At(190, "SOUND 9"),
-               At(190, "SOUND 20"), At(W + 200, "END_ENEMY")})},
+               At(190, "SOUND 20"), At(W + 200, "END_ENEMY")}),
+         {{1, HX, HY}}},
+        // Up at 5 a frame, 0.3 less each run: 6.2 px above home after the run at 32, home at 33.
         {"07 attack", 7, A, W + 70,
          Join({At(1, "FRAME 88"), At(1, "SOUND 5"), At(kJumpLanding, "FRAME 92"),
-               At(kJumpLanding, "HIT 0/-1"), At(kJumpLanding, "SPARK 5"), At(W + 60, "END_ENEMY")})},
+               At(kJumpLanding, "HIT 0/-1"), At(kJumpLanding, "SPARK 5"), At(W + 60, "END_ENEMY")}),
+         {{kJumpLanding - 1, HX, HY - 6.2f}, {kJumpLanding, HX, HY}}},
         {"07 special", 7, S, W + 180,
          Join({At(60, "FRAME 96"), At(100, "SOUND 40"), At(100, "SPAWN 21/0 p0"),
                At(W + 170, "END_ENEMY")})},
+        // Up to member 1's line at 5 a frame from 60 (there at 64), down again from 160.
         {"20 special", 20, S, 300,
          Join({At(80, "FRAME 9"), Each(80, 128, 8, 0, "SOUND 23"), Each(80, 128, 8, 0, "SOUND 33"),
                Each(80, 128, 8, 0, "SPAWN 66/0 p0"), At(140, "HIT 0/-1"), At(kSweepHome, "FRAME 0"),
-               At(kSweepHome + W, "END_ENEMY")})},
+               At(kSweepHome + W, "END_ENEMY")}),
+         {{63, HX, TY + 5}, {64, HX, TY}, {160, HX, TY}, {kSweepHome - 1, HX, HY - 5},
+          {kSweepHome, HX, HY}}},
+        // The leap: 26 steps of a 27th of the way by the hit at 27, still until the turn at 36,
+        // back by the same steps and home at the first run past its home x.
+        {"03 attack", 3, A, 80,
+         Join({At(1, "FRAME 92"), At(1, "SOUND 64"), At(27, "HIT 0/-1"), At(27, "SPAWN 5/0 p0"),
+               At(72, "END_ENEMY")}),
+         {{27, HX + 26 * kLeapX, HY + 26 * kLeapY}, {36, HX + 26 * kLeapX, HY + 26 * kLeapY},
+          {37, HX + 25 * kLeapX, HY + 25 * kLeapY}, {72, HX, HY}}},
+        // The dash: up 3 a frame from 60 to member 1's line (within 2 px at 67), left 8 a frame
+        // from 100 through the target (passed at 122), in again from x 410 at home height at 170,
+        // home at the first run below home x (193).
+        {"03 special", 3, S, W + 190,
+         Join({At(100, "FRAME 106"), Each(102, 168, 6, 0, "SOUND 64"), At(122, "HIT 0/-1"),
+               At(122, "SPAWN 5/0 p0"), At(170, "FRAME 106"), At(193, "FRAME 80"),
+               At(W + 180, "END_ENEMY")}),
+         {{66, HX, HY - 18}, {67, HX, TY - 1}, {100, HX, TY - 1}, {122, HX - 22 * 8, TY - 1},
+          {170, 410, HY}, {192, 410 - 22 * 8, HY}, {193, HX, HY}}},
+        // The spinning charge at 8 from 68: past the target's x + 4 at 89 (21 steps), put on the
+        // target, back the same way and home once past its home x (22 steps); W runs on it ends.
+        {"23 special", 23, S, 170,
+         Join({At(60, "FRAME 96"), At(60, "SOUND 49"), At(68, "SOUND 29"), At(89, "HIT 0/-1"),
+               At(89, "SPARK 5"), At(111, "FRAME 99"), At(111, "SOUND 49"),
+               At(111 + W, "END_ENEMY")}),
+         {{88, HX - 20 * kChargeX, HY - 20 * kChargeY}, {89, TX, TY},
+          {110, TX + 21 * kChargeX, TY + 21 * kChargeY}, {111, HX, HY}}},
         {"23 attack", 23, A, W + 70,
          Join({At(1, "FRAME 78"), At(33, "SPAWN 64/0 p4"), At(33, "SOUND 68"), At(65, "FRAME 70"),
                At(W + 60, "END_ENEMY")})},
@@ -188,6 +229,7 @@ TEST_F(GroupOneScripts, EachAttackAndSpecialFollowsItsTimeline)
     for (const ScriptCase& c : Cases()) {
         std::vector<Happening> actual = Play(c.type, c.action, c.frames);
         EXPECT_EQ(actual, Sorted(c.expected)) << c.what;
+        ExpectSpots(c.spots, c.what);
         EXPECT_EQ(gActors[kSlot].action, EnemyAction::IDLE) << c.what;
         EXPECT_EQ(gEnemyActionRunning, 0) << c.what;
     }

@@ -238,6 +238,44 @@ TEST_F(PartyEffects34, ToxicSleepRollsPoisonAndSleepApart)
     }
 }
 
+// The clouds of poison and of sleeping poison let bubbles rise every third frame from their
+// foot, 20 px below the centre, at 25 px right of it less a draw of 0..50, each in the first
+// record free from 70 above the cloud's own.
+TEST_F(PartyEffects34, PoisonBubblesStartAtTheCloudsFootSpreadByTheirDraw)
+{
+    struct Case {
+        int kind, first;   // the cloud, and the age of its first bubble
+    };
+    for (const Case& c : {Case{EFFECT_POISON_CLOUD, 12}, Case{EFFECT_TOXIC_SLEEP, 21}}) {
+        SCOPED_TRACE(c.kind);
+        const Actor& enemy = gActors[kFirstEnemy];
+        const float x = enemy.centerX, y = enemy.centerY;
+        const int s = SpawnEffectActor(x, y, c.kind, 0, kFirstEnemy, gActingCombatant);
+        for (int age = 0; age < c.first; ++age) Frame();
+        ASSERT_TRUE(Effects(c.kind, 2).empty()) << "none before";
+        struct Bubble {
+            int draw;
+            float x;
+        };
+        int slot = s + 70;
+        for (const Bubble& b : {Bubble{0, x + 25}, Bubble{50, x - 25}, Bubble{17, x + 8}}) {
+            rand.Exactly({{50, b.draw}}, [] { Frame(); });
+            const Actor& bubble = gActors[slot];
+            EXPECT_EQ(bubble.kind, c.kind);
+            EXPECT_EQ(bubble.variant, 2);
+            EXPECT_EQ(bubble.centerX, b.x) << b.draw;
+            EXPECT_EQ(bubble.centerY, y + 20) << b.draw;
+            EXPECT_EQ(bubble.actionTime, 0) << "spawned in this frame, not yet run";
+            ++slot;
+            Frame();
+            Frame();   // the next bubble three frames on
+        }
+        ClearAllActors();
+        StartQuietBattle();
+        rand.Policy([](int) { return 0; });
+    }
+}
+
 // The heals of characters 3 and 4 (every random draw half its range): the amount written into the
 // healed member's entry 0, who is healed and who is revived. Party: characters 3, 4 and 0.
 TEST_F(PartyEffects34, HealsGiveTheirAmountsAndOnlyTheRescuesRevive)

@@ -75,7 +75,13 @@ int TestRand::Next(int max)
 
 void TestRand::Exactly(std::initializer_list<RandDraw> draws, const std::function<void()>& step)
 {
-    Script(draws);
+    Exactly(std::vector<RandDraw>(draws), step);
+}
+
+void TestRand::Exactly(const std::vector<RandDraw>& draws, const std::function<void()>& step)
+{
+    mode_ = Mode::SCRIPT;
+    script_.insert(script_.end(), draws.begin(), draws.end());
     step();
     EXPECT_EQ(script_.size(), 0u) << "scripted draws the step never made";
     Policy([](int) { return 0; });

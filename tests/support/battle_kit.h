@@ -52,6 +52,7 @@ public:
     // Runs `step`, which must make exactly these draws in this order (answered as the script
     // says), then answers every draw 0: the draws of one frame, with the frames around it quiet.
     void Exactly(std::initializer_list<RandDraw> draws, const std::function<void()>& step);
+    void Exactly(const std::vector<RandDraw>& draws, const std::function<void()>& step);
 
     size_t Pending() const { return script_.size(); }   // scripted draws not yet taken
     const std::vector<int>& Asked() const { return asked_; }   // the max of every draw so far
