@@ -90,13 +90,14 @@ Loaded ReadRecordFile(int file, const char* path, void* record, size_t size, Set
         TxtPrintfScreenLog("%s; the game goes on with default values and leaves the file as it is", why);
         return Loaded::FAILED;
     }
+    const char* unit = fileSize == 1 ? "byte" : "bytes";
     if (fileSize < size) {
         setDefaults();
-        TxtPrintfScreenLog("%s has %zu bytes, fewer than %zu: the rest takes default values",
-                           path, fileSize, size);
+        TxtPrintfScreenLog("%s has %zu %s, fewer than %zu: the rest takes default values", path, fileSize,
+                           unit, size);
     } else if (fileSize > size) {
-        TxtPrintfScreenLog("%s has %zu bytes, more than %zu: the bytes past %zu are ignored",
-                           path, fileSize, size, size);
+        TxtPrintfScreenLog("%s has %zu %s, more than %zu: the bytes past %zu are ignored", path, fileSize,
+                           unit, size, size);
     }
     std::memcpy(record, buffer.data(), std::min(fileSize, size));
     return fileSize < size ? Loaded::PARTLY : Loaded::WHOLE;

@@ -103,8 +103,11 @@ TEST(Program, EscHeldBeforeARealWindowOpensResetsTheSharedData)
     std::string awards(256, '\0');
     awards[0] = 1;
     dir.Write("SaveData/PlayingLevel.dat", awards);
-    // -noreset: the server keeps the key held after xdotool's connection ends.
-    ProgramRun run = RunCommand({"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1024x768x24 -noreset", "/bin/sh", "-c",
+    // -noreset: the server keeps the key held after xdotool's connection ends. -ardelay: the held
+    // key first repeats after 65 s, past the run's time limit, so only the game's own reading of
+    // the keys held can see it, however slowly this machine starts the game.
+    ProgramRun run = RunCommand({"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1024x768x24 -noreset -ardelay 65000",
+                                 "/bin/sh", "-c",
                                  "xdotool keydown Escape && exec \"$0\"", RAVELKEEP_PROGRAM},
                                 {"RAVELKEEP_FRAMES=10", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software",
                                  "SDL_FRAMEBUFFER_ACCELERATION=0",

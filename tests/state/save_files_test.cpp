@@ -320,7 +320,8 @@ TEST_F(SaveFiles, HandWrittenFilesLoadIntoTheirFieldsAndSaveBackByteForByte)
 TEST_F(SaveFiles, ShortAndLongFilesAreReadAsFarAsTheyGoOverTheDefaultsAndLeftOnDisk)
 {
     std::mt19937 random(3);
-    // Slot 0: cut inside the experience array. Slot 1: empty. Slot 2: longer than a record.
+    // Slot 0: cut inside the experience array. Slot 1: empty. Slot 2: longer than a record. Slot
+    // 3: one byte.
     std::string cut = HandWrittenSlot(random).substr(0, 700);
     PutInt(cut, SlotArray(kPartyArray, 0), 4);
     std::string longer = HandWrittenSlot(random) + std::string(100, '\x7f');
@@ -331,6 +332,7 @@ TEST_F(SaveFiles, ShortAndLongFilesAreReadAsFarAsTheyGoOverTheDefaultsAndLeftOnD
     WriteFile(SlotFile(0), cut);
     WriteFile(SlotFile(1), "");
     WriteFile(SlotFile(2), longer);
+    WriteFile(SlotFile(3), std::string(1, '\0'));
     WriteFile(kCommonFile, commonCut);
     WriteFile(kAwardFile, awardsCut);
 
@@ -363,6 +365,7 @@ TEST_F(SaveFiles, ShortAndLongFilesAreReadAsFarAsTheyGoOverTheDefaultsAndLeftOnD
     EXPECT_TRUE(Contains(log, SlotFile(0) + " has 700 bytes, fewer than 57360")) << JoinedLines(log);
     EXPECT_TRUE(Contains(log, SlotFile(1) + " has 0 bytes")) << JoinedLines(log);
     EXPECT_TRUE(Contains(log, SlotFile(2) + " has 57460 bytes, more than 57360")) << JoinedLines(log);
+    EXPECT_TRUE(Contains(log, SlotFile(3) + " has 1 byte, fewer than 57360")) << JoinedLines(log);
     EXPECT_TRUE(Contains(log, kCommonFile + " has 200 bytes")) << JoinedLines(log);
     EXPECT_TRUE(Contains(log, kAwardFile + " has 8 bytes")) << JoinedLines(log);
     EXPECT_EQ(Read(SlotFile(0)), cut);
