@@ -34,6 +34,16 @@ protected:
             if (gTurnTimers[k] != -1) gTurnTimers[k] = 500;
         gTurnTimers[c] = timer;
     }
+
+    // After member 0's turn, enemy 4 (type 0, delay 203) takes an act-next turn from a timer of
+    // 202, which lowers it to -1.
+    static void ActNextFrom202()
+    {
+        gActingCombatant = 0;
+        gCombatants[4].actNext = 1;
+        gTurnTimers[4] = 202;
+        StartNextTurn();
+    }
 };
 
 }  // namespace
@@ -157,10 +167,7 @@ TEST_F(TurnOrder, AnActNextTurnThatLowersTheTimerToMinusOneKeepsTheEnemyInTheBat
     // Type 0's delay is 203: from 202 the act-next turn lowers the enemy's timer to -1, the mark
     // of one that takes no part. It is still in the battle: its turn is charged afterwards, it
     // does not count as beaten meanwhile, and it acts again.
-    gActingCombatant = 0;
-    gCombatants[4].actNext = 1;
-    gTurnTimers[4] = 202;
-    StartNextTurn();
+    ActNextFrom202();
     ASSERT_EQ(gActingCombatant, 4);
     ASSERT_EQ(gTurnTimers[4], -1);
     CheckEnemiesDefeated(0);
@@ -211,10 +218,7 @@ TEST_F(TurnOrder, AnEnemyThatFallsOrVanishesOnItsActNextTurnLeavesTheTurnsForGoo
                 HitEnemy(slot, 0, 1);
             }
         };
-        gActingCombatant = 0;
-        gCombatants[4].actNext = 1;
-        gTurnTimers[4] = 202;
-        StartNextTurn();
+        ActNextFrom202();
         ASSERT_EQ(gActingCombatant, 4);
         ASSERT_EQ(gTurnTimers[4], -1);
 
