@@ -44,9 +44,7 @@ void RollPendingHp(int p)
         AddHp(ch, GetMaxHp(ch), 1);
         // The sparkle ends an action when it is done: only the revived member's own, which the
         // fall cut off. Another member's skill still playing must run to its own end.
-        const Actor& at = gActors[p];
-        const int sparkle = SpawnActor(0, ActorType::EFFECT, at.centerX, at.centerY,
-                                       EffectKind::EFFECT_HEAL_SPARKLE, 0, 0, 0);
+        const int sparkle = SpawnEffectOn(p, EffectKind::EFFECT_HEAL_SPARKLE);
         if (sparkle >= 0 && p != gActingCombatant) gActors[sparkle].actionSerial = kNoActionSerial;
         RestartAction(p, PartyAction::REVIVED);
         PlaySe(14, -1.0f);

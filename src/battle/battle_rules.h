@@ -17,7 +17,7 @@ constexpr float kEnemyHpFactors[4] = {0.5f, 0.7f, 1.0f, 3.0f};
 const EnemyType& PlaceType(int combatant);
 // Gives the actor an action and restarts its timeline (its age reads 0 after its next update).
 void RestartAction(int slot, int action);
-// Spawns an effect of that kind at the centre of an actor (owner 0).
-void SpawnEffectOn(int slot, int kind, int param = 0, int variant = 0);
+// Spawns an effect of that kind at the centre of an actor (owner 0); answers its slot.
+int SpawnEffectOn(int slot, int kind, int param = 0, int variant = 0);
 // A member's first turn: rand(0..60) + 50 with accessory 30, else + 70.
 int MemberStartTimer(int ch);

@@ -113,9 +113,9 @@ void RestartAction(int slot, int action)
     gActors[slot].actionSerial = gActionSerial;
 }
 
-void SpawnEffectOn(int slot, int kind, int param, int variant)
+int SpawnEffectOn(int slot, int kind, int param, int variant)
 {
-    SpawnEffectAt(slot, 0, param, kind, variant);
+    return SpawnEffectAt(slot, 0, param, kind, variant);
 }
 
 int MemberStartTimer(int ch)

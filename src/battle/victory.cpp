@@ -121,9 +121,8 @@ void CheckEnemiesDefeated(int fallenSlot)
         if (InTurnOrder(kFirstEnemy + place)) return;
     // Nobody wins with no member standing: the last enemy's fall (to its own poison, say) after
     // the last member's leaves the battle lost.
-    if (gDefeatState != 0) return;
-    if (BattleLivingMembers() == 0) {
-        BeginDefeat();
+    if (gDefeatState != 0 || BattleLivingMembers() == 0) {
+        BeginDefeat();   // once: a defeat already begun goes on as it is
         return;
     }
     // A battle is won once: an enemy that falls or leaves later (a lingering hit, a vanish that

@@ -103,9 +103,9 @@ void SpawnEffectNear(int radius, int source, int kind, int variant, int param)
     SpawnActor(0, ActorType::EFFECT, x, y, kind, variant, param, 0);
 }
 
-void SpawnEffectAt(int source, int owner, int param, int kind, int variant)
+int SpawnEffectAt(int source, int owner, int param, int kind, int variant)
 {
-    SpawnActor(0, ActorType::EFFECT, gActors[source].centerX, gActors[source].centerY, kind,
+    return SpawnActor(0, ActorType::EFFECT, gActors[source].centerX, gActors[source].centerY, kind,
                variant, param, owner);
 }
 

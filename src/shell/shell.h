@@ -448,7 +448,8 @@ void ClearAllActors();
 int SpawnActor(int firstSlot, int type, float x, float y, int kind, int variant, int param,
                int owner);
 void SpawnEffectNear(int radius, int source, int kind, int variant, int param);
-void SpawnEffectAt(int source, int owner, int param, int kind, int variant);
+// Answers the slot taken, as SpawnActor does.
+int SpawnEffectAt(int source, int owner, int param, int kind, int variant);
 void MoveActors();
 void CountActors();
 void UpdateActors();

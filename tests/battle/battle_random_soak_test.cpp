@@ -144,7 +144,7 @@ protected:
         }
         int standing = 0;
         for (int p = 0; p < BattlePartySize(); ++p) {
-            const bool up = ClampHp(PartyMember(p)) > 0;
+            const bool up = slot.hp[PartyMember(p)] > 0;   // read, not clamped: the range is checked above
             standing += up;
             if (!up && InTurnOrder(p)) out << "fallen member " << p << " in the turns; ";
         }

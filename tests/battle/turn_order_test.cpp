@@ -207,11 +207,10 @@ TEST_F(TurnOrder, AnEnemyThatFallsOrVanishesOnItsActNextTurnLeavesTheTurnsForGoo
         rand.Policy([](int) { return 0; });
         if (!c.alone) AddEnemy(0);
         ASSERT_EQ(gEnemyCount, c.alone ? 1 : 2);
-        const Case* now = &c;
-        enemyScript = [now](int slot, int age) {
+        enemyScript = [&c](int slot, int age) {
             if (slot != kFirstEnemy || gActingCombatant != kFirstEnemy) return StandInEnemy()(slot, age);
             if (gBattlePhase != BattlePhase::ENEMY_ACTION) return;
-            if (now->vanish) {
+            if (c.vanish) {
                 RunEnemyVanish(slot, 20);
             } else if (age == 10) {
                 gCombatants[slot].hits[0] = 999999;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <initializer_list>
 #include <numbers>
+#include <vector>
 
 #include "enemies/effect_fixture.h"
 #include "enemies/enemies.h"
@@ -24,17 +24,15 @@ double VelocityHeading(const Actor& a)
     return turns * 256.0;
 }
 
-constexpr int kStandsStill = -1;
-
 struct ParticleDrawCase {
     const char* what;
     int kind, variant;
-    std::initializer_list<RandDraw> draws;   // in the written order
+    std::vector<RandDraw> draws;   // in the written order
     // After the first run:
     int facing;
     float scale;
     int angle;     // the picture's
-    int heading;   // of its velocity, or kStandsStill when it stands still
+    int heading;   // of its velocity
 };
 
 }  // namespace
@@ -64,10 +62,6 @@ TEST_F(ParticleDrawOrder, EachFirstRunDrawsInItsWrittenOrder)
         EXPECT_EQ(a.facing, c.facing);
         EXPECT_NEAR(a.scale, c.scale, 1e-5);
         EXPECT_EQ(a.angle, c.angle);
-        if (c.heading == kStandsStill) {
-            EXPECT_EQ(a.velX, 0.0f);
-        } else {
-            EXPECT_NEAR(VelocityHeading(a), c.heading, 0.5);
-        }
+        EXPECT_NEAR(VelocityHeading(a), c.heading, 0.5);
     }
 }

@@ -27,7 +27,7 @@ TestRand::~TestRand()
     gActiveRand = nullptr;
 }
 
-void TestRand::Script(std::initializer_list<RandDraw> draws)
+void TestRand::Script(const std::vector<RandDraw>& draws)
 {
     mode_ = Mode::SCRIPT;
     script_.insert(script_.end(), draws.begin(), draws.end());
@@ -73,15 +73,9 @@ int TestRand::Next(int max)
     return d.value;
 }
 
-void TestRand::Exactly(std::initializer_list<RandDraw> draws, const std::function<void()>& step)
-{
-    Exactly(std::vector<RandDraw>(draws), step);
-}
-
 void TestRand::Exactly(const std::vector<RandDraw>& draws, const std::function<void()>& step)
 {
-    mode_ = Mode::SCRIPT;
-    script_.insert(script_.end(), draws.begin(), draws.end());
+    Script(draws);
     step();
     EXPECT_EQ(script_.size(), 0u) << "scripted draws the step never made";
     Policy([](int) { return 0; });

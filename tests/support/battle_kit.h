@@ -43,7 +43,7 @@ public:
     TestRand& operator=(const TestRand&) = delete;
 
     // The next draws, in order (added after any still pending).
-    void Script(std::initializer_list<RandDraw> draws);
+    void Script(const std::vector<RandDraw>& draws);
     // Every draw answered by a function of its max, for instance "always 0"; stable when effects
     // add or drop draws, so it suits whole battles.
     void Policy(std::function<int(int max)> answer);
@@ -51,7 +51,6 @@ public:
     void Seed(uint32_t seed);
     // Runs `step`, which must make exactly these draws in this order (answered as the script
     // says), then answers every draw 0: the draws of one frame, with the frames around it quiet.
-    void Exactly(std::initializer_list<RandDraw> draws, const std::function<void()>& step);
     void Exactly(const std::vector<RandDraw>& draws, const std::function<void()>& step);
 
     size_t Pending() const { return script_.size(); }   // scripted draws not yet taken
