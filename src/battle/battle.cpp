@@ -38,7 +38,9 @@ void RollPendingHp(int p)
             // items work on it, enemies stop aiming at it and its turns stop.
             LeaveTurnOrder(p);
             ++gMembersFallen;
-            if (BattleLivingMembers() == 0) BeginDefeat();
+            // The last member down loses the battle. An enemy's blow plays out first: the end of
+            // that enemy's action loses it. Anywhere else nothing would, so it is lost now.
+            if (BattleLivingMembers() == 0 && gBattlePhase != BattlePhase::ENEMY_ACTION) BeginDefeat();
             return;
         }
         AddHp(ch, GetMaxHp(ch), 1);

@@ -444,6 +444,15 @@ void FillMemberHits(int a)
     }
 }
 
+// A turn is handed on only while a member stands; with nobody left the battle is lost instead.
+void HandOnTurn()
+{
+    if (BattleLivingMembers() == 0)
+        BeginDefeat();
+    else
+        StartNextTurn();
+}
+
 void RunEnemyTurn(int a)
 {
     if (gBattlePhase == BattlePhase::TURN && gBattlePhaseTimer == 30) {
@@ -460,17 +469,9 @@ void RunEnemyTurn(int a)
         ReleaseByGuard(gEnemyActionRunning);
     }
     if (gBattlePhase != BattlePhase::ENEMY_ACTION || gDefeatState != 0) return;
-    bool standing = false;
-    for (int p = 0; p < BattlePartySize(); ++p) {
-        if (Alive(p))
-            standing = true;
-        else
-            LeaveTurnOrder(p);
-    }
-    if (standing)
-        StartNextTurn();
-    else
-        BeginDefeat();
+    for (int p = 0; p < BattlePartySize(); ++p)
+        if (!Alive(p)) LeaveTurnOrder(p);
+    HandOnTurn();
 }
 
 void RunActingCombatant()
@@ -481,12 +482,12 @@ void RunActingCombatant()
     const int ch = member ? PartyMember(a) : -1;
     const bool fallen = member ? ClampHp(ch) <= 0 : gCombatants[a].hp <= 0;
     if (fallen) {
-        if (gBattlePhaseTimer > 40) StartNextTurn();
+        if (gBattlePhaseTimer > 40) HandOnTurn();
         return;
     }
     if (gCombatants[a].down[StatDown::DOWN_SLEEP] > 0) {
         if (gBattlePhaseTimer == 3) PlaySe(kSoundSleeper, -1.0f);
-        if (gBattlePhaseTimer > 80) StartNextTurn();
+        if (gBattlePhaseTimer > 80) HandOnTurn();
         return;
     }
     if (member)

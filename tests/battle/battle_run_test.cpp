@@ -425,6 +425,58 @@ TEST_F(BattleRun, RealEnemyFellsALoneWeakMember)
     EXPECT_EQ(gGuardReleases, 0);
 }
 
+TEST_F(BattleRun, AnEnemysBlowThatFellsTheLastMemberLosesTheBattleWhenItsAttackEnds)
+{
+    // Dungeon 0 floor 0: the type-0 enemy's attack hits at its age 20 and ends at 40 + 30. A lone
+    // member at 20 HP falls to it; the blow plays out, the enemy goes home, and only then is the
+    // battle lost.
+    SaveSlot& slot = MakeBattleSlot({0});
+    BuildSkillLists();
+    enemyScript = nullptr;
+    slot.hp[0] = 20;
+    Start();
+    ASSERT_EQ(gBattleEnemyTypes[0], 0);
+    ASSERT_GE(RunUntil(
+                  [&] {
+                      if (MemberToChoose() && gButtonHold[Button::C] == 0) HoldButton(Button::C);
+                      return gBattlePhase == BattlePhase::ENEMY_ACTION;
+                  },
+                  1000),
+              0);
+    ASSERT_EQ(gActors[4].action, EnemyAction::ATTACK);
+    gCombatants[0].hits[0] = 30;   // enough to fell it
+
+    // The script sees its age -1 in the next frame, so age t runs t + 2 frames from here.
+    constexpr int kAttackEnds = 40 + 30 + 2;
+    int fell = -1;
+    for (int f = 1; f < kAttackEnds; ++f) {
+        RunBattleFrame();
+        if (fell < 0 && ClampHp(0) == 0) fell = f;
+        ASSERT_EQ(gDefeatState, 0) << "frame " << f << ": the attack still plays";
+        ASSERT_NE(gCurrentBgm, 20) << "frame " << f;
+        ASSERT_TRUE(Effects(EffectKind::EFFECT_DEFEAT_BANNER).empty()) << "frame " << f;
+        ASSERT_EQ(gVictoryState, 0);
+    }
+    ASSERT_GT(fell, 20 + 2) << "the blow lands at the enemy's age 20";
+    EXPECT_EQ(gTurnTimers[0], -1) << "fallen from the frame its HP reached 0";
+    EXPECT_EQ(gActors[4].action, EnemyAction::ATTACK);
+
+    RunBattleFrame();
+    EXPECT_EQ(gActors[4].action, EnemyAction::IDLE) << "the attack ended in this frame";
+    EXPECT_EQ(gDefeatState, 1);
+    EXPECT_EQ(gCurrentBgm, 20);
+    ASSERT_EQ(Effects(EffectKind::EFFECT_DEFEAT_BANNER).size(), 1u);
+    EXPECT_EQ(Effects(EffectKind::EFFECT_DEFEAT_BANNER)[0]->centerX, 200);
+    EXPECT_EQ(Effects(EffectKind::EFFECT_DEFEAT_BANNER)[0]->centerY, 50);
+
+    ASSERT_GE(RunUntil([] { return gDefeatTimer > 120; }, 200), 0);
+    Press(Button::CONFIRM);
+    EXPECT_EQ(RunUntil([] { return gMode == GameMode::TOWN; }, 100), 41);
+    EXPECT_EQ(slot.defeatCount, 1);
+    EXPECT_EQ(slot.enemyKills[0], 0);
+    EXPECT_EQ(gGuardReleases, 0);
+}
+
 TEST_F(BattleRun, PartyEscapesAfterTheRealEnemysAttack)
 {
     SaveSlot& slot = CurrentSaveSlot();
