@@ -68,11 +68,42 @@ protected:
         return slot;
     }
 
-    // The lone member has just fallen: the battle is lost in that frame and stays lost, whatever
-    // the enemy does next; closing it goes back to the town with nothing won.
+    // A lone member at 20 HP against `enemies` enemies of type 0 (dungeon 0 floor 0, their own
+    // script), run to the start of an enemy's attack, whose first blow will fell the member. The
+    // member waits whenever its turn comes.
+    SaveSlot& ToAnAttackThatFellsTheLoneMember(int enemies)
+    {
+        SaveSlot& slot = LoneMemberAt1Hp(0, false);
+        slot.hp[0] = 20;
+        enemyScript = nullptr;
+        Start();
+        for (int e = 1; e < enemies; ++e) AddEnemy(0);
+        const int frames = RunUntil(
+            [&] {
+                if (MemberToChoose() && gButtonHold[Button::C] == 0) HoldButton(Button::C);
+                return gBattlePhase == BattlePhase::ENEMY_ACTION;
+            },
+            1000);
+        EXPECT_GE(frames, 0);
+        EXPECT_EQ(gActors[gActingCombatant].action, EnemyAction::ATTACK);
+        gCombatants[0].hits[0] = 30;   // enough to fell it
+        return slot;
+    }
+
+    // A blow still on its way (a projectile's contact, say) lands on enemy place `place` and fells
+    // it.
+    static void FellEnemyByALateBlow(int place)
+    {
+        gCombatants[kFirstEnemy + place].hits[0] = 999999;
+        HitEnemy(kFirstEnemy + place, 0, 1);
+        ASSERT_LE(gCombatants[kFirstEnemy + place].hp, 0);
+    }
+
+    // The lone member has fallen: the battle is lost and stays lost, whatever the enemy does next;
+    // closing it goes back to the town with nothing won.
     void ExpectLostWithNothingWon(const SaveSlot& slot, int type, int floor)
     {
-        EXPECT_EQ(gDefeatState, 1) << "lost in the frame the last member falls";
+        EXPECT_EQ(gDefeatState, 1) << "lost";
         EXPECT_EQ(gCurrentBgm, 20);
         ASSERT_EQ(Effects(EffectKind::EFFECT_DEFEAT_BANNER).size(), 1u);
         EXPECT_EQ(Effects(EffectKind::EFFECT_DEFEAT_BANNER)[0]->centerX, 200);
@@ -427,24 +458,10 @@ TEST_F(BattleRun, RealEnemyFellsALoneWeakMember)
 
 TEST_F(BattleRun, AnEnemysBlowThatFellsTheLastMemberLosesTheBattleWhenItsAttackEnds)
 {
-    // Dungeon 0 floor 0: the type-0 enemy's attack hits at its age 20 and ends at 40 + 30. A lone
-    // member at 20 HP falls to it; the blow plays out, the enemy goes home, and only then is the
-    // battle lost.
-    SaveSlot& slot = MakeBattleSlot({0});
-    BuildSkillLists();
-    enemyScript = nullptr;
-    slot.hp[0] = 20;
-    Start();
-    ASSERT_EQ(gBattleEnemyTypes[0], 0);
-    ASSERT_GE(RunUntil(
-                  [&] {
-                      if (MemberToChoose() && gButtonHold[Button::C] == 0) HoldButton(Button::C);
-                      return gBattlePhase == BattlePhase::ENEMY_ACTION;
-                  },
-                  1000),
-              0);
-    ASSERT_EQ(gActors[4].action, EnemyAction::ATTACK);
-    gCombatants[0].hits[0] = 30;   // enough to fell it
+    // The type-0 enemy's attack hits at its age 20 and ends at 40 + 30. The blow plays out, the
+    // enemy goes home, and only then is the battle lost.
+    SaveSlot& slot = ToAnAttackThatFellsTheLoneMember(1);
+    ASSERT_EQ(gActingCombatant, 4);
 
     // The script sees its age -1 in the next frame, so age t runs t + 2 frames from here.
     constexpr int kAttackEnds = 40 + 30 + 2;
@@ -463,18 +480,64 @@ TEST_F(BattleRun, AnEnemysBlowThatFellsTheLastMemberLosesTheBattleWhenItsAttackE
 
     RunBattleFrame();
     EXPECT_EQ(gActors[4].action, EnemyAction::IDLE) << "the attack ended in this frame";
-    EXPECT_EQ(gDefeatState, 1);
-    EXPECT_EQ(gCurrentBgm, 20);
-    ASSERT_EQ(Effects(EffectKind::EFFECT_DEFEAT_BANNER).size(), 1u);
-    EXPECT_EQ(Effects(EffectKind::EFFECT_DEFEAT_BANNER)[0]->centerX, 200);
-    EXPECT_EQ(Effects(EffectKind::EFFECT_DEFEAT_BANNER)[0]->centerY, 50);
+    ExpectLostWithNothingWon(slot, 0, 0);
+}
 
-    ASSERT_GE(RunUntil([] { return gDefeatTimer > 120; }, 200), 0);
-    Press(Button::CONFIRM);
-    EXPECT_EQ(RunUntil([] { return gMode == GameMode::TOWN; }, 100), 41);
-    EXPECT_EQ(slot.defeatCount, 1);
-    EXPECT_EQ(slot.enemyKills[0], 0);
-    EXPECT_EQ(gGuardReleases, 0);
+TEST_F(BattleRun, AnEnemyFallingAfterTheLastMemberWinsNothing)
+{
+    enum class After { FALL_IN_ATTACK, FALL_BESIDE_ANOTHER, DEFEAT_BEGAN, DEFEAT_CONFIRMED };
+    struct Case {
+        const char* what;
+        After after;
+    };
+    const Case cases[] = {
+        {"the last enemy, while its attack that felled the member still plays", After::FALL_IN_ATTACK},
+        {"the attacking enemy, beside another that has not acted", After::FALL_BESIDE_ANOTHER},
+        {"the last enemy, after the member's own poison lost the battle", After::DEFEAT_BEGAN},
+        {"the last enemy, after the defeat was confirmed", After::DEFEAT_CONFIRMED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveSlot* slot = nullptr;
+        if (c.after == After::FALL_IN_ATTACK || c.after == After::FALL_BESIDE_ANOTHER) {
+            slot = &ToAnAttackThatFellsTheLoneMember(c.after == After::FALL_IN_ATTACK ? 1 : 2);
+            ASSERT_GE(RunUntil([] { return ClampHp(0) == 0; }, 40), 0);
+            RunBattleFrame();
+            ASSERT_EQ(gDefeatState, 0) << "the attack still plays";
+            const int acting = gActingCombatant;
+            FellEnemyByALateBlow(acting - kFirstEnemy);
+            if (c.after == After::FALL_BESIDE_ANOTHER) {
+                // No turn goes to the other enemy: the battle is lost in the next frame.
+                RunBattleFrame();
+                EXPECT_EQ(gActingCombatant, acting);
+                EXPECT_EQ(gActors[kFirstEnemy + 1].action, EnemyAction::IDLE);
+            }
+            ExpectLostWithNothingWon(*slot, 0, 0);
+            continue;
+        }
+        slot = &LoneMemberAt1Hp(0, false);
+        Start();
+        gCombatants[0].down[StatDown::DOWN_POISON] = 500;
+        ASSERT_GE(RunUntil([] { return ClampHp(0) == 0; }, 300), 0);
+        ASSERT_EQ(gDefeatState, 1);
+        if (c.after == After::DEFEAT_BEGAN) {
+            FellEnemyByALateBlow(0);
+            ExpectLostWithNothingWon(*slot, 0, 0);
+            continue;
+        }
+        ASSERT_GE(RunUntil([] { return gDefeatTimer > 120; }, 200), 0);
+        Press(Button::CONFIRM);
+        ASSERT_EQ(gDefeatState, 2);
+        FellEnemyByALateBlow(0);
+        EXPECT_EQ(gDefeatState, 2) << "the confirm stands";
+        EXPECT_EQ(Effects(EffectKind::EFFECT_DEFEAT_BANNER).size(), 1u);
+        EXPECT_EQ(RunUntil([] { return gMode == GameMode::TOWN; }, 100), 41)
+            << "closed as ever, 41 frames after the confirm";
+        EXPECT_EQ(gVictoryState, 0);
+        EXPECT_EQ(slot->defeatCount, 1);
+        EXPECT_EQ(slot->money, 0);
+        EXPECT_EQ(slot->enemyKills[0], 0);
+    }
 }
 
 TEST_F(BattleRun, PartyEscapesAfterTheRealEnemysAttack)
