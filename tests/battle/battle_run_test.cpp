@@ -61,6 +61,7 @@ protected:
         gMode = GameMode::DUNGEON;
         gTownScene = TownScene::HUB;
         ResetEvent();
+        gDungeonNo = 0;
         gFloorNo = floor;
         gDungeonEvent = guardian ? DungeonEvent::BOSS : DungeonEvent::MONSTER;
         gBattleKind = guardian ? BattleKind::BOSS : BattleKind::RANDOM;
@@ -77,6 +78,7 @@ protected:
         slot.hp[0] = 20;
         enemyScript = nullptr;
         Start();
+        EXPECT_EQ(gBattleEnemyTypes[0], 0);
         for (int e = 1; e < enemies; ++e) AddEnemy(0);
         const int frames = RunUntil(
             [&] {
