@@ -238,6 +238,32 @@ TEST_F(Ending, TheResultsShowTheGameJustFinishedAndCapALevelAbove100)
     EXPECT_FALSE(HasEndingDraw(draws, "2:4 at 150,0"));
 }
 
+TEST_F(Ending, TheResultsShowThePlayTimeAsHoursAndMinutesCappedAt99_59)
+{
+    const struct {
+        int frames;
+        int digits[4];   // tens and units of the hours, then of the minutes
+    } cases[] = {
+        {12 * 216000 + 34 * 3600 + 59 * 60, {1, 2, 3, 4}},   // 12 h 34 min 59 s
+        {99 * 216000 + 59 * 3600, {9, 9, 5, 9}},
+        {100 * 216000 - 1, {9, 9, 5, 9}},                    // the last frame of hour 99
+        {100 * 216000, {9, 9, 5, 9}},                        // 100 h, shown no higher
+        {123 * 216000 + 45 * 3600, {9, 9, 5, 9}},            // not 23:45
+        {INT_MAX, {9, 9, 5, 9}},
+    };
+    StartEnding(EndingStep::RESULTS);
+    GiveEveryFrameAFakeHandle();
+    for (const auto& c : cases) {
+        Slot().playFrames = c.frames;
+        Draws row;
+        for (const std::string& d : DrawsOfAFrame())
+            if (d.rfind("53:", 0) == 0 && d.size() > 3 && d.compare(d.size() - 3, 3, ",92") == 0) row.push_back(d);
+        const Draws want = {Line("53:%d at 296,92", c.digits[0]), Line("53:%d at 310,92", c.digits[1]), "53:12 at 322,92",
+                            Line("53:%d at 334,92", c.digits[2]), Line("53:%d at 348,92", c.digits[3])};
+        EXPECT_EQ(row, want) << c.frames;
+    }
+}
+
 TEST_F(Ending, TheResultsTakeAKeyAfter120FramesAndFadeIntoTheClearScreen)
 {
     StartEnding(EndingStep::RESULTS);
