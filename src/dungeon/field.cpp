@@ -188,6 +188,22 @@ void DrawMaterialPoint(int v, bool here, int x, int y)
     }
 }
 
+// The accessory in the treasure of this index; dungeon 5 draws it afresh on every call.
+int TreasureContent(int index)
+{
+    if (gDungeonNo == 5) return kRandomTreasures[SysGetRand(kRandomTreasureCount - 1)];
+    if (index >= 0 && index < kTreasureIndices) return kTreasureContents[index];
+    return 0;
+}
+
+int GiveTreasure(int accessory)
+{
+    SaveSlot& slot = CurrentSaveSlot();
+    slot.accessoryStock[accessory] = AddSaturated(slot.accessoryStock[accessory], 1);
+    slot.accessoryFound[accessory] = AddSaturated(slot.accessoryFound[accessory], 1);
+    return accessory;
+}
+
 void DrawTreasure(int v, bool here, int x, int y)
 {
     if (IsTreasureTaken(v) == 0) {
@@ -200,13 +216,16 @@ void DrawTreasure(int v, bool here, int x, int y)
     }
     // The treasure is marked taken only when its event can start, so no content is ever lost.
     if (here && IsTreasureTaken(v) == 0 && gDungeonEventRunning == 0) {
+        const int accessory = TreasureContent(v % 10 + 2 * gFloorNo + 16 * gDungeonNo);
+        // A full stock could not hold it: the chest stays shut until the stock is lower.
+        if (CurrentSaveSlot().accessoryStock[accessory] >= kStockLimit) return;
         SetTreasureTaken(v);
         gDungeonEventRunning = 1;
         gDungeonPhase = DungeonPhase::EVENT;
         gDungeonEventTimer = 0;
         gDungeonEvent = DungeonEvent::TREASURE;
         gTransitionTimer = 0;
-        gTreasureId = PickTreasure(v % 10 + 2 * gFloorNo + 16 * gDungeonNo);
+        gTreasureId = GiveTreasure(accessory);
         gStateTimer = 0;
         Sound(82);
     }
@@ -376,15 +395,7 @@ int IsCellEnterable(int x, int y)
 
 int PickTreasure(int index)
 {
-    int accessory = 0;
-    if (gDungeonNo == 5)
-        accessory = kRandomTreasures[SysGetRand(kRandomTreasureCount - 1)];
-    else if (index >= 0 && index < kTreasureIndices)
-        accessory = kTreasureContents[index];
-    SaveSlot& slot = CurrentSaveSlot();
-    slot.accessoryStock[accessory] = AddSaturated(slot.accessoryStock[accessory], 1);
-    slot.accessoryFound[accessory] = AddSaturated(slot.accessoryFound[accessory], 1);
-    return accessory;
+    return GiveTreasure(TreasureContent(index));
 }
 
 void ApplyDamageFloor(int amount)

@@ -28,6 +28,7 @@ constexpr int kPercentSign = 18;
 constexpr int kBonusPage = 96;
 
 constexpr int kRowX = 296;
+constexpr int kLastShownPlayFrame = 100 * 216000 - 1;   // 99:59:59
 constexpr int kFadeFrames = 120;   // the results page fades out before the clear screen
 constexpr int kClearKeyAfter = 60;
 constexpr int kClearFadeFrames = 150;
@@ -75,7 +76,8 @@ void DrawResults()
     DrawFrameRotated(276, 64, 1.0f, 0, kResultText, 10 + slot.options[GameOption::DIFFICULTY], 0);
     DrawFrame(174, 90, kResultText, 1, 0);
 
-    const int frames = slot.playFrames;
+    // Two digits of hours: from 100 hours on the page shows 99:59, as the slot list does.
+    const int frames = std::min(slot.playFrames, kLastShownPlayFrame);
     DrawValue(296, RowY(0), GetPlayTimeDigit(frames, 0, 1));
     DrawValue(310, RowY(0), GetPlayTimeDigit(frames, 0, 0));
     DrawFrame(322, RowY(0), UiImage::NUMBER, kTimeSeparator, 0);

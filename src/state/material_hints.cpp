@@ -51,9 +51,13 @@ bool FloorYields(int material)
 }
 
 // Which dungeons yield material c, floor by floor as the gathering builds its lists. Each list
-// built also draws a gathering, which nothing reads while the page is open.
+// built also draws a gathering, which nothing reads while the page is open. Building a floor's
+// list moves the dungeon and floor numbers; they are put back before anything is drawn, so the
+// status panel shows the floor the party is on.
 void FindDungeonsOf(int c)
 {
+    const int dungeon = gDungeonNo;
+    const int floor = gFloorNo;
     for (int d = 0; d < kHintDungeons; ++d) {
         gHintFoundIn[d] = 0;
         gDungeonNo = d;
@@ -63,6 +67,8 @@ void FindDungeonsOf(int c)
             if (FloorYields(c)) gHintFoundIn[d] = 1;
         }
     }
+    gDungeonNo = dungeon;
+    gFloorNo = floor;
 }
 
 void FindUsesOf(int c)
@@ -185,9 +191,6 @@ void LeaveMaterialHints()
 
 void DrawMaterialHints()
 {
-    // Building the floor lists moves the dungeon and floor numbers: they are put back at the end.
-    const int dungeon = gDungeonNo;
-    const int floor = gFloorNo;
     int c = CursorRegister();
 
     FindDungeonsOf(c);
@@ -214,7 +217,4 @@ void DrawMaterialHints()
     CursorRegister() = c;
     AddDebugStock(c);
     if (gButtonHold[Button::CONFIRM] != 1 && gButtonHold[Button::CANCEL] == 1) LeaveMaterialHints();
-
-    gDungeonNo = dungeon;
-    gFloorNo = floor;
 }

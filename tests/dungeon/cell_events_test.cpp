@@ -155,6 +155,66 @@ TEST_F(CellEvents, ATreasureIsNotTakenWhileAnotherCellEventRuns)
     EXPECT_EQ(Slot().accessoryStock[30], 0);
 }
 
+// A treasure whose accessory is already at the top of its stock stays shut: not taken, nothing
+// given, no sound, the closed chest still shown, so it opens later once the stock is lower. One
+// below the top it opens as always. Dungeon 5 draws the content as the chest opens, and it is the
+// drawn accessory's stock that decides.
+TEST_F(CellEvents, ATreasureStaysShutWhileItsAccessoryIsAtTheTopOfItsStock)
+{
+    const struct {
+        int dungeon;
+        int draw;        // the answer to dungeon 5's rand(0..24)
+        int accessory;
+        int taken;       // its entry of treasureTaken
+    } treasures[] = {
+        {0, 0, 30, 1},    // dungeon 0 floor 0 treasure 1, at (26, 26)
+        {5, 24, 39, 80},  // dungeon 5 floor 0 treasure 0, at (2, 1) of a floor of the test's own
+    };
+    for (const auto& t : treasures) {
+        SCOPED_TRACE(t.dungeon);
+        TearDown();
+        SetUp();
+        TestRand rand;
+        rand.Policy([&](int max) { return max == 24 ? t.draw : 0; });
+        int x = 26, y = 26;
+        if (t.dungeon == 5) {
+            Enter(5);
+            UseFloor(5, 0, FloorMap({"##########", "##. T0. ##"}));
+            x = 2;
+            y = 1;
+        }
+        auto closedChest = [](const DungeonFrame& f) {
+            bool closed = false;
+            for (const FrameDrawCall& d : f.Of(22))
+                closed = closed || (d.frame >= 80 && d.frame <= 85 && d.args[0] == 177 && d.args[1] == 92);
+            return closed;
+        };
+
+        Slot().accessoryStock[t.accessory] = 99;
+        StandOn(x, y);
+        for (int n = 0; n < 3; ++n) {
+            const DungeonFrame f = Frame();
+            EXPECT_TRUE(f.effects.empty()) << n;
+            EXPECT_TRUE(closedChest(f)) << n;
+        }
+        EXPECT_EQ(Slot().treasureTaken[t.taken], 0);
+        EXPECT_EQ(Slot().accessoryStock[t.accessory], 99);
+        EXPECT_EQ(Slot().accessoryFound[t.accessory], 0);
+        EXPECT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
+        EXPECT_EQ(gDungeonEventRunning, 0);
+
+        Slot().accessoryStock[t.accessory] = 98;
+        EXPECT_EQ(Frame().effects, std::vector<int>{82});
+        EXPECT_EQ(Slot().treasureTaken[t.taken], 1);
+        EXPECT_EQ(gTreasureId, t.accessory);
+        EXPECT_EQ(Slot().accessoryStock[t.accessory], 99);
+        EXPECT_EQ(Slot().accessoryFound[t.accessory], 1);
+        EXPECT_EQ(gDungeonEvent, DungeonEvent::TREASURE);
+        EXPECT_EQ(gDungeonPhase, DungeonPhase::EVENT);
+        EXPECT_TRUE(Frame().Drew("22:90 at 177,92")) << "the chest opens";
+    }
+}
+
 // A damaged save may hold a found count at the top of the int range: a chest and a material
 // point add to it without wrapping to a negative count ("never found").
 TEST_F(CellEvents, FoundCountsAtTheTopOfTheIntRangeStayThere)

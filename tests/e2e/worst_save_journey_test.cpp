@@ -4,7 +4,8 @@
 // change, the dungeon select and the title card, then on dungeon 0's entrance floor a chest, a
 // material point and a battle. Every frame runs as a normal frame (the sanitizer build stops at
 // any overflow), and what the game saves at the end is still in the range of the save-field
-// table. The one chest's taken flag is 0 so that it can be opened; every other flag reads 1.
+// table. The one chest's taken flag is 0 and its accessory's stock one below the top (a chest
+// whose accessory is at the top stays shut), so that it can be opened; every other flag reads 1.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr size_t kChestTaken = 7296 + 4 * 1;   // treasure 1 of dungeon 0 floor 0
+constexpr size_t kChestStock = 2176 + 4 * 30;  // the stock of its accessory
 constexpr int kChestX = 26, kChestY = 26;       // the chest's cell, holding accessory 30
 constexpr int kPointX = 26, kPointY = 28;       // the floor's material point
 constexpr int kMonsterRowX = 13, kMonsterRowY = 25;   // left of monster 0 at (16, 25)
@@ -99,6 +101,7 @@ TEST_P(WorstSaveJourney, PlaysTheHubAFacilityADungeonAndABattle)
     std::string slot(kSlotFileSize, '\0');
     for (size_t at = 0; at < slot.size(); at += 4) PutInt(slot, at, worst);
     PutInt(slot, kChestTaken, 0);
+    PutInt(slot, kChestStock, 98);
     for (int i = 0; i < 6; ++i) WriteFile("SaveData/SaveData0" + std::to_string(i) + ".dat", slot);
     std::string common(kCommonFileSize, '\0');
     for (size_t at = 0; at < common.size(); at += 4) PutInt(common, at, worst);

@@ -238,6 +238,32 @@ TEST_F(Ending, TheResultsShowTheGameJustFinishedAndCapALevelAbove100)
     EXPECT_FALSE(HasEndingDraw(draws, "2:4 at 150,0"));
 }
 
+TEST_F(Ending, TheResultsShowThePlayTimeAsHoursAndMinutesCappedAt99_59)
+{
+    const struct {
+        int frames;
+        int digits[4];   // tens and units of the hours, then of the minutes
+    } cases[] = {
+        {12 * 216000 + 34 * 3600 + 59 * 60, {1, 2, 3, 4}},   // 12 h 34 min 59 s
+        {99 * 216000 + 59 * 3600, {9, 9, 5, 9}},
+        {100 * 216000 - 1, {9, 9, 5, 9}},                    // the last frame of hour 99
+        {100 * 216000, {9, 9, 5, 9}},                        // 100 h, shown no higher
+        {123 * 216000 + 45 * 3600, {9, 9, 5, 9}},            // not 23:45
+        {INT_MAX, {9, 9, 5, 9}},
+    };
+    StartEnding(EndingStep::RESULTS);
+    GiveEveryFrameAFakeHandle();
+    for (const auto& c : cases) {
+        Slot().playFrames = c.frames;
+        Draws row;
+        for (const std::string& d : DrawsOfAFrame())
+            if (d.rfind("53:", 0) == 0 && d.size() > 3 && d.compare(d.size() - 3, 3, ",92") == 0) row.push_back(d);
+        const Draws want = {Line("53:%d at 296,92", c.digits[0]), Line("53:%d at 310,92", c.digits[1]), "53:12 at 322,92",
+                            Line("53:%d at 334,92", c.digits[2]), Line("53:%d at 348,92", c.digits[3])};
+        EXPECT_EQ(row, want) << c.frames;
+    }
+}
+
 TEST_F(Ending, TheResultsTakeAKeyAfter120FramesAndFadeIntoTheClearScreen)
 {
     StartEnding(EndingStep::RESULTS);
@@ -379,6 +405,76 @@ TEST_F(Ending, TheBonusIsATenthOfTheScoreDoubledByTheItemAndItsSumsSaturate)
         EXPECT_EQ(gCommonData.syega, c.wantSyega) << c.score;
         EXPECT_EQ(gCommonData.syegaEarned, c.wantEarned) << c.score;
     }
+}
+
+TEST_F(Ending, InDebugModeVStartsTheStepAgainFromItsSetUp)
+{
+    const struct {
+        int step;
+        int* open;
+    } steps[] = {
+        {EndingStep::STORY, &gEndingStoryOpen},
+        {EndingStep::STAFF_ROLL, &gStaffRollOpen},
+        {EndingStep::RESULTS, &gEndingResultsOpen},
+        {EndingStep::CLEAR_SCREEN, &gClearScreenOpen},
+    };
+    for (const auto& s : steps) {
+        for (int debug : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "step " << s.step << " debug " << debug);
+            gDebugMode = debug;
+            StartEnding(s.step);
+            Frame(20);
+            gEndingPage = 3;
+            gEndingTimer[1] = 7;
+            Press(Button::V);   // timers 21 and 7 in this frame
+            EXPECT_EQ(*s.open, debug == 1 ? 0 : 1);
+            Frame();
+            EXPECT_EQ(*s.open, 1);
+            EXPECT_EQ(gEndingStep, s.step);
+            // Set up again: both timers from 0, counted once since; the page back to 0.
+            EXPECT_EQ(gEndingTimer[0], debug == 1 ? 1 : 23);
+            EXPECT_EQ(gEndingTimer[1], debug == 1 ? 1 : 9);
+            EXPECT_EQ(gEndingPage, debug == 1 ? 0 : 3);
+            *s.open = 0;   // the next step starts afresh
+        }
+    }
+}
+
+TEST_F(Ending, TheResultsFadeInOverTheirFirst32FramesAndOutOver34AfterTheKey)
+{
+    auto layers = [](const Draws& draws) { return CountEndingDraws(draws, "56:17 over 0,0-400,240"); };
+    auto covered = [](const Draws& draws) { return HasEndingDraw(draws, "56:1 over 0,0-400,240"); };
+    StartEnding(EndingStep::RESULTS);   // the step's frame 0
+    GiveEveryFrameAFakeHandle();
+    gEndingTimer[0] = 0;
+    const struct {
+        int frame, layers;
+    } opening[] = {{0, 16}, {1, 16}, {2, 15}, {3, 15}, {30, 1}, {31, 1}, {32, 0}, {33, 0}};
+    for (const auto& o : opening) {
+        Frame(o.frame - gEndingTimer[0]);
+        ASSERT_EQ(gEndingTimer[0], o.frame);
+        const Draws draws = DrawsOfAFrame();
+        EXPECT_EQ(layers(draws), o.layers) << o.frame;
+        EXPECT_FALSE(covered(draws)) << o.frame;
+    }
+
+    // The key's frame starts the closing fade's count from 0: the next frame is its frame 1.
+    Frame(121 - gEndingTimer[0]);
+    Press(Button::CONFIRM);
+    ASSERT_EQ(gEndingFade, 1);
+    const struct {
+        int frame, layers;
+        bool covered;
+    } closing[] = {{1, 0, false}, {2, 1, false}, {3, 1, false}, {32, 16, false},
+                   {33, 16, false}, {34, 0, true}, {35, 0, true}, {120, 0, true}};
+    for (const auto& c : closing) {
+        Frame(c.frame - gEndingTimer[1]);
+        ASSERT_EQ(gEndingTimer[1], c.frame);
+        const Draws draws = DrawsOfAFrame();
+        EXPECT_EQ(layers(draws), c.layers) << c.frame;
+        EXPECT_EQ(covered(draws), c.covered) << c.frame;
+    }
+    EXPECT_EQ(gEndingStep, EndingStep::RESULTS);
 }
 
 TEST_F(Ending, WinningAgainstTheLastBossesSecondFormStartsTheStory)

@@ -168,6 +168,24 @@ TEST_F(MaterialHints, TheDungeonAndFloorPlayedStayAsTheyWere)
     EXPECT_EQ(gFloorNo, 1);
 }
 
+// The status panel under the page marks the floor the party is on as cleared, whatever the floors
+// of dungeon 4 that the search for the material looked at last.
+TEST_F(MaterialHints, TheClearedMarkIsThatOfTheFloorThePartyIsOn)
+{
+    const struct {
+        int here;       // dungeon 0 floor 0
+        int searched;   // dungeon 4 floors 0..4
+    } cases[] = {{0, 1}, {1, 0}, {1, 1}, {0, 0}};
+    for (const auto& c : cases) {
+        Slot().floorCleared[0] = c.here;
+        for (int f = 0; f < 5; ++f) Slot().floorCleared[8 * 4 + f] = c.searched;
+        for (int material : {45, 1}) {   // the search ends on dungeon 4's floor 4, then on its floor 0
+            EXPECT_EQ(On(material).Drew("lower 54:27 at 172,216"), c.here == 1)
+                << "here " << c.here << " searched " << c.searched << " material " << material;
+        }
+    }
+}
+
 TEST_F(MaterialHints, CancelGoesBackToTheMenuWithoutClosingItInTheSameFrame)
 {
     gDungeonMenuCursors[2] = 2;

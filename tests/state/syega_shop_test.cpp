@@ -62,6 +62,8 @@ TEST_F(SyegaShop, ABalanceEqualToThePriceBuysAfterTheQuestionAndSavesAtOnce)
     EXPECT_EQ(SubState(), 1);
     Frame(2);
     gPendingSyegaSpend = 77;  // a rest of an earlier purchase is dropped
+    gCurrentSlot = 2;         // a game left for the title unsaved goes to its slot with the purchase
+    gSaveSlots[2].money = 4321;
     Press(Button::CONFIRM);
     const std::vector<int> sounds = TakeSounds();   // then the roll-down's ticks
     ASSERT_GE(sounds.size(), 3u);
@@ -73,6 +75,7 @@ TEST_F(SyegaShop, ABalanceEqualToThePriceBuysAfterTheQuestionAndSavesAtOnce)
     EXPECT_EQ(gSaveNoticeActive, 1);
     EXPECT_EQ(CommonOnDisk(640 + 4 * 10), 1);
     EXPECT_EQ(CommonOnDisk(4), 1000);
+    EXPECT_EQ(GetInt(ReadFile("SaveData/SaveData02.dat"), 0), 4321);
 
     // Bought once: a second CONFIRM is refused.
     StartSounds();
