@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "battle/battle.h"
+#include "battle/battle_rules.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_fixture.h"
 #include "shell/shell.h"
@@ -32,8 +34,9 @@ float Product(float table, float k)
 
 }  // namespace
 
-// The effects the scripts scatter about an actor: each lands at that actor's centre plus its drawn
-// distance (from 0 up to the radius) along its drawn angle.
+// The effects scattered about an actor: each lands at that actor's centre plus its drawn distance
+// (from 0 up to the radius) along its drawn angle. The enemy scripts scatter them, and so does
+// the battle itself: the last boss's change and character 1's power claw.
 TEST_F(EnemyCommon, EffectsScatteredAboutAnActorLandTheirDrawnDistanceFromIt)
 {
     using namespace EnemyPlaces;
@@ -41,12 +44,36 @@ TEST_F(EnemyCommon, EffectsScatteredAboutAnActorLandTheirDrawnDistanceFromIt)
     std::vector<std::pair<float, float>> members, twoEnemies = {{HX, HY}, {280, 170}};   // place 1
     for (int p = 0; p < 3; ++p) members.push_back({kMemberX[p], kMemberY[p]});
     const int A = EnemyAction::ATTACK, S = EnemyAction::SPECIAL, S3 = EnemyAction::SPECIAL_3;
+    // Character 1 (position 1) strikes the enemy with its third skill: the spark comes at its
+    // age 85, about the enemy's centre.
+    const auto claw = [this] {
+        Begin(0, EnemyAction::IDLE);
+        gTargetCombatant = kSlot;
+        RestartAction(1, PartyAction::SKILL_0 + 2);
+        Run(86);   // its ages -1 .. 84
+    };
+    // The change of the last boss's first form: a flash about enemy actor 4 on every third frame
+    // of the phase (here its third), run by the battle's upkeep.
+    const auto change = [this] {
+        Begin(0, EnemyAction::IDLE);
+        gBattlePhase = BattlePhase::TRANSFORM;
+        gFinalBossForm = 2;
+        gFrameCount = 1;   // no drift motes
+        gBattlePhaseTimer = 2;
+    };
+    const auto upkeep = [] {
+        ++gBattlePhaseTimer;
+        TickBattle();
+    };
     struct Case {
         const char* what;
-        int type, action, age;   // a run that scatters them
+        int type, action, age;   // an enemy's run that scatters them
         int kind, variant, radius;
         std::vector<std::pair<float, float>> around;   // the actors, in spawn order
         bool ally = false;   // a second enemy stands in place 1
+        // Else: the set-up up to the frame that scatters them, and that frame (an update).
+        std::function<void()> reach = nullptr;
+        std::function<void()> step = [] { Run(1); };
     };
     const Case cases[] = {
         {"57 flashes about itself", 57, S, 102, 16, 0, 30, self},
@@ -58,17 +85,23 @@ TEST_F(EnemyCommon, EffectsScatteredAboutAnActorLandTheirDrawnDistanceFromIt)
         {"111 flashes about each living member", 111, S3, 141, 16, 0, 40, members},
         {"111 streams about each living member", 111, S3, 230, 122, 3, 40, members},
         {"115 flashes about itself", 115, S3, 30, 16, 0, 60, self},
+        {"character 1's power claw sparks about its target", 0, 0, 0, 7, 0, 20, self, false, claw},
+        {"the change flashes about the boss", 0, 0, 0, 16, 0, 30, self, false, change, upkeep},
     };
     for (const Case& c : cases) {
         for (int shift : {0, 1}) {
             SCOPED_TRACE(c.what);
             if (c.ally) AddEnemy(0);   // into place 1
             gCombatants[1].hits[0] = 5;   // the target is hit: its impacts show
-            Begin(c.type, c.action);
             rand.Policy([](int) { return 0; });
-            Run(c.age + 1);   // ages -1 .. age - 1
+            if (c.reach) {
+                c.reach();
+            } else {
+                Begin(c.type, c.action);
+                Run(c.age + 1);   // ages -1 .. age - 1
+            }
             for (int s = 10; s < kActorSlots; ++s) ClearActor(s);
-            rand.Exactly(NearDraws(c.radius, static_cast<int>(c.around.size()), shift), [] { Run(1); });
+            rand.Exactly(NearDraws(c.radius, static_cast<int>(c.around.size()), shift), c.step);
             ExpectPlacedNear(Effects(c.kind, c.variant), c.around, c.radius, shift, c.what);
             if (c.ally) {
                 ClearActor(5);
