@@ -179,8 +179,7 @@ int SpawnEffectActorFrom(int firstSlot, float x, float y, int kind, int variant,
 {
     int first = firstSlot < 10 ? 10 : firstSlot;
     int slot = SpawnActor(first, ActorType::EFFECT, x, y, kind, variant, param, owner);
-    TraceScript(gScriptSlot, slot >= 0 ? ScriptOp::SPAWN : ScriptOp::REFUSED, kind, variant, param,
-                slot);
+    TraceSpawn(kind, variant, param, slot);
     return slot;
 }
 

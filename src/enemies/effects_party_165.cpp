@@ -45,24 +45,10 @@ void SetHeal(int member, int64_t amount)
     if (CombatantAt(member)) gCombatants[member].hits[0] = ClampToInt(amount);
 }
 
-// A spawn at a random distance 0..radius in a random direction from the centre of the actor in
-// `source` (the distance drawn first).
-int SpawnAround(const Script& e, int source, int kind, int radius, int variant, int param = 0)
-{
-    if (!IsActorSlot(source)) return -1;
-    const int r = SysGetRand(radius);
-    const int angle = SysGetRand(255);
-    const Actor& s = gActors[source];
-    return e.Spawn(kind,
-                   static_cast<float>(static_cast<double>(CosOf(angle)) * r + s.centerX),
-                   static_cast<float>(static_cast<double>(SinOf(angle)) * r + s.centerY), variant,
-                   param);
-}
-
 // The sparkle a heal leaves on a member: kind 157's variant 2.
 void Sparkle(const Script& e, int member)
 {
-    SpawnAround(e, member, EFFECT_HEAL_RING, 30, 2);
+    e.SpawnNearActor(member, EFFECT_HEAL_RING, 30, 2);
 }
 
 // A petal that sways as it rises (kind 166's variant 1; the party heals' first petal too).
@@ -287,7 +273,7 @@ void RunEffect169(int slot)   // EFFECT_ALLY_BOOST
         e.SpawnOn(target, EFFECT_FLARE_ERUPTION);
         e.Sound(40);
     }
-    if (e.After(19) && e.Before(39) && e.Every(2)) SpawnAround(e, target, EFFECT_ALLY_BOOST, 30, 2);
+    if (e.After(19) && e.Before(39) && e.Every(2)) e.SpawnNearActor(target, EFFECT_ALLY_BOOST, 30, 2);
     if (e.After(90)) e.Free();
 }
 
@@ -389,6 +375,6 @@ void RunEffect173(int slot)   // EFFECT_SPECIAL_PILLARS
         });
     }
     if (e.After(180) && e.Before(220) && e.Every(6))
-        ForMembers(false, [&](int i) { SpawnAround(e, i, EFFECT_FLASH, 30, 0); });
+        ForMembers(false, [&](int i) { e.SpawnNearActor(i, EFFECT_FLASH, 30, 0); });
     if (e.After(280)) e.Free();
 }

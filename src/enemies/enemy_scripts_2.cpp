@@ -38,12 +38,6 @@ void HitEveryLivingMember(Enemy& e, int spark = -1)
     }
 }
 
-// An effect at a random point within `radius` of another actor's centre.
-void SpawnNearActor(int source, int kind, int radius, int variant = 0, int param = 0)
-{
-    if (IsActorSlot(source)) Script(source).SpawnNear(kind, radius, variant, param);
-}
-
 // Vertical speed of `speed` toward a height: down when above it on screen, else up.
 void Toward(Enemy& e, float y, float speed)
 {
@@ -139,7 +133,7 @@ void Special11(Enemy& e)
     if (e.At(100)) e.Sound(40);
     if (e.EveryIn(3, 100, 129))
         for (int i = 0; i < gEnemyCount; ++i)
-            if (EnemyPlaceAlive(i)) SpawnNearActor(4 + i, EFFECT_FLASH, 40);
+            if (EnemyPlaceAlive(i)) e.SpawnNearActor(4 + i, EFFECT_FLASH, 40, 0);
     if (e.At(140)) {
         e.Sound(20);
         for (int i = 0; i < gEnemyCount; ++i)
@@ -508,7 +502,7 @@ void Special38(Enemy& e)
         if (e.EveryIn(6, 140, 189)) {
             e.Sound(33);
             for (int p = 0; p < BattlePartySize(); ++p)
-                if (MemberAlive(p)) SpawnNearActor(p, EFFECT_FLASH, 30, 0, 2);
+                if (MemberAlive(p)) e.SpawnNearActor(p, EFFECT_FLASH, 30, 0, 2);
         }
         if (e.At(190))
             for (int p = 0; p < BattlePartySize(); ++p)
@@ -639,7 +633,7 @@ void Attack47(Enemy& e)
     }
     if (e.EveryIn(10, 30, 50) && TargetDamage() >= 1) {
         e.Sound(4);
-        SpawnNearActor(gTargetCombatant, EFFECT_IMPACT, 10);
+        e.SpawnNearActor(gTargetCombatant, EFFECT_IMPACT, 10, 0);
     }
     if (e.At(60)) e.Hit();
     if (e.At(e.W() + 70)) e.End();

@@ -377,17 +377,6 @@ void Special2Of111(Enemy& e)
     if (e.At(e.W() + 340)) e.End();
 }
 
-// An effect at most 40 px from the member in party position p, in a random direction, placed
-// as every effect near an actor is: the offset in double, added to the centre, rounded once.
-void SpawnAroundMember(Enemy& e, int p, int kind, int variant)
-{
-    const int r = SysGetRand(40);
-    const int angle = SysGetRand(255);
-    const Actor& m = gActors[p];
-    e.Spawn(kind, static_cast<float>(static_cast<double>(CosOf(angle)) * r + m.centerX),
-            static_cast<float>(static_cast<double>(SinOf(angle)) * r + m.centerY), variant);
-}
-
 // A false mercy: it heals every member by 300, then takes their strength.
 void Special3Of111(Enemy& e)
 {
@@ -399,7 +388,7 @@ void Special3Of111(Enemy& e)
     if (e.At(140)) e.Sound(39);
     if (e.EveryIn(3, 140, 169))
         for (int p = 0; p < BattlePartySize(); ++p)
-            if (MemberAlive(p)) SpawnAroundMember(e, p, EFFECT_FLASH, 0);
+            if (MemberAlive(p)) e.SpawnNearActor(p, EFFECT_FLASH, 40, 0);
     if (e.At(190)) {
         e.Sound(20);
         for (int p = 0; p < BattlePartySize(); ++p) {
@@ -412,7 +401,7 @@ void Special3Of111(Enemy& e)
     if (e.At(230)) e.Sound(59);
     if (!e.Before(230) && !e.After(279) && !e.Every(4))
         for (int p = 0; p < BattlePartySize(); ++p)
-            if (MemberAlive(p)) SpawnAroundMember(e, p, EFFECT_DEBRIS_STREAM, 3);
+            if (MemberAlive(p)) e.SpawnNearActor(p, EFFECT_DEBRIS_STREAM, 40, 3);
     if (e.At(280)) {
         for (int p = 0; p < BattlePartySize(); ++p) {
             if (!MemberAlive(p) || HasAccessory(6, PartyMember(p))) continue;

@@ -38,6 +38,12 @@ void TraceScript(int slot, int op, int a, int b, int c, int child)
     gScriptTrace->push_back(ev);
 }
 
+void TraceSpawn(int kind, int variant, int param, int child)
+{
+    TraceScript(gScriptSlot, child >= 0 ? ScriptOp::SPAWN : ScriptOp::REFUSED, kind, variant, param,
+                child);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Script
 
@@ -113,9 +119,15 @@ int Script::SpawnHere(int kind, int variant, int param, int owner) const
 
 int Script::SpawnNear(int kind, int radius, int variant, int param) const
 {
-    int r = SysGetRand(radius);
-    int angle = SysGetRand(255);
-    return SpawnAlong(kind, angle, static_cast<float>(r), variant, param, 0);
+    return SpawnNearActor(slot, kind, radius, variant, param);
+}
+
+int Script::SpawnNearActor(int source, int kind, int radius, int variant, int param) const
+{
+    if (!IsActorSlot(source)) return -1;
+    const int child = SpawnEffectNear(radius, source, kind, variant, param);
+    TraceSpawn(kind, variant, param, child);
+    return child;
 }
 
 int Script::SpawnAlong(int kind, int angle, float distance, int variant, int param,

@@ -78,6 +78,8 @@ struct ScriptEvent {
 // Installed by tests; nothing is recorded while it is null.
 extern std::vector<ScriptEvent>* gScriptTrace;
 void TraceScript(int slot, int op, int a = 0, int b = 0, int c = 0, int child = -1);
+// An effect spawn by the running script: SPAWN with the child's slot, or REFUSED (child -1).
+void TraceSpawn(int kind, int variant, int param, int child);
 
 // ---------------------------------------------------------------------------------------------
 // The script of one actor for one run
@@ -126,8 +128,11 @@ struct Script {
     // Children (the answer is the child's slot, or -1 when none was spawned) and sounds
     int Spawn(int kind, float x, float y, int variant, int param = 0, int owner = 0) const;
     int SpawnHere(int kind, int variant, int param = 0, int owner = 0) const;
-    // At a random distance 0..radius in a random direction (drawn in that order).
+    // At a random distance 0..radius in a random direction (drawn in that order) from this
+    // actor's centre (SpawnEffectNear), or from the centre of the actor in slot `source` (none
+    // past the table).
     int SpawnNear(int kind, int radius, int variant, int param = 0) const;
+    int SpawnNearActor(int source, int kind, int radius, int variant, int param = 0) const;
     // At the given distance along the angle.
     int SpawnAlong(int kind, int angle, float distance, int variant, int param = 0,
                    int owner = 0) const;

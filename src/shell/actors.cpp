@@ -93,14 +93,14 @@ bool MayEndCurrentAction(int slot)
     return a.actionSerial == gActionSerial;
 }
 
-void SpawnEffectNear(int radius, int source, int kind, int variant, int param)
+int SpawnEffectNear(int radius, int source, int kind, int variant, int param)
 {
-    int r = SysGetRand(radius);
-    int angle = SysGetRand(255);
+    const int r = SysGetRand(radius);
+    const int angle = SysGetRand(255);
     const Actor& from = gActors[source];
-    float x = static_cast<float>(static_cast<double>(gCosTable[angle]) * r + from.centerX);
-    float y = static_cast<float>(static_cast<double>(gSinTable[angle]) * r + from.centerY);
-    SpawnActor(0, ActorType::EFFECT, x, y, kind, variant, param, 0);
+    const float x = static_cast<float>(static_cast<double>(gCosTable[angle]) * r + from.centerX);
+    const float y = static_cast<float>(static_cast<double>(gSinTable[angle]) * r + from.centerY);
+    return SpawnActor(0, ActorType::EFFECT, x, y, kind, variant, param, 0);
 }
 
 int SpawnEffectAt(int source, int owner, int param, int kind, int variant)

@@ -447,7 +447,11 @@ void ClearAllActors();
 // actor that must live on (MayRecycleForEffect).
 int SpawnActor(int firstSlot, int type, float x, float y, int kind, int variant, int param,
                int owner);
-void SpawnEffectNear(int radius, int source, int kind, int variant, int param);
+// An effect scattered about actor `source`: a distance r drawn from 0..radius, then a direction a
+// from 0..255, and the effect placed at its centre + (cos a, sin a) x r, each coordinate summed in
+// double and rounded once to a float. Every scatter about an actor goes through here. Answers
+// the slot taken, as SpawnActor does.
+int SpawnEffectNear(int radius, int source, int kind, int variant, int param);
 // Answers the slot taken, as SpawnActor does.
 int SpawnEffectAt(int source, int owner, int param, int kind, int variant);
 void MoveActors();

@@ -144,15 +144,19 @@ std::vector<BossScriptCase> BossScriptCases()
                At(90, "SOUND 23"), At(90, "SOUND 97"), At(110, "SPAWN 124/1 p0"),
                At(110, "SOUND 23"), At(110, "SOUND 97"), At(150, "FRAME 28")}),
          false},
-        // In from x 450 at home height at 120, left at 8; dropped in from (-60, -40) at 250,
-        // right at 8: 34 frames on, at 284, set on its home line, slowing by 0.9 a frame.
+        // Off to the upper right at 8 and 8 up from 60 under gravity 1 (0.3 a frame after each
+        // run). In from x 450 at home height at 120, left at 8; dropped in from (-60, -40) at 250,
+        // right at 8 and falling from rest under the same gravity: its n-th move down is 0.3 n.
+        // 34 frames on, at 284, set on its home line, slowing by 0.9 a frame.
         {"115 charged sweep", 115, S, W + 310,
          Join({At(1, "FRAME 6"), At(60, "FRAME 21"), At(60, "SOUND 5"), At(120, "FRAME 0"), At(120, "SPAWN 123/9 p0"),
                Each(120, 170, 6, 0, "SOUND 74"), At(160, "SPAWN 125/0 p0", 2), At(170, "SOUND 55"),
                At(250, "FRAME 22"), At(284, "SOUND 42"), Hits(284), At(284, "FRAME 19"),
                At(284, "SPAWN 123/8 p0"), At(W + 300, "END_ENEMY")}),
          true,
-         {{1, HX, HY}, {120, 450, HY}, {130, 450 - 80, HY}, {250, -60, -40}, {284, -60 + 34 * 8, HY},
+         {{1, HX, HY}, {70, HX + 80, HY - 80 + 0.15f * 10 * 11}, {120, 450, HY},
+          {130, 450 - 80, HY}, {250, -60, -40}, {260, -60 + 80, -40 + 0.15f * 10 * 11},
+          {283, -60 + 33 * 8, -40 + 0.15f * 33 * 34}, {284, -60 + 34 * 8, HY},
           {285, -60 + 34 * 8 + 7.2f, HY}, {W + 300, HX, HY}}},
         // Up at 12 from 70 with gravity 0.75 (0.225 a frame); the first run after 90 above its
         // home line lands it home.
@@ -176,15 +180,19 @@ std::vector<BossScriptCase> BossScriptCases()
         {"121 falling stars", 121, S, W + 250,
          Join({At(60, "FRAME 20"), Each(64, 112, 8, 0, "SOUND 44"), Each(102, 219, 3, 0, "SPAWN 127/0 p0"),
                Each(104, 216, 8, 0, "SOUND 37"), Hits(240), At(W + 240, "END_ENEMY")})},
-        // Off to the left at 7 from 88; in again from 162 right and 10 below home at 210, home
-        // at 250.
+        // Off to the left at 7 from 88; in again from 162 right and 10 below home at 210, left
+        // at 4.65 and down at 2.35 less 0.15 a frame (gravity -0.5) until 240, then slowing by 0.9
+        // a frame; home at 250.
         {"121 leap", 121, S2, W + 260,
          Join({At(60, "FRAME 34"), At(60, "SOUND 47"), At(88, "FRAME 32"), At(88, "SOUND 41"),
                At(88, "SOUND 75"), At(120, "SPAWN 128/0 p0"), At(210, "FRAME 32"), At(240, "FRAME 34"),
                Hits(250), At(W + 250, "END_ENEMY")}),
          true,
          {{88, HX, kLeapHeight}, {89, HX - 7, kLeapHeight - 0.15f}, {210, HX + 162, HY + 10},
-          {211, HX + 162 - 4.65f, HY + 10 + 2.35f - 0.15f}, {250, HX, HY}}},
+          {211, HX + 162 - 4.65f, HY + 10 + 2.35f - 0.15f},
+          {225, HX + 162 - 15 * 4.65f, HY + 10 + 15 * 2.35f - 0.075f * 15 * 16},
+          {239, HX + 162 - 29 * 4.65f, HY + 10 + 29 * 2.35f - 0.075f * 29 * 30},
+          {240, HX + 162 - 30 * 4.65f, HY + 10 + 30 * 2.35f - 0.075f * 30 * 31}, {250, HX, HY}}},
         {"121 self-heal", 121, S3, W + 270,
          Join({At(60, "FRAME 20"), At(80, "SOUND 40"), At(80, "SPAWN 27/0 p0"), At(140, "SOUND 20"),
                At(170, "SOUND 40"), At(170, "SPAWN 21/0 p0"), At(W + 260, "END_ENEMY")})},

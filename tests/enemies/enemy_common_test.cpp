@@ -1,12 +1,14 @@
 // The common actions that differ from script to script: the idle drifts and hops, the flinches
 // that also stop the enemy or put it back home, the hits that stand up by themselves, and the
-// bosses' hits, poses and falls; the falling object.
+// bosses' hits, poses and falls; the falling object; what the specials leave on the enemy itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "battle/battle.h"
+#include "battle/battle_rules.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_fixture.h"
 #include "shell/shell.h"
@@ -32,8 +34,9 @@ float Product(float table, float k)
 
 }  // namespace
 
-// The effects the scripts scatter about an actor: each lands at that actor's centre plus its drawn
-// distance (from 0 up to the radius) along its drawn angle.
+// The effects scattered about an actor: each lands at that actor's centre plus its drawn distance
+// (from 0 up to the radius) along its drawn angle. The enemy scripts scatter them, and so does
+// the battle itself: the last boss's change and character 1's power claw.
 TEST_F(EnemyCommon, EffectsScatteredAboutAnActorLandTheirDrawnDistanceFromIt)
 {
     using namespace EnemyPlaces;
@@ -41,12 +44,36 @@ TEST_F(EnemyCommon, EffectsScatteredAboutAnActorLandTheirDrawnDistanceFromIt)
     std::vector<std::pair<float, float>> members, twoEnemies = {{HX, HY}, {280, 170}};   // place 1
     for (int p = 0; p < 3; ++p) members.push_back({kMemberX[p], kMemberY[p]});
     const int A = EnemyAction::ATTACK, S = EnemyAction::SPECIAL, S3 = EnemyAction::SPECIAL_3;
+    // Character 1 (position 1) strikes the enemy with its third skill: the spark comes at its
+    // age 85, about the enemy's centre.
+    const auto claw = [this] {
+        Begin(0, EnemyAction::IDLE);
+        gTargetCombatant = kSlot;
+        RestartAction(1, PartyAction::SKILL_0 + 2);
+        Run(86);   // its ages -1 .. 84
+    };
+    // The change of the last boss's first form: a flash about enemy actor 4 on every third frame
+    // of the phase (here its third), run by the battle's upkeep.
+    const auto change = [this] {
+        Begin(0, EnemyAction::IDLE);
+        gBattlePhase = BattlePhase::TRANSFORM;
+        gFinalBossForm = 2;
+        gFrameCount = 1;   // no drift motes
+        gBattlePhaseTimer = 2;
+    };
+    const auto upkeep = [] {
+        ++gBattlePhaseTimer;
+        TickBattle();
+    };
     struct Case {
         const char* what;
-        int type, action, age;   // a run that scatters them
+        int type, action, age;   // an enemy's run that scatters them
         int kind, variant, radius;
         std::vector<std::pair<float, float>> around;   // the actors, in spawn order
         bool ally = false;   // a second enemy stands in place 1
+        // Else: the set-up up to the frame that scatters them, and that frame (an update).
+        std::function<void()> reach = nullptr;
+        std::function<void()> step = [] { Run(1); };
     };
     const Case cases[] = {
         {"57 flashes about itself", 57, S, 102, 16, 0, 30, self},
@@ -58,17 +85,23 @@ TEST_F(EnemyCommon, EffectsScatteredAboutAnActorLandTheirDrawnDistanceFromIt)
         {"111 flashes about each living member", 111, S3, 141, 16, 0, 40, members},
         {"111 streams about each living member", 111, S3, 230, 122, 3, 40, members},
         {"115 flashes about itself", 115, S3, 30, 16, 0, 60, self},
+        {"character 1's power claw sparks about its target", 0, 0, 0, 7, 0, 20, self, false, claw},
+        {"the change flashes about the boss", 0, 0, 0, 16, 0, 30, self, false, change, upkeep},
     };
     for (const Case& c : cases) {
         for (int shift : {0, 1}) {
             SCOPED_TRACE(c.what);
             if (c.ally) AddEnemy(0);   // into place 1
             gCombatants[1].hits[0] = 5;   // the target is hit: its impacts show
-            Begin(c.type, c.action);
             rand.Policy([](int) { return 0; });
-            Run(c.age + 1);   // ages -1 .. age - 1
+            if (c.reach) {
+                c.reach();
+            } else {
+                Begin(c.type, c.action);
+                Run(c.age + 1);   // ages -1 .. age - 1
+            }
             for (int s = 10; s < kActorSlots; ++s) ClearActor(s);
-            rand.Exactly(NearDraws(c.radius, static_cast<int>(c.around.size()), shift), [] { Run(1); });
+            rand.Exactly(NearDraws(c.radius, static_cast<int>(c.around.size()), shift), c.step);
             ExpectPlacedNear(Effects(c.kind, c.variant), c.around, c.radius, shift, c.what);
             if (c.ally) {
                 ClearActor(5);
@@ -76,6 +109,96 @@ TEST_F(EnemyCommon, EffectsScatteredAboutAnActorLandTheirDrawnDistanceFromIt)
                 gEnemyCount = 1;
             }
         }
+    }
+}
+
+// What a special leaves on the enemy itself once it is over, for its later turns: its stat-up
+// counters (each set to its ticks; every other one stays 0), its HP healed from 1 (on difficulty 2
+// by the amount itself, up to its type's HP), and a guardian's charge. Every draw answers `draw`,
+// or its whole range when that is smaller.
+TEST_F(EnemyCommon, SpecialsLeaveTheirCountersOnTheEnemyItself)
+{
+    using namespace StatUp;
+    const int S = EnemyAction::SPECIAL, S2 = EnemyAction::SPECIAL_2, S3 = EnemyAction::SPECIAL_3;
+    struct Case {
+        const char* what;
+        int type, action, frames;
+        std::vector<std::pair<int, int>> ups;   // (stat, ticks)
+        int heal = 0;
+        int draw = 0;
+        int charge = 0;   // Actor.param before and after
+        int charged = 0;
+    };
+    const Case cases[] = {
+        {"02 raises every place's attack", 2, S, W + 160, {{UP_ATTACK, 400}}},
+        {"06 raises its own attack", 6, S, W + 140, {{UP_ATTACK, 600}}},
+        {"07 raises every place's defence", 7, S, W + 180, {{UP_DEFENCE, 500}}},
+        {"14 raises every place's attack", 14, S, 260, {{UP_ATTACK, 900}}},
+        {"27 raises its defence, then its speed", 27, S, W + 160, {{UP_DEFENCE, 300}, {UP_SPEED, 300}}},
+        {"04 speeds itself up", 4, S, W + 130, {{UP_SPEED, 250}}},
+        {"26 speeds itself up longer", 26, S, W + 130, {{UP_SPEED, 400}}},
+        {"51 strengthens itself: defence on 0", 51, S, W + 230, {{UP_DEFENCE, 500}}, 0, 0},
+        {"51 strengthens itself: speed on 1", 51, S, W + 230, {{UP_SPEED, 500}}, 0, 1},
+        {"51 strengthens itself: attack on 2", 51, S, W + 230, {{UP_ATTACK, 500}}, 0, 2},
+        {"12 strengthens every living place", 12, S, W + 230, {{UP_SPEED, 750}}, 0, 1},
+        {"30 raises all four", 30, S, W + 160,
+         {{UP_ATTACK, 10000}, {UP_SPEED, 10000}, {UP_DEFENCE, 10000}, {UP_REGEN, 10000}}},
+        {"35 shields every living place", 35, S, W + 160, {{UP_BARRIER, 1000}}},
+        {"38 speeds up the one enemy it picks: itself", 38, S, 200, {{UP_SPEED, 300}}},
+        {"47 speeds up and regenerates", 47, S, W + 130, {{UP_SPEED, 500}, {UP_REGEN, 500}}},
+        {"57 heals itself (whole: 1,200 HP)", 57, S, W + 150, {}, 2000},
+        {"119 heals itself and raises both guards", 119, S, W + 150,
+         {{UP_DEFENCE, 1000}, {UP_ATTACK, 1000}}, 8000},
+        {"08 heals every living place", 8, S, W + 210, {}, 350 + 7, 7},
+        {"33 heals every living place a little", 33, S, W + 210, {}, 70 + 7, 7},
+        {"11 heals every living place", 11, S, W + 150, {}, 400 + 7, 7},
+        {"48 heals every place (whole: 102 HP)", 48, S, W + 140, {}, 300},
+        {"63 heals every place more", 63, S, W + 140, {}, 1000},
+        {"71 heals itself and regenerates", 71, S, W + 160, {{UP_REGEN, 1000}}, 2000 + 7, 7},
+        {"103 raises its attack, its defence once it ends", 103, S2, W + 310,
+         {{UP_ATTACK, 2000}, {UP_DEFENCE, 2000}}},
+        {"107 regenerates for good", 107, S3, W + 210, {{UP_REGEN, 9999999}}},
+        {"121 heals itself, then raises its defence", 121, S3, W + 270, {{UP_DEFENCE, 1000}}, 5000},
+        {"115 adds a stage to its charge", 115, S3, W + 70, {}, 0, 0, 1, 2},
+        {"115 spends its charge on the sweep", 115, S, W + 310, {}, 0, 0, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rand.Policy([draw = c.draw](int max) { return std::min(draw, max); });
+        Begin(c.type, c.action);
+        Actor& a = gActors[kSlot];
+        Combatant& self = gCombatants[kSlot];
+        self.hp = 1;
+        a.param = c.charge;
+        Run(c.frames);
+        EXPECT_EQ(a.action, EnemyAction::IDLE) << "over";
+        std::vector<int> ups(16, 0);
+        for (auto [stat, ticks] : c.ups) ups[stat] = ticks;
+        EXPECT_EQ(std::vector<int>(self.up, self.up + 16), ups);
+        EXPECT_EQ(self.hp, std::min(1 + c.heal, GetEnemyType(c.type).maxHp));
+        EXPECT_EQ(a.param, c.charged);
+    }
+}
+
+// The actions that keep marks, counters or a leap's speed on the enemy clear them all by the run
+// that ends them, so the next action starts from nothing. (The stomper's, which waits on its
+// picture's frames, has a test of its own.)
+TEST_F(EnemyCommon, ActionsThatKeepMarksLeaveNoneWhenTheyEnd)
+{
+    const int A = EnemyAction::ATTACK, S = EnemyAction::SPECIAL;
+    const std::pair<int, int> actions[] = {
+        {3, A},  {3, S},  {7, A},  {7, S},  {20, A}, {20, S}, {23, S}, {37, S},
+        {18, A}, {22, A}, {22, S}, {60, A}, {28, A}, {27, A}, {21, A}, {21, S},
+        {39, A}, {39, S}, {11, A}, {12, A}, {30, A}, {35, A}, {38, S}, {41, S},
+    };
+    for (auto [type, action] : actions) {
+        SCOPED_TRACE(testing::Message() << "type " << type << ", action " << action);
+        Begin(type, action);
+        const Actor& a = gActors[kSlot];
+        for (int f = 0; f < 400 && a.action == action; ++f) Run(1);
+        ASSERT_NE(a.action, action) << "over";
+        EXPECT_EQ(std::vector<int>(a.scriptInts, a.scriptInts + 16), std::vector<int>(16, 0));
+        EXPECT_EQ(std::vector<float>(a.scriptFloats, a.scriptFloats + 16), std::vector<float>(16, 0.0f));
     }
 }
 

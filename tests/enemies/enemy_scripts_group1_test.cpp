@@ -34,6 +34,16 @@ using namespace EnemyPlaces;
 
 // The leaper's 27th of the way from home to the target, a frame.
 constexpr float kLeapX = (TX - HX) / 27.0f, kLeapY = (TY - HY) / 27.0f;
+// The arc hopper's leap at member 1 takes 4 off that step's vertical speed, and gravity 1 adds 0.3
+// after each run from the take-off at 1: its 26 moves by the hit at 27 leave it 26 steps along
+// and 0.3 x (1 + ... + 26) - 4 x 26 = 1.3 px below the straight way. Its way back from 36 has a
+// rule of its own: the kept step negated, 4 taken off again, the same gravity; so its n-th move
+// back is -kLeapY - 4 + 0.3 n.
+constexpr float kHopAt27 = HY + 26 * kLeapY + 1.3f;
+constexpr float HopBack(int n)
+{
+    return kHopAt27 + n * (-kLeapY - 4.0f) + 0.15f * n * (n + 1);
+}
 // A charge at 8 toward the target: it lies 170 px left and 20 px up, a direction of 4.77/256 of
 // a turn, which the angle rule truncates to 4; so each frame brings (8 cos 4, 8 sin 4) closer.
 constexpr float kChargeX = 7.9614778f, kChargeY = 0.7841371f;
@@ -192,9 +202,13 @@ std::vector<ScriptCase> Cases()
         {"77 attack", 77, A, 100,
          Join({At(-1, "FRAME 90"), At(0, "FRAME 90"), At(1, "FRAME 98"), At(30, "SOUND 29"),
                At(30, "SPAWN 54/0 p0")})},
+        // Still from the hit to the turn at 36; home at the first run back past its take-off x.
         {"28 attack", 28, A, 80,
          Join({At(1, "FRAME 26"), At(1, "SOUND 73"), At(27, "HIT 0/24"), At(27, "SPAWN 5/0 p0"),
-               At(27, "SPAWN 9/0 p0"), At(36, "FRAME 26"), At(62, "FRAME 20"), At(72, "END_ENEMY")})},
+               At(27, "SPAWN 9/0 p0"), At(36, "FRAME 26"), At(62, "FRAME 20"), At(72, "END_ENEMY")}),
+         {{27, HX + 26 * kLeapX, kHopAt27}, {36, HX + 26 * kLeapX, kHopAt27},
+          {37, HX + 25 * kLeapX, HopBack(1)}, {49, HX + 13 * kLeapX, HopBack(13)},
+          {61, HX + kLeapX, HopBack(25)}, {62, HX, HY}}},
         {"28 special", 28, S, W + 160,
          Join({Each(0, 88, 8, 0, "SOUND 101"), At(1, "FRAME 38"), At(90, "SOUND 14"),
                At(120, "FRAME 44"), At(150, "FRAME 20"), At(W + 150, "END_ENEMY")})},

@@ -69,9 +69,12 @@ std::vector<Group2Case> Group2Cases()
         {"12 attack", 12, A, 95,
          Join({At(1, "FRAME 68"), At(1, "SOUND 29"), At(23, "FRAME 71"), At(23, "HIT 0/24"),
                At(23, "SPARK 5"), At(43, "FRAME 73"), At(83, "END_ENEMY")}),
-         // A charge at 8 (past the target at 23), put on it, then a twentieth of the way home
-         // a frame with 5 more up and gravity 2: 19 frames on, 1 px above home.
+         // A charge at 8 (past the target at 23), put on it, then back at a twentieth of the way
+         // home a frame with 6 more up (1 - 6 = -5) and gravity 2, which adds 0.6 after each run
+         // from the bounce on: its n-th move back is -5 + 0.6 n, 19 frames on 1 px above home.
          {{22, HX - 21 * 8 * kCos4, HY - 21 * 8 * kSin4}, {23, TX, TY},
+          {24, TX + (HX - TX) / 20, TY - 5 + 0.6f},
+          {33, TX + 10 * (HX - TX) / 20, TY - 50 + 0.3f * 10 * 11},
           {42, TX + 19 * (HX - TX) / 20, 129.0f}, {43, HX, HY}}},
         {"12 special", 12, S, 272,
          Join({At(60, "FRAME 75"), At(90, "SPAWN 106/0 p0"), At(150, "SOUND 40"),

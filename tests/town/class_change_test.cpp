@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/battle.h"
+#include "enemies/effect_fixture.h"
 #include "enemies/enemies.h"
 #include "shell/shell.h"
 #include "state/state.h"
@@ -323,6 +324,31 @@ TEST_F(ClassChange, TheCutInMakesTheChangeAtItsFrameAndWaitsForConfirmUntilItsEn
     EXPECT_EQ(f.music, std::vector<int>{3}) << "the town's music again";
     EXPECT_EQ(gMenuStates[0], 0);
     EXPECT_EQ(AccessorySlotCount(2), 2);
+}
+
+// The cut-in's flashes land about the member's actor, standing at (200, 110) until it falls, their
+// drawn distance (from 0 up to 60 px) along their drawn angle.
+TEST_F(ClassChange, TheCutInsFlashesLandTheirDrawnDistanceFromTheMember)
+{
+    TestRand rand;
+    rand.Policy([](int) { return 0; });
+    Open({0});
+    SetLevel(0, 10);
+    Tap(Button::CONFIRM);
+    Tap(Button::CONFIRM);   // class 1
+    Tap(Button::LEFT);      // yes
+    Tap(Button::CONFIRM);
+    for (int shift : {0, 1}) {
+        const int u = 92 + 8 * shift;   // a flash frame on which no particle starts
+        CutInThrough(u - 1);
+        for (int s = 1; s < kActorSlots; ++s) ClearActor(s);
+        rand.Exactly(NearDraws(60, 1, shift), [this] { Frame(); });
+        std::vector<const Actor*> flashes;
+        for (const Actor& a : gActors)
+            if (a.active > 0 && a.type == ActorType::EFFECT && a.kind == EffectKind::EFFECT_FLASH)
+                flashes.push_back(&a);
+        ExpectPlacedNear(flashes, {{200, 110}}, 60, shift, "frame " + std::to_string(u));
+    }
 }
 
 // A damaged save may hold a class bonus at the top of the int range: the change adds its points
