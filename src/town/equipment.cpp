@@ -318,6 +318,9 @@ void RunAccessoryScreen()
     const int ch = MemberCharacter(gEquipMember);
     BuildList();
     gEquipCursor = std::clamp(gEquipCursor, 0, std::max(gEquipListCount - 1, 0));
+    // Six entries fit without scrolling: a list that shrank to six while scrolled shows from its
+    // first entry again.
+    if (gEquipListCount <= kShownEntries) gMenuTop = 0;
     gMenuCount = gEquipState == EquipState::ACCESSORY ? gEquipListCount : AccessorySlotCount(ch);
     gEquipSlot = std::min(gEquipSlot, AccessorySlotCount(ch) - 1);
     DrawEquipment(ch);

@@ -133,6 +133,18 @@ void DrawTraining()
     DrawSyegaGain();
 }
 
+// The prices of the member at `position`, for the stats in row order.
+void PriceTraining(int position)
+{
+    const int ch = MemberCharacter(position);
+    for (int k = 0; k < TrainedStat::COUNT; ++k) gTrainingPrices[k] = TrainingPrice(k, BoughtPoints(ch, k));
+}
+
+bool CanPay(int stat)
+{
+    return CurrentSaveSlot().money >= gTrainingPrices[stat];
+}
+
 void Buy(int position, int stat)
 {
     SaveSlot& slot = CurrentSaveSlot();
@@ -162,6 +174,7 @@ void ReadChoosingKeys()
         if (moved) {
             LoadImage(kMemberPicture, MemberCharacter(position), 0);
             gMenuTimer = 0;
+            PriceTraining(position);   // a CONFIRM in this frame buys for the member now shown
         }
     }
     if (ListCursorDown(&stat, nullptr, gMenuCount2, gMenuCount2) == 0)
@@ -169,7 +182,7 @@ void ReadChoosingKeys()
     if (Pressed(Button::CONFIRM)) {
         gStateTimer = 0;
         PlaySe(7, -1.0f);
-        if (CurrentSaveSlot().money < gTrainingPrices[stat]) {
+        if (!CanPay(stat)) {
             gMenuStates[0] = TrainingState::NO_MONEY;
         } else if (CurrentSaveSlot().options[GameOption::QUICK_TRAINING] != 0) {
             PlaySe(kBoughtSound, -1.0f);
@@ -189,13 +202,17 @@ void ReadQuestionKeys()
     UpdateYesNoChoice(&answer);
     if (Pressed(Button::CONFIRM)) {
         gStateTimer = 0;
-        if (answer == 0) {
-            PlaySe(kBoughtSound, -1.0f);
-            Buy(gMenuCursors[0], gMenuCursors[kStatCursor]);
-        } else {
-            PlaySe(1, -1.0f);
-        }
+        const int stat = gMenuCursors[kStatCursor];
         gMenuStates[0] = TrainingState::CHOOSING;
+        if (answer != 0) {
+            PlaySe(1, -1.0f);
+        } else if (!CanPay(stat)) {   // the money is counted again when it is paid
+            PlaySe(7, -1.0f);
+            gMenuStates[0] = TrainingState::NO_MONEY;
+        } else {
+            PlaySe(kBoughtSound, -1.0f);
+            Buy(gMenuCursors[0], stat);
+        }
     } else if (Pressed(Button::CANCEL)) {
         PlaySe(1, -1.0f);
         gMenuStates[0] = TrainingState::CHOOSING;
@@ -253,11 +270,9 @@ void RunPartyMenu()
 
 void RunTraining()
 {
-    const int position = gMenuCursors[0];
-    const int ch = MemberCharacter(position);
     gMenuCount = GetPartySize();
     gMenuCount2 = TrainedStat::COUNT;
-    for (int k = 0; k < TrainedStat::COUNT; ++k) gTrainingPrices[k] = TrainingPrice(k, BoughtPoints(ch, k));
+    PriceTraining(gMenuCursors[0]);
     DrawTraining();
     switch (gMenuStates[0]) {
     case TrainingState::CHOOSING: ReadChoosingKeys(); break;

@@ -204,3 +204,102 @@ TEST(SortPairs, RandomRangesComeOutSortedWithTheirValues)
         for (size_t i = lo + n; i < keys.size(); ++i) EXPECT_EQ(keys[i], outsideKeys[i]);
     }
 }
+
+namespace {
+
+// The turn display's sort written out step by step as its rules read, kept apart from the game's
+// code on purpose: it is the yardstick for the order tied keys end in.
+void SortStepByStep(std::vector<int>& keys, std::vector<int>& values, int lo, int hi)
+{
+    if (hi < lo) return;   // an empty range
+    for (;;) {
+        // Step 1: the ends and the pivot, read once.
+        int i = lo;
+        int j = hi;
+        const int p = keys[(lo + hi) / 2];
+        for (;;) {
+            // Step 2.
+            while (keys[i] < p) i = i + 1;
+            while (p < keys[j]) j = j - 1;
+            // Step 3.
+            if (!(i < j)) break;
+            std::swap(keys[i], keys[j]);
+            std::swap(values[i], values[j]);
+            i = i + 1;
+            j = j - 1;
+        }
+        // Step 4.
+        if (lo < i - 1) SortStepByStep(keys, values, lo, i - 1);
+        // Step 5.
+        if (!(j + 1 < hi)) return;
+        lo = j + 1;
+    }
+}
+
+using Pairs = std::vector<std::pair<int, int>>;
+
+// SortPairs and the yardstick on keys[lo..hi], each on its own copy; the pairs of each, in order,
+// over the whole array (so what lies outside the range is compared too).
+std::pair<Pairs, Pairs> BothSorts(const std::vector<int>& keys, int lo, int hi)
+{
+    std::vector<int> gameKeys = keys, refKeys = keys;
+    std::vector<int> gameValues(keys.size()), refValues(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) gameValues[i] = refValues[i] = 100 + static_cast<int>(i);
+    SortPairs(gameKeys.data(), gameValues.data(), lo, hi);
+    SortStepByStep(refKeys, refValues, lo, hi);
+    Pairs game, ref;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        game.emplace_back(gameKeys[i], gameValues[i]);
+        ref.emplace_back(refKeys[i], refValues[i]);
+    }
+    return {game, ref};
+}
+
+}  // namespace
+
+TEST(SortPairs, TiedKeysEndWhereTheStepsPutThem)
+{
+    struct Case {
+        std::vector<int> keys;
+        int lo, hi;
+    };
+    const Case cases[] = {
+        {{5, 3, 5, 1}, 0, 3},
+        {{2, 2, 2, 2, 2}, 0, 4},
+        {{1, 1}, 0, 1},
+        {{1, 0, 1, 0, 1, 0}, 0, 5},
+        {{0, 1, 0, 1, 0, 1, 0}, 0, 6},
+        {{3, 3, 0, 0}, 0, 3},
+        {{0, 0, 3, 3, 3}, 0, 4},
+        {{3, 2, 1, 0, 0, 1, 2, 3}, 0, 7},
+        {{0, 1, 2, 3, 3, 2, 1, 0}, 0, 7},
+        {{2, 0, 2, 1, 2, 0, 2}, 0, 6},
+        {{1, 2, 1, 2, 1, 2, 1, 2, 1}, 0, 8},
+        {{3, 3, 3, 1, 3, 3, 3}, 0, 6},
+        {{0, 3, 3, 3, 3, 3, 0}, 0, 6},
+        {{9, 2, 1, 2, 1, 9}, 1, 4},         // part of an array; the ends stay put
+        {{2, 1, 1, 2, 2, 1, 0, 0}, 3, 7},
+        {{4, 4, 4}, 1, 1},
+        {{4, 4, 4}, 2, 1},                  // an empty range
+    };
+    // The yardstick itself gives the worked example: the two 5s change places.
+    EXPECT_EQ(BothSorts({5, 3, 5, 1}, 0, 3).second, (Pairs{{1, 103}, {3, 101}, {5, 100}, {5, 102}}));
+    for (const Case& c : cases) {
+        const auto [game, ref] = BothSorts(c.keys, c.lo, c.hi);
+        EXPECT_EQ(game, ref) << testing::PrintToString(c.keys) << " from " << c.lo << " to " << c.hi;
+    }
+}
+
+TEST(SortPairs, ManyRangesWithFourKeyValuesEndAsTheStepsLeaveThem)
+{
+    std::mt19937 random(2026);
+    for (int round = 0; round < 2000; ++round) {
+        const int n = 1 + static_cast<int>(random() % 20);
+        const int lo = static_cast<int>(random() % 3);
+        std::vector<int> keys(lo + n + static_cast<int>(random() % 3));
+        for (int& k : keys) k = static_cast<int>(random() % 4);   // values 0..3: ties everywhere
+        const auto [game, ref] = BothSorts(keys, lo, lo + n - 1);
+        ASSERT_EQ(game, ref) << "round " << round << ": " << testing::PrintToString(keys) << " from " << lo
+                             << " to " << lo + n - 1;
+    }
+}

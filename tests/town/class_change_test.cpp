@@ -200,6 +200,10 @@ TEST_F(ClassChange, EachStateDrawsItsPicturesWindowsAndTexts)
          {"54:18 "}},
         {"the member in place", 0, 10, 0, 20, 0, 0, 0, {"17:0 at -40,0, mirrored"}, {}},
         {"on its way", 0, 10, 0, 10, 0, 0, 0, {"17:0 at -73,0, mirrored"}, {}},
+        // The slide's fast first part ends at 8, the slow second one starts at 9.
+        {"sliding fast, at 7", 0, 10, 0, 7, 0, 0, 0, {"17:0 at -120,0, mirrored"}, {}},
+        {"the last fast step, at 8", 0, 10, 0, 8, 0, 0, 0, {"17:0 at -100,0, mirrored"}, {}},
+        {"the first slow step, at 9", 0, 10, 0, 9, 0, 0, 0, {"17:0 at -80,0, mirrored"}, {}},
         {"six changes made", 0, 120, 6, 20, 0, 0, 0, {"51:7 at 48,156", "57:89 over 122,172-160,184"}, {"53:"}},
         {"six changes at the highest level", 0, 200, 6, 20, 0, 0, 0, {"51:8 at 48,156"}, {}},
         {"two classes, the first chosen, the boxes growing", 1, 10, 0, 20, 2, 0, 0,

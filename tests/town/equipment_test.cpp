@@ -284,3 +284,53 @@ TEST_F(Equipment, LeavingTheDungeonsPageLeavesTheMenuOnItsTopPageAndTheSamePress
     EXPECT_EQ(gDungeonMenuCursors[2], 1) << "the menu's cursor stays on the equipment row";
     EXPECT_EQ(gTownScene, TownScene::HUB) << "the town's screen is not touched";
 }
+
+TEST_F(Equipment, PuttingOnTheLastCopyOfTheLastEntryReopensTheListFromItsFirstRowWhenItNoLongerScrolls)
+{
+    // The last copy of the last kind, put on from the list's end (scrolled when the list is
+    // longer than six); the list reopened, on the town's screen and on the dungeon's page.
+    struct Case {
+        int kinds;         // in stock, one copy each
+        int top;           // first visible row pair after reopening
+        bool scrollBar;
+    };
+    const Case cases[] = {
+        {7, 0, false},   // six left: nothing to scroll, shown from entry 0
+        {8, 1, true},    // seven left: it still scrolls and stays where it was
+        {5, 0, false},   // a short list
+    };
+    for (const bool inDungeon : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.kinds << " kinds" << (inDungeon ? ", in the dungeon" : ", in the town"));
+            SaveSlot& slot = Open();
+            if (inDungeon) {
+                Enter(0);
+                gDungeonPhase = DungeonPhase::MENU;
+                gDungeonMenuState = DungeonMenuState::EQUIPMENT;
+                gMenuTop = 0;
+            }
+            for (int id = 0; id < c.kinds; ++id) slot.accessoryStock[id] = 1;
+            Frame();
+            Tap(Button::CONFIRM);
+            for (int row = 0; row < (c.kinds - 1) / 2; ++row) Tap(Button::DOWN);
+            if (c.kinds % 2 == 0) Tap(Button::RIGHT);
+            ASSERT_EQ(gEquipCursor, c.kinds - 1);
+            ASSERT_EQ(gMenuTop, c.kinds > 6 ? 1 : 0);
+
+            EXPECT_EQ(Tap(Button::CONFIRM).effects, std::vector<int>{2});
+            ASSERT_EQ(Worn(0, 0), c.kinds - 1);
+            EXPECT_EQ(gEquipCursor, c.kinds - 2);
+            const std::string first = "52:" + std::to_string(2 * c.top) + " at 64,160";
+            EXPECT_TRUE(HasLine(Lines(Tap(Button::CONFIRM)), first)) << "while choosing the slot";
+            ASSERT_EQ(gEquipState, EquipState::ACCESSORY);
+            gFrameCount = 7;
+            const std::vector<std::string> lines = Lines(Frame());
+            EXPECT_EQ(gMenuTop, c.top);
+            EXPECT_TRUE(HasLine(lines, first));
+            const int row = (gEquipCursor - 2 * c.top) / 2;
+            EXPECT_TRUE(HasLine(lines, "54:22 at " + std::to_string(44 + 150 * (gEquipCursor % 2)) + "," +
+                                           std::to_string(158 + 16 * row) + ", mirrored"));
+            EXPECT_EQ(HasLine(lines, "56:16 over 348,"), c.scrollBar);
+        }
+    }
+}

@@ -213,3 +213,62 @@ TEST_F(Training, ThePartyMenuLeadsToTheEquipmentAndBackToTheHub)
     EXPECT_EQ(gTownScene, TownScene::HUB);
     EXPECT_EQ(gMenuCursors[0], HubEntry::PARTY);
 }
+
+TEST_F(Training, AConfirmWithTheMemberKeyPaysTheNewMembersPriceAndTheMoneyNeverGoesBelowZero)
+{
+    // Member 0 (character 0) and member 1 (character 2) at different prices for a power point;
+    // RIGHT and CONFIRM pressed in the same frame.
+    struct Case {
+        const char* what;
+        bool quick;
+        int money;
+        int boughtBefore0, boughtBefore1;   // power points each member already has
+        int state;                          // after the press
+        int moneyAfter;                     // after a yes to the question, if one opened
+        int pointsAfter1;
+    };
+    const Case cases[] = {
+        {"quick, the new member too dear", true, 1000, 0, 10, 2, 1000, 10},
+        {"quick, the new member cheaper", true, 6000, 10, 0, 0, 5500, 1},
+        {"asked, the new member too dear", false, 1000, 0, 10, 2, 1000, 10},
+        {"asked, the new member cheaper", false, 6000, 10, 0, 1, 5500, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveSlot& slot = Enter({0, 2}, c.money);
+        slot.options[GameOption::QUICK_TRAINING] = c.quick ? 1 : 0;
+        slot.training[8 * 0 + TrainedStat::POWER] = c.boughtBefore0;
+        slot.training[8 * 2 + TrainedStat::POWER] = c.boughtBefore1;
+        Frame();
+        Frame({Button::RIGHT, Button::CONFIRM});
+        EXPECT_EQ(gMenuCursors[0], 1);
+        EXPECT_EQ(gMenuStates[0], c.state);
+        if (gMenuStates[0] == 1) {   // the question: yes
+            Frame();
+            Frame({Button::LEFT});
+            Frame();
+            Frame({Button::CONFIRM});
+        }
+        EXPECT_EQ(slot.money, c.moneyAfter);
+        EXPECT_GE(slot.money, 0);
+        EXPECT_EQ(Points(2, TrainedStat::POWER), c.pointsAfter1);
+        EXPECT_EQ(Points(0, TrainedStat::POWER), c.boughtBefore0) << "member 0 gets nothing";
+    }
+}
+
+TEST_F(Training, AYesTestsTheMoneyAgain)
+{
+    SaveSlot& slot = Enter({0}, 1000);
+    Frame({Button::CONFIRM});
+    ASSERT_EQ(gMenuStates[0], 1) << "the question";
+    slot.money = 300;   // less than the 500 asked while the question stood
+    Frame();
+    Frame({Button::LEFT});
+    Frame();
+    const TownFrame f = Frame({Button::CONFIRM});
+    EXPECT_EQ(f.effects, std::vector<int>{7});
+    EXPECT_EQ(gMenuStates[0], 2) << "the not-enough-money message";
+    EXPECT_EQ(gStateTimer, 1);
+    EXPECT_EQ(slot.money, 300);
+    EXPECT_EQ(Points(0, TrainedStat::POWER), 0);
+}
