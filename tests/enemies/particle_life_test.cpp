@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <string>
+#include <utility>
 #include <vector>
 
 #include "enemies/effect_fixture.h"
@@ -41,7 +41,7 @@ struct LifeRow {
     float x = 200.0f, y = 120.0f;
     int owner = 0;
     // >= 0: it belongs to a stand-in controller (an actor of its own kind that does nothing) whose
-    // age it reads as this on its first run.
+    // age it reads as this on its first run; 2 for a child its controller spawns at age 1.
     int ownerAge = -1;
 
     LifeRow Max() const { LifeRow r = *this; r.drawMax = true; return r; }
@@ -90,12 +90,20 @@ std::vector<LifeRow> CommonPieces()
               {{0, SCALE, 0.68f}, {0, ALPHA, 192}, {0, VX, 9.0f}, {9, SCALE, 0.5f}}, 32),
         Freed("0 burst glow", 0, 3, 9, 0, 0,
               {{0, SCALE, 0.14f}, {0, ALPHA, 182}, {9, SCALE, 0.5f}, {9, ALPHA, 92}}, 25),
+        // Set 18 px left and 22 px down of where it was spawned; after age 20 it sinks at 0.5 and
+        // shrinks by 0.1.
+        Freed("3 miss mark", 3, 0, 0, 0, 322,
+              {{0, DX, -18.0f}, {0, DY, 22.0f}, {20, SCALE, 1.0f}, {21, SCALE, 0.9f},
+               {21, VY, 0.5f}, {23, DY, 23.0f}}, 29),
         // Left at 1 (angle 128), rising ever faster: gravity -0.2 is -0.06 a frame.
         Stays("4 debris", 4, 0, 0, 528, {{0, VX, -1.0f}, {0, VY, -0.06f}, {9, VY, -0.6f}}),
-        Freed("5 impact", 5, 0, 0, 0, 334, {{0, SCALE, 0.5f}, {3, SCALE, 2.0f}, {5, SCALE, 2.0f}}, 10),
+        Freed("5 impact", 5, 0, 0, 0, 334,
+              {{0, SCALE, 0.5f}, {3, SCALE, 2.0f}, {5, SCALE, 2.0f}}, 10),
         // 0.75 - 0.02 a frame: below 0.2 on the 28th step.
-        Freed("5 impact spark", 5, 1, 0, 0, 515, {{0, SCALE, 0.73f}, {0, VX, 8.0f}, {9, SCALE, 0.55f}}, 27),
-        Freed("6 strike spark", 6, 0, 0, 0, 323, {{0, SCALE, 0.5f}, {3, SCALE, 2.0f}, {5, SCALE, 2.0f}}, 10),
+        Freed("5 impact spark", 5, 1, 0, 0, 515,
+              {{0, SCALE, 0.73f}, {0, VX, 8.0f}, {9, SCALE, 0.55f}}, 27),
+        Freed("6 strike spark", 6, 0, 0, 0, 323,
+              {{0, SCALE, 0.5f}, {3, SCALE, 2.0f}, {5, SCALE, 2.0f}}, 10),
         Freed("6 strike spark's chip", 6, 1, 0, 0, 595,
               {{0, SCALE, 0.73f}, {0, VX, 8.0f}, {9, SCALE, 0.55f}}, 27),
         // Left at 4 (angle 128) x 0.8; gravity 1 - 0.75 adds 0.075 a frame. Below 0.1 on the 33rd
@@ -108,7 +116,8 @@ std::vector<LifeRow> CommonPieces()
         Freed("8 sleep mark", 8, 0, 0, 1, 604,
               {{0, SCALE, 0.98f}, {1, VX, -0.2222f}, {1, VY, -0.3326f}}, 45),
         // Gravity 0.4 adds 0.12 to its hop of -2 at once.
-        Stays("13 level-up mark", 13, 0, 0, 750, {{0, SCALE, 0.1f}, {0, VY, -1.88f}, {9, SCALE, 1.0f}}),
+        Stays("13 level-up mark", 13, 0, 0, 750,
+              {{0, SCALE, 0.1f}, {0, VY, -1.88f}, {9, SCALE, 1.0f}}),
         // 0.5 + 0.02 a frame reaches 3 on the 126th step (2.9999 on the 125th).
         Freed("14 explosion", 14, 0, 0, 0, 15,
               {{0, SCALE, 0.52f}, {0, ALPHA, 0}, {1, ALPHA, 255}, {2, ALPHA, 0}}, 125),
@@ -116,36 +125,45 @@ std::vector<LifeRow> CommonPieces()
         Freed("14 explosion spark", 14, 2, 0, 0, 514, {{0, SCALE, 0.99f}, {0, VX, 3.8f}}, 90),
         Freed("16 flash", 16, 0, 0, 0, 259, {{0, SCALE, 0.9f}, {4, SCALE, 0.5f}}, 8),
         // 1 - 0.02 a frame: below 0.1 on the 46th step.
-        Freed("17 particle", 17, 2, 0, 0, 521, {{0, SCALE, 0.98f}, {0, VX, 5.4f}, {19, SCALE, 0.6f}}, 45),
-        Freed("17 particle left in place", 17, 5, 1, 0, 506, {{0, SCALE, 0.98f}, {0, VX, 0.0f}}, 45),
-        Freed("18 expanding flash", 18, 1, 0, 0, 3, {{0, SCALE, 0.15f}, {0, ALPHA, 239}, {9, SCALE, 1.5f}}, 15),
+        Freed("17 particle", 17, 2, 0, 0, 521,
+              {{0, SCALE, 0.98f}, {0, VX, 5.4f}, {19, SCALE, 0.6f}}, 45),
+        Freed("17 particle left in place", 17, 5, 1, 0, 506,
+              {{0, SCALE, 0.98f}, {0, VX, 0.0f}}, 45),
+        Freed("18 expanding flash", 18, 1, 0, 0, 3,
+              {{0, SCALE, 0.15f}, {0, ALPHA, 239}, {9, SCALE, 1.5f}}, 15),
         Freed("19 charge piece", 19, 1, 0, 0, 546, {{0, SCALE, 0.95f}, {0, VX, -3.0f}}, 17),
         Freed("19 charge flash", 19, 2, 0, 0, 15, {{0, SCALE, 0.3f}, {0, ALPHA, 223}}, 7),
         Freed("20 eruption spark", 20, 1, 0, 0, 506,
-              {{0, SCALE, 0.98f}, {0, VX, 1.8f}, {0, ALPHA, 0}, {1, ALPHA, 255}, {3, ALPHA, 0}}, 45),
+              {{0, SCALE, 0.98f}, {0, VX, 1.8f}, {0, ALPHA, 0}, {1, ALPHA, 255}, {2, ALPHA, 255},
+               {3, ALPHA, 0}}, 45),
         // Up at 4 x 0.9: -3.6 and -3.24 in its first two moves.
         Freed("20 rising puff", 20, 2, 0, 0, 586,
               {{0, VY, -3.6f}, {2, DY, -6.84f}, {14, SCALE, 1.0f}, {15, SCALE, 0.9f}}, 23),
         // The flare: blinks from its first run, grows to full size by run 9, goes at age 40.
         Freed("21 the flare", 21, 1, 0, 0, 34,
-              {{0, SCALE, 0.1f}, {0, ALPHA, 0}, {1, ALPHA, 255}, {9, SCALE, 1.0f}, {20, SCALE, 1.0f}}, 40),
-        Freed("22 gust streak", 22, 1, 0, 0, 607, {{0, VX, -6.0f}, {5, SCALE, 1.0f}, {6, SCALE, 0.9f}}, 14),
+              {{0, SCALE, 0.1f}, {0, ALPHA, 0}, {1, ALPHA, 255}, {2, ALPHA, 0}, {9, SCALE, 1.0f},
+               {20, SCALE, 1.0f}}, 40),
+        Freed("22 gust streak", 22, 1, 0, 0, 607,
+              {{0, VX, -6.0f}, {5, SCALE, 1.0f}, {6, SCALE, 0.9f}}, 14),
         Freed("22 gust spark", 22, 2, 0, 0, 562, {{0, SCALE, 0.9f}}, 8),
         // Size 0.5 flies at (1.2 - 0.5) x 12 = 8.4; 0.5 - 0.05 a frame from age 21 is below 0.1
         // on the 8th step.
         Freed("24 shatter piece", 24, 2, 0, 0, 392,
               {{0, SCALE, 0.5f}, {0, VX, 7.56f}, {20, SCALE, 0.5f}, {21, SCALE, 0.45f}}, 28),
         // Size 1 at 2.4 along angle 255; frame 392 + 3.
-        Freed("24 shatter piece, largest", 24, 2, 0, 0, 395, {{0, SCALE, 1.0f}, {0, VX, 2.1594f}}, 38).Max(),
+        Freed("24 shatter piece, largest", 24, 2, 0, 0, 395,
+              {{0, SCALE, 1.0f}, {0, VX, 2.1594f}}, 38).Max(),
         Freed("24 shatter chip", 24, 3, 0, 0, 521, {{0, SCALE, 0.5f}, {21, SCALE, 0.46f}}, 31),
         // 2 - 0.03 a frame: below 0.1 on the 64th step.
         Freed("25 collapse frame", 25, 1, 0, 0, 19, {{0, SCALE, 1.97f}}, 63),
-        Freed("25 sinking piece", 25, 2, 0, 0, 607, {{0, VY, 0.9f}, {20, SCALE, 1.0f}, {21, SCALE, 0.9f}}, 29),
+        Freed("25 sinking piece", 25, 2, 0, 0, 607,
+              {{0, VY, 0.9f}, {20, SCALE, 1.0f}, {21, SCALE, 0.9f}}, 29),
         Freed("26 shower drop", 26, 1, 0, 0, 574,
               {{0, SCALE, 0.8f}, {0, VY, 1.2f}, {40, SCALE, 0.8f}, {41, SCALE, 0.75f}}, 54),
         // Off at age 30 along angle 160 (param 0) at 6; gone when its owner reads 40.
         Freed("27 heal sparkle orb", 27, 1, 0, 0, 526,
-              {{0, SCALE, 0.1f}, {9, SCALE, 1.0f}, {29, VX, 0.0f}, {30, VX, -4.2426f}, {30, VY, -4.2426f}}, 38)
+              {{0, SCALE, 0.1f}, {9, SCALE, 1.0f}, {29, VX, 0.0f}, {30, VX, -4.2426f},
+               {30, VY, -4.2426f}}, 38)
             .Following(2),
         Freed("27 sparkle", 27, 2, 0, 0, 259, {{0, SCALE, 0.9f}}, 8),
         // 1.5 - 0.05 a frame: below 0.1 on the 29th step. rand(1) = 0 gives the other look.
@@ -153,12 +171,14 @@ std::vector<LifeRow> CommonPieces()
         // Alpha 192 - 6 a frame: below 10 on the 31st step.
         Freed("28 cleanse glow", 28, 2, 0, 0, 23, {{0, SCALE, 0.1f}, {0, ALPHA, 186}}, 30),
         Freed("29 rescue frame", 29, 1, 0, 0, 288, {{0, SCALE, 3.7f}}, 13),
-        Freed("31 craft star", 31, 1, 0, 0, 376, {{0, SCALE, 0.1f}, {19, SCALE, 2.0f}, {40, SCALE, 2.0f}}, 100),
+        Freed("31 craft star", 31, 1, 0, 0, 376,
+              {{0, SCALE, 0.1f}, {19, SCALE, 2.0f}, {40, SCALE, 2.0f}}, 100),
         // From age 90 it swells by 0.3 and its alpha is (145 - age) x 3.
         Freed("31 craft glow", 31, 2, 0, 0, 14,
               {{0, SCALE, 0.02f}, {89, SCALE, 1.8f}, {90, SCALE, 2.1f}, {90, ALPHA, 165}}, 142),
         Freed("33 rain splash", 33, 0, 0, 0, 207, {{0, SCALE, 0.2f}, {4, SCALE, 1.0f}}, 6),
-        Freed("34 slash flash spark", 34, 1, 0, 0, 516, {{0, SCALE, 0.95f}, {0, VX, 4.8f}, {9, SCALE, 0.5f}}, 17),
+        Freed("34 slash flash spark", 34, 1, 0, 0, 516,
+              {{0, SCALE, 0.95f}, {0, VX, 4.8f}, {9, SCALE, 0.5f}}, 17),
         // Thrown from (200, 120) at member 1 at (60, 110): 1/30 of the way a frame, lifted by 4.5;
         // gravity 1 adds 0.3.
         Freed("35 thrown item", 35, 0, 3, 0, 392,
@@ -172,31 +192,35 @@ std::vector<LifeRow> CommonPieces()
         Freed("38 falling piece", 38, 1, 0, 0, 555,
               {{0, VY, 0.15f}, {1, VY, 0.3f}, {15, SCALE, 1.0f}, {16, SCALE, 0.9f}}, 24),
         // Size 0.1 drifts at -5 x 0.9; size 0.6 at -5 x 0.4.
-        Stays("39 drifting mote", 39, 0, 0, 522, {{0, SCALE, 0.1f}, {0, VX, -4.5f}, {0, ALPHA, 0}, {1, ALPHA, 255}}),
+        Stays("39 drifting mote", 39, 0, 0, 522,
+              {{0, SCALE, 0.1f}, {0, VX, -4.5f}, {0, ALPHA, 0}, {1, ALPHA, 255}, {2, ALPHA, 0}}),
         Stays("39 drifting mote, largest", 39, 0, 0, 522, {{0, SCALE, 0.6f}, {0, VX, -2.0f}}).Max(),
         Stays("40 rising sparkle", 40, 0, 0, 514, {{0, SCALE, 0.2f}, {0, VY, -0.9f}}),
         // At 2 + 0.8 x 2 = 3.6 x 0.95; from age 21 0.2 - 0.02 is below 0.1 on the 6th step.
         Freed("41 flying sparkle", 41, 0, 0, 0, 525,
               {{0, SCALE, 0.2f}, {0, VX, 3.42f}, {20, SCALE, 0.2f}, {21, SCALE, 0.18f}}, 26),
         Stays("42 drifting sparkle", 42, 0, 0, 548, {{0, SCALE, 0.2f}, {0, VX, 2.323f}}),
-        Freed("43 target flare", 43, 0, 0, 0, 244, {{0, SCALE, 1.95f}, {0, ALPHA, 0}, {1, ALPHA, 255}}, 38),
+        Freed("43 target flare", 43, 0, 0, 0, 244,
+              {{0, SCALE, 1.95f}, {0, ALPHA, 0}, {1, ALPHA, 255}, {2, ALPHA, 0}}, 38),
         // On its owner's centre plus (cos a, sin a) x (20 - age) x 2: 40 px right at first, on
         // the centre at age 20.
         Freed("45 spiral spark", 45, 1, 0, 0, 209,
               {{0, DX, 40.0f}, {0, DY, 0.0f}, {20, DX, 0.0f}, {20, DY, 0.0f}}, 21).Following(2),
         // 0.14 x 45 = 6.3 by age 44, then 0.6 a frame: below 0.1 on the 11th step.
         Freed("46 uplift cloud", 46, 1, 0, 0, 577,
-              {{0, SCALE, 0.14f}, {0, ALPHA, 0}, {1, ALPHA, 255}, {44, SCALE, 6.3f}, {45, SCALE, 5.7f}}, 55),
+              {{0, SCALE, 0.14f}, {0, ALPHA, 0}, {1, ALPHA, 255}, {2, ALPHA, 255},
+               {44, SCALE, 6.3f}, {45, SCALE, 5.7f}}, 55),
         // 0.5 - 0.05 from age 31: below 0.01 on the 10th step.
         Freed("46 bubble", 46, 2, 0, 0, 603,
               {{0, SCALE, 0.5f}, {0, VY, -1.0f}, {30, SCALE, 0.5f}, {31, SCALE, 0.45f}}, 40),
         // Size 0.2 rises at 4 x (1.2 - 0.2); from age 9 it shrinks by 0.05.
         Freed("48 regeneration sparkle", 48, 0, 0, 0, 562,
               {{0, SCALE, 0.2f}, {0, VY, -4.0f}, {8, SCALE, 0.2f}, {9, SCALE, 0.15f}}, 11),
-        Freed("48 regeneration sparkle, largest", 48, 0, 0, 0, 562, {{0, SCALE, 0.8f}, {0, VY, -1.6f}}, 22).Max(),
+        Freed("48 regeneration sparkle, largest", 48, 0, 0, 0, 562,
+              {{0, SCALE, 0.8f}, {0, VY, -1.6f}}, 22).Max(),
         Freed("49 revenge-ready mark", 49, 0, 0, 0, 797,
-              {{0, SCALE_Y, 0.2f}, {0, VY, -2.0f}, {4, SCALE_Y, 1.0f}, {8, VY, -2.0f}, {9, VY, 0.0f},
-               {30, SCALE_Y, 1.0f}, {31, SCALE_Y, 0.8f}, {31, VY, -2.0f}}, 35),
+              {{0, SCALE_Y, 0.2f}, {0, VY, -2.0f}, {4, SCALE_Y, 1.0f}, {8, VY, -2.0f},
+               {9, VY, 0.0f}, {30, SCALE_Y, 1.0f}, {31, SCALE_Y, 0.8f}, {31, VY, -2.0f}}, 35),
         Freed("51 block mark", 51, 0, 0, 0, 761, {{0, SCALE, 0.0f}, {0, ALPHA, 0}}, 91),
     };
 }
@@ -206,7 +230,8 @@ std::vector<LifeRow> PartyPieces()
     return {
         Freed("137 shot trail", 137, 1, 0, 0, 522, {{0, SCALE, 0.95f}}, 17),
         // Piece 2 fans out at 9 along angle 236, slowing by 0.95; no burst without the signal.
-        Stays("138 scatter piece", 138, 1, 2, 382, {{0, VX, 7.5404f}, {0, VY, -4.0304f}}).Following(2),
+        Stays("138 scatter piece", 138, 1, 2, 382,
+              {{0, VX, 7.5404f}, {0, VY, -4.0304f}}).Following(2),
         Stays("138 scatter ray", 138, 3, 1, 535, {{0, VX, 3.5355f}, {0, VY, 3.5355f}}),
         // At 7 along angle 220, bent by 0.12 and 0.3 a frame until age 39, then by 0.52 and -0.9;
         // gone when its owner reads 60.
@@ -219,16 +244,19 @@ std::vector<LifeRow> PartyPieces()
         Freed("141 glow", 141, 4, 0, 0, 3, {{0, SCALE, 0.2f}, {0, ALPHA, 239}}, 15),
         // Full size by run 9; at its owner's age 60 (run 20) it flies at member 1 and shrinks.
         Freed("142 orb", 142, 1, 1, 0, 515,
-              {{0, SCALE, 0.1f}, {19, SCALE, 1.0f}, {19, VX, 0.0f}, {20, SCALE, 0.9f}}, 29).Following(40),
+              {{0, SCALE, 0.1f}, {19, SCALE, 1.0f}, {19, VX, 0.0f}, {20, SCALE, 0.9f}}, 29)
+            .Following(40),
         Freed("144 orb", 144, 1, 1, 0, 595,
-              {{0, SCALE, 0.1f}, {19, SCALE, 1.0f}, {19, VX, 0.0f}, {20, SCALE, 0.9f}}, 29).Following(40),
+              {{0, SCALE, 0.1f}, {19, SCALE, 1.0f}, {19, VX, 0.0f}, {20, SCALE, 0.9f}}, 29)
+            .Following(40),
         // From x -20 at 20 a frame: past 500 on run 27.
         Culled("145 streak", 145, 1, 0, 206, {{0, VX, 20.0f}, {0, SCALE, 1.0f}, {0, FACING, 1}}, 27)
             .From(-20, 150),
         Freed("145 spark", 145, 2, 0, 0, 550, {{0, SCALE, 0.95f}, {0, VX, 1.8f}}, 17),
         // Unseen on its first run and every second one after.
         Freed("147 guard flash", 147, 0, 0, 0, 34,
-              {{0, SCALE, 0.2f}, {0, ALPHA, 0}, {1, ALPHA, 255}, {4, SCALE, 1.0f}, {8, SCALE, 1.0f}}, 21),
+              {{0, SCALE, 0.2f}, {0, ALPHA, 0}, {1, ALPHA, 255}, {2, ALPHA, 0}, {4, SCALE, 1.0f},
+               {8, SCALE, 1.0f}}, 21),
         // Chain 80..83, four frames each: 83 from run 12.
         Freed("148 charge flash", 148, 1, 0, 0, 80, {}, 12),
         // From y 230 up at 12: above -100 on run 28.
@@ -245,25 +273,31 @@ std::vector<LifeRow> PartyPieces()
         Freed("152 orb flash", 152, 1, 0, 0, 80, {}, 15),
         Freed("152 orb trail", 152, 2, 0, 0, 416, {{0, SCALE, 2.0f}, {8, SCALE, 2.0f}}, 9),
         Freed("152 orb ring", 152, 3, 0, 0, 7, {{0, SCALE, 0.05f}, {19, SCALE, 1.0f}}, 61),
-        Stays("153 spiral mark", 153, 0, 0, 272, {{0, SCALE, 0.1f}, {9, SCALE, 1.0f}, {29, SCALE, 1.0f}}),
+        Stays("153 spiral mark", 153, 0, 0, 272,
+              {{0, SCALE, 0.1f}, {9, SCALE, 1.0f}, {29, SCALE, 1.0f}}),
         Stays("153 centre mark", 153, 1, 0, 15, {{0, SCALE, 0.1f}, {29, SCALE, 3.0f}}),
         Freed("153 burst", 153, 2, 0, 0, 3, {{0, SCALE, 0.2f}, {8, SCALE, 1.8f}}, 9),
         // Character 2's slash pieces: size 1 + rand(10) x 0.1 at 6 + rand(20) x 0.1, x 0.8 a frame.
-        Freed("156 slash piece", 156, 1, 0, 0, 516, {{0, SCALE, 0.95f}, {0, VX, 4.8f}, {9, SCALE, 0.5f}}, 17),
+        Freed("156 slash piece", 156, 1, 0, 0, 516,
+              {{0, SCALE, 0.95f}, {0, VX, 4.8f}, {9, SCALE, 0.5f}}, 17),
         Freed("156 slash piece, largest", 156, 1, 0, 0, 516,
               {{0, SCALE, 1.95f}, {0, VX, 6.3981f}, {0, VY, -0.1571f}}, 38).Max(),
         // Orb 1 leaves at age 30 along angle 224; gone when its owner reads 40.
         Freed("157 heal orb", 157, 1, 1, 0, 526,
-              {{0, SCALE, 0.1f}, {9, SCALE, 1.0f}, {29, VX, 0.0f}, {30, VX, 4.2426f}, {30, VY, -4.2426f}}, 38)
+              {{0, SCALE, 0.1f}, {9, SCALE, 1.0f}, {29, VX, 0.0f}, {30, VX, 4.2426f},
+               {30, VY, -4.2426f}}, 38)
             .Following(2),
         Freed("157 sparkle", 157, 2, 0, 0, 259, {{0, SCALE, 0.9f}}, 8),
-        Freed("158 stroke", 158, 1, 0, 0, 29, {{0, SCALE_X, 0.9f}, {0, VY, 3.6f}, {4, SCALE_X, 0.5f}}, 5),
+        Freed("158 stroke", 158, 1, 0, 0, 29,
+              {{0, SCALE_X, 0.9f}, {0, VY, 3.6f}, {4, SCALE_X, 0.5f}}, 5),
         Freed("162 blade burst", 162, 2, 0, 0, 568, {{0, SCALE, 0.95f}, {0, VX, 5.4f}}, 17),
         // Orb k starts 50 px from its owner at angle 85k; it grows to 2 and goes when its owner
         // reads 90.
         Freed("163 orb 1", 163, 1, 1, 0, 595,
-              {{0, DX, -24.645f}, {0, DY, 43.504f}, {0, SCALE, 0.1f}, {19, SCALE, 2.0f}}, 88).Following(2),
-        Freed("163 orb 2", 163, 1, 2, 0, 547, {{0, DX, -25.705f}, {0, DY, -42.886f}}, 88).Following(2),
+              {{0, DX, -24.645f}, {0, DY, 43.504f}, {0, SCALE, 0.1f}, {19, SCALE, 2.0f}}, 88)
+            .Following(2),
+        Freed("163 orb 2", 163, 1, 2, 0, 547,
+              {{0, DX, -25.705f}, {0, DY, -42.886f}}, 88).Following(2),
         Freed("163 glow", 163, 2, 0, 0, 3, {{0, SCALE, 0.2f}, {0, ALPHA, 235}}, 12),
         // One and a half times the size; stretched while shown, hidden at 6, gone 41 runs on.
         Freed("164 tilted slash", 164, 0, 4, 0, 60,
@@ -276,16 +310,18 @@ std::vector<LifeRow> PartyPieces()
         Freed("167 ray", 167, 1, 2, 0, 554, {{0, VX, 0.0f}, {0, VY, 6.0f}}, 10),
         // Size 0.5 rises at (2 - 0.5) x 1.7; unseen on every third age.
         Freed("168 spark", 168, 1, 0, 0, 547,
-              {{0, SCALE, 0.5f}, {0, VY, -2.55f}, {0, ALPHA, 0}, {1, ALPHA, 255}, {20, SCALE, 0.5f},
-               {21, SCALE, 0.4f}}, 25),
-        Freed("168 spark, largest", 168, 1, 0, 0, 547, {{0, SCALE, 1.0f}, {0, VY, -1.7f}}, 29).Max(),
+              {{0, SCALE, 0.5f}, {0, VY, -2.55f}, {0, ALPHA, 0}, {1, ALPHA, 255},
+               {2, ALPHA, 255}, {20, SCALE, 0.5f}, {21, SCALE, 0.4f}}, 25),
+        Freed("168 spark, largest", 168, 1, 0, 0, 547,
+              {{0, SCALE, 1.0f}, {0, VY, -1.7f}}, 29).Max(),
         // Above 1.6 on its 17th step.
         Freed("168 ring", 168, 2, 0, 0, 19, {{0, SCALE, 0.1f}, {14, SCALE, 1.5f}}, 15),
         Freed("169 streak", 169, 2, 0, 0, 287, {{0, SCALE, 0.9f}, {0, VX, 2.0f}}, 8),
         Freed("169 fleck", 169, 3, 0, 0, 521, {{0, SCALE, 0.9f}}, 8),
         // Grown by 0.2 to 2.0000002 by run 9; from age 31 0.1 a frame, below 0.1 on the 19th step.
         Freed("170 spark", 170, 1, 0, 0, 594,
-              {{0, SCALE, 0.2f}, {0, VX, -7.2f}, {9, SCALE, 2.0f}, {30, SCALE, 2.0f}, {31, SCALE, 1.9f}}, 49),
+              {{0, SCALE, 0.2f}, {0, VX, -7.2f}, {9, SCALE, 2.0f}, {30, SCALE, 2.0f},
+               {31, SCALE, 1.9f}}, 49),
         Freed("171 mote", 171, 1, 0, 0, 514, {{0, SCALE, 0.95f}}, 17),
         Freed("171 drop", 171, 2, 0, 0, 528, {{34, VX, 0.0f}}, 45),
         Freed("171 burst", 171, 3, 0, 0, 546, {{0, SCALE, 0.95f}, {0, VX, 3.6f}}, 17),
@@ -295,12 +331,14 @@ std::vector<LifeRow> PartyPieces()
         // Up at 8, slowed only once above y 240 (pillars 0 and 3) or 180 (1 and 2).
         Freed("173 pillar 0", 173, 1, 0, 0, 226,
               {{0, VY, -8.0f}, {1, VY, -8.0f}, {2, VY, -7.2f}, {0, FACING, 1}}, 211).From(110, 250),
-        Freed("173 pillar 3", 173, 1, 3, 0, 226, {{1, VY, -8.0f}, {2, VY, -7.2f}, {0, FACING, 0}}, 211)
+        Freed("173 pillar 3", 173, 1, 3, 0, 226,
+              {{1, VY, -8.0f}, {2, VY, -7.2f}, {0, FACING, 0}}, 211)
             .From(290, 250),
         // Pillar 2 slows from y 178 (run 9) and later shoots out of the view: watched as it rises.
         Stays("173 pillar 2", 173, 1, 2, 226, {{8, VY, -8.0f}, {9, VY, -7.2f}, {0, FACING, 0}})
             .From(230, 250),
-        Freed("173 orb", 173, 2, 0, 0, 526, {{0, SCALE, 0.1f}, {19, SCALE, 2.0f}, {40, SCALE, 2.0f}}, 60),
+        Freed("173 orb", 173, 2, 0, 0, 526,
+              {{0, SCALE, 0.1f}, {19, SCALE, 2.0f}, {40, SCALE, 2.0f}}, 60),
         Culled("173 spark", 173, 3, 0, 546, {{0, VX, 10.0f}}, 31),
         // Alpha 255 - 15 a frame: below 10 on the 17th step.
         Freed("173 ring", 173, 4, 0, 0, 7, {{0, SCALE, 0.4f}, {0, ALPHA, 240}}, 16),
@@ -308,24 +346,30 @@ std::vector<LifeRow> PartyPieces()
         Freed("174 trail", 174, 1, 0, 0, 318, {}, 15),
         // 2 - 0.05 a frame: below 0.1 on the 39th step.
         Freed("175 glint", 175, 1, 0, 0, 595, {{0, SCALE, 1.95f}}, 38),
-        Freed("175 mark", 175, 2, 0, 0, 602, {{0, VY, 1.0f}, {50, SCALE, 1.0f}, {51, SCALE, 0.95f}}, 68),
+        Freed("175 mark", 175, 2, 0, 0, 602,
+              {{0, VY, 1.0f}, {50, SCALE, 1.0f}, {51, SCALE, 0.95f}}, 68),
         Freed("176 cloud", 176, 1, 0, 0, 577,
-              {{0, SCALE, 0.14f}, {0, ALPHA, 0}, {1, ALPHA, 255}, {44, SCALE, 6.3f}, {45, SCALE, 5.7f}}, 55),
+              {{0, SCALE, 0.14f}, {0, ALPHA, 0}, {1, ALPHA, 255}, {2, ALPHA, 255},
+               {44, SCALE, 6.3f}, {45, SCALE, 5.7f}}, 55),
         Freed("176 bubble", 176, 2, 0, 0, 603,
               {{0, SCALE, 0.5f}, {0, VY, -1.0f}, {30, SCALE, 0.5f}, {31, SCALE, 0.45f}}, 40),
         Freed("178 burst", 178, 1, 0, 0, 5, {{0, SCALE, 1.95f}}, 38),
-        Freed("178 splinter", 178, 2, 0, 0, 392, {{0, SCALE, 0.5f}, {0, VX, 7.56f}, {21, SCALE, 0.45f}}, 28),
+        Freed("178 splinter", 178, 2, 0, 0, 392,
+              {{0, SCALE, 0.5f}, {0, VX, 7.56f}, {21, SCALE, 0.45f}}, 28),
         Freed("178 chip", 178, 3, 0, 0, 521, {{0, SCALE, 0.5f}, {21, SCALE, 0.46f}}, 31),
         Freed("179 glint", 179, 1, 0, 0, 595, {{0, SCALE, 1.95f}}, 38),
-        Freed("179 mark", 179, 2, 0, 0, 602, {{0, VY, 1.0f}, {50, SCALE, 1.0f}, {51, SCALE, 0.95f}}, 68),
+        Freed("179 mark", 179, 2, 0, 0, 602,
+              {{0, VY, 1.0f}, {50, SCALE, 1.0f}, {51, SCALE, 0.95f}}, 68),
         // 0.07 x 90 = 6.3 by age 89, then 0.3 a frame: below 0.1 on the 21st step.
         Freed("180 cloud", 180, 1, 0, 0, 577,
-              {{0, SCALE, 0.07f}, {0, ALPHA, 0}, {1, ALPHA, 255}, {89, SCALE, 6.3f}, {90, SCALE, 6.0f}}, 110),
+              {{0, SCALE, 0.07f}, {0, ALPHA, 0}, {1, ALPHA, 255}, {2, ALPHA, 255},
+               {89, SCALE, 6.3f}, {90, SCALE, 6.0f}}, 110),
         Freed("180 bubble", 180, 2, 0, 0, 603,
               {{0, SCALE, 0.5f}, {0, VY, -1.0f}, {30, SCALE, 0.5f}, {31, SCALE, 0.45f}}, 40),
         // No picture on its first run; from age 1 it grows from 0 by 0.2 to 1, from age 31 it
         // shrinks by 0.1: below 0.1 on the 9th step.
-        Freed("180 flower", 180, 3, 0, 1, 31, {{1, SCALE, 0.2f}, {5, SCALE, 1.0f}, {30, SCALE, 1.0f}, {31, SCALE, 0.9f}}, 39),
+        Freed("180 flower", 180, 3, 0, 1, 31,
+              {{1, SCALE, 0.2f}, {5, SCALE, 1.0f}, {30, SCALE, 1.0f}, {31, SCALE, 0.9f}}, 39),
         Freed("180 ray", 180, 4, 2, 0, 554, {{0, VX, 0.0f}, {0, VY, 6.0f}}, 10),
         // Left at 15 (param 0: angle 128) x 0.9; 2 - 0.04 a frame is below 0.05 on the 49th step.
         Freed("182 large particle", 182, 1, 0, 0, 546, {{0, SCALE, 1.96f}, {0, VX, -13.5f}}, 48),
@@ -335,7 +379,8 @@ std::vector<LifeRow> PartyPieces()
 
 // The breath beam's head and segments follow their beam's age A: flat on their own first two runs,
 // opened by 0.2 a frame while A < 30, flickering between two pictures on A / 3, and closed by 0.2
-// a frame from A = 81, gone on the fifth step.
+// a frame from A = 81, gone on the fifth step. The head comes at the beam's age 1, the last
+// segment at 12.
 std::vector<LifeRow> BeamPieces()
 {
     return {
@@ -422,9 +467,9 @@ protected:
         // Freed by its own script on its last run, or by the culling (no free of its own).
         int freedOn = -1;
         for (const ScriptEvent& ev : trace) {
-            if (ev.slot == owner && r.ownerAge >= 0) ADD_FAILURE() << "the stand-in acted: op " << ev.op;
-            if (ev.slot == s && ev.op == ScriptOp::FREE && ev.kind == r.kind && ev.variant == r.variant)
-                freedOn = ev.timer;
+            if (r.ownerAge >= 0 && ev.slot == owner) ADD_FAILURE() << "the stand-in acted";
+            const bool own = ev.slot == s && ev.kind == r.kind && ev.variant == r.variant;
+            if (own && ev.op == ScriptOp::FREE) freedOn = ev.timer;
         }
         EXPECT_EQ(freedOn, r.ends == Ends::FREES ? r.endRun : -1) << "run its script freed it on";
     }
