@@ -48,6 +48,16 @@ struct LifeRow {
     LifeRow From(float px, float py) const { LifeRow r = *this; r.x = px; r.y = py; return r; }
     LifeRow OwnedBy(int slot) const { LifeRow r = *this; r.owner = slot; return r; }
     LifeRow Following(int age) const { LifeRow r = *this; r.ownerAge = age; return r; }
+    // The same life under another kind, variant and first picture.
+    LifeRow As(const char* name, int k, int v, int pic) const
+    {
+        LifeRow r = *this;
+        r.what = name;
+        r.kind = k;
+        r.variant = v;
+        r.frame = pic;
+        return r;
+    }
 };
 
 // The stand-in controller's variant: no script does anything for it.
@@ -79,16 +89,52 @@ constexpr Reads SCALE = Reads::SCALE, SCALE_X = Reads::SCALE_X, SCALE_Y = Reads:
 // Sizes shrink in single precision: "1 - 0.05 a frame, freed below 0.1" reaches 0.0999999 on its
 // 18th step (run 17); 1 - 0.1 likewise on its 9th (run 8); a size grown by 0.1 up to 1 stops at
 // 1.0000001, which shrinks by 0.1 to 1.5e-8 on the 10th step.
-std::vector<LifeRow> CommonPieces()
+std::vector<LifeRow> PieceLives()
 {
+    // Lives more than one kind's pieces lead.
+    const LifeRow impact = Freed("5 impact", 5, 0, 0, 0, 334,
+                                 {{0, SCALE, 0.5f}, {3, SCALE, 2.0f}, {5, SCALE, 2.0f}}, 10);
+    // 0.75 - 0.02 a frame: below 0.2 on the 28th step.
+    const LifeRow impactChip = Freed("5 impact spark", 5, 1, 0, 0, 515,
+                                     {{0, SCALE, 0.73f}, {0, VX, 8.0f}, {9, SCALE, 0.55f}}, 27);
+    const LifeRow flash =
+        Freed("16 flash", 16, 0, 0, 0, 259, {{0, SCALE, 0.9f}, {4, SCALE, 0.5f}}, 8);
+    // Size 0.5 flies at (1.2 - 0.5) x 12 = 8.4; 0.5 - 0.05 a frame from age 21 is below 0.1 on
+    // the 8th step.
+    const LifeRow shatterPiece =
+        Freed("24 shatter piece", 24, 2, 0, 0, 392,
+              {{0, SCALE, 0.5f}, {0, VX, 7.56f}, {20, SCALE, 0.5f}, {21, SCALE, 0.45f}}, 28);
+    const LifeRow shatterChip =
+        Freed("24 shatter chip", 24, 3, 0, 0, 521, {{0, SCALE, 0.5f}, {21, SCALE, 0.46f}}, 31);
+    // The slash's pieces: size 1 + rand(10) x 0.1 at 6 + rand(20) x 0.1, x 0.8 a frame.
+    const LifeRow slashSpark = Freed("34 slash flash spark", 34, 1, 0, 0, 516,
+                                     {{0, SCALE, 0.95f}, {0, VX, 4.8f}, {9, SCALE, 0.5f}}, 17);
+    // 0.14 x 45 = 6.3 by age 44, then 0.6 a frame: below 0.1 on the 11th step.
+    const LifeRow upliftCloud =
+        Freed("46 uplift cloud", 46, 1, 0, 0, 577,
+              {{0, SCALE, 0.14f}, {0, ALPHA, 0}, {1, ALPHA, 255}, {2, ALPHA, 255},
+               {44, SCALE, 6.3f}, {45, SCALE, 5.7f}}, 55);
+    // 0.5 - 0.05 from age 31: below 0.01 on the 10th step.
+    const LifeRow bubble =
+        Freed("46 bubble", 46, 2, 0, 0, 603,
+              {{0, SCALE, 0.5f}, {0, VY, -1.0f}, {30, SCALE, 0.5f}, {31, SCALE, 0.45f}}, 40);
+    // Full size by run 9; at its owner's age 60 (run 20) it flies at member 1 and shrinks.
+    const LifeRow ringOrb =
+        Freed("142 orb", 142, 1, 1, 0, 515,
+              {{0, SCALE, 0.1f}, {19, SCALE, 1.0f}, {19, VX, 0.0f}, {20, SCALE, 0.9f}}, 29)
+            .Following(40);
+    // 2 - 0.05 a frame: below 0.1 on the 39th step.
+    const LifeRow glint = Freed("175 glint", 175, 1, 0, 0, 595, {{0, SCALE, 1.95f}}, 38);
+    const LifeRow mark = Freed("175 mark", 175, 2, 0, 0, 602,
+                               {{0, VY, 1.0f}, {50, SCALE, 1.0f}, {51, SCALE, 0.95f}}, 68);
     return {
-        // Burst: ring pieces (angle = param x 85), chips (slot 10 keeps its alpha) and glows.
+        // Burst: ring pieces (angle = param x 85), chips (slot 10 keeps its alpha) and flecks.
         Freed("0 burst ring", 0, 1, 1, 0, 1,
               {{0, SCALE, 0.58f}, {0, ALPHA, 245}, {4, SCALE, 0.9f}, {4, ALPHA, 205}}, 5),
         // 0.7 - 0.02 a frame is below 0.05 on the 33rd step.
         Freed("0 burst chip", 0, 2, 0, 0, 504,
               {{0, SCALE, 0.68f}, {0, ALPHA, 192}, {0, VX, 9.0f}, {9, SCALE, 0.5f}}, 32),
-        Freed("0 burst glow", 0, 3, 9, 0, 0,
+        Freed("0 burst fleck", 0, 3, 9, 0, 0,
               {{0, SCALE, 0.14f}, {0, ALPHA, 182}, {9, SCALE, 0.5f}, {9, ALPHA, 92}}, 25),
         // Set 18 px left and 22 px down of where it was spawned; after age 20 it sinks at 0.5 and
         // shrinks by 0.1.
@@ -97,15 +143,10 @@ std::vector<LifeRow> CommonPieces()
                {21, VY, 0.5f}, {23, DY, 23.0f}}, 29),
         // Left at 1 (angle 128), rising ever faster: gravity -0.2 is -0.06 a frame.
         Stays("4 debris", 4, 0, 0, 528, {{0, VX, -1.0f}, {0, VY, -0.06f}, {9, VY, -0.6f}}),
-        Freed("5 impact", 5, 0, 0, 0, 334,
-              {{0, SCALE, 0.5f}, {3, SCALE, 2.0f}, {5, SCALE, 2.0f}}, 10),
-        // 0.75 - 0.02 a frame: below 0.2 on the 28th step.
-        Freed("5 impact spark", 5, 1, 0, 0, 515,
-              {{0, SCALE, 0.73f}, {0, VX, 8.0f}, {9, SCALE, 0.55f}}, 27),
-        Freed("6 strike spark", 6, 0, 0, 0, 323,
-              {{0, SCALE, 0.5f}, {3, SCALE, 2.0f}, {5, SCALE, 2.0f}}, 10),
-        Freed("6 strike spark's chip", 6, 1, 0, 0, 595,
-              {{0, SCALE, 0.73f}, {0, VX, 8.0f}, {9, SCALE, 0.55f}}, 27),
+        impact,
+        impact.As("6 strike spark", 6, 0, 323),
+        impactChip,
+        impactChip.As("6 strike spark's chip", 6, 1, 595),
         // Left at 4 (angle 128) x 0.8; gravity 1 - 0.75 adds 0.075 a frame. Below 0.1 on the 33rd
         // step.
         Freed("6 strike spark's ember", 6, 2, 0, 0, 519,
@@ -123,7 +164,7 @@ std::vector<LifeRow> CommonPieces()
               {{0, SCALE, 0.52f}, {0, ALPHA, 0}, {1, ALPHA, 255}, {2, ALPHA, 0}}, 125),
         Freed("14 explosion piece", 14, 1, 0, 0, 15, {{0, SCALE, 0.29f}, {0, VX, 7.6f}}, 20),
         Freed("14 explosion spark", 14, 2, 0, 0, 514, {{0, SCALE, 0.99f}, {0, VX, 3.8f}}, 90),
-        Freed("16 flash", 16, 0, 0, 0, 259, {{0, SCALE, 0.9f}, {4, SCALE, 0.5f}}, 8),
+        flash,
         // 1 - 0.02 a frame: below 0.1 on the 46th step.
         Freed("17 particle", 17, 2, 0, 0, 521,
               {{0, SCALE, 0.98f}, {0, VX, 5.4f}, {19, SCALE, 0.6f}}, 45),
@@ -146,14 +187,11 @@ std::vector<LifeRow> CommonPieces()
         Freed("22 gust streak", 22, 1, 0, 0, 607,
               {{0, VX, -6.0f}, {5, SCALE, 1.0f}, {6, SCALE, 0.9f}}, 14),
         Freed("22 gust spark", 22, 2, 0, 0, 562, {{0, SCALE, 0.9f}}, 8),
-        // Size 0.5 flies at (1.2 - 0.5) x 12 = 8.4; 0.5 - 0.05 a frame from age 21 is below 0.1
-        // on the 8th step.
-        Freed("24 shatter piece", 24, 2, 0, 0, 392,
-              {{0, SCALE, 0.5f}, {0, VX, 7.56f}, {20, SCALE, 0.5f}, {21, SCALE, 0.45f}}, 28),
+        shatterPiece,
         // Size 1 at 2.4 along angle 255; frame 392 + 3.
         Freed("24 shatter piece, largest", 24, 2, 0, 0, 395,
               {{0, SCALE, 1.0f}, {0, VX, 2.1594f}}, 38).Max(),
-        Freed("24 shatter chip", 24, 3, 0, 0, 521, {{0, SCALE, 0.5f}, {21, SCALE, 0.46f}}, 31),
+        shatterChip,
         // 2 - 0.03 a frame: below 0.1 on the 64th step.
         Freed("25 collapse frame", 25, 1, 0, 0, 19, {{0, SCALE, 1.97f}}, 63),
         Freed("25 sinking piece", 25, 2, 0, 0, 607,
@@ -165,7 +203,7 @@ std::vector<LifeRow> CommonPieces()
               {{0, SCALE, 0.1f}, {9, SCALE, 1.0f}, {29, VX, 0.0f}, {30, VX, -4.2426f},
                {30, VY, -4.2426f}}, 38)
             .Following(2),
-        Freed("27 sparkle", 27, 2, 0, 0, 259, {{0, SCALE, 0.9f}}, 8),
+        flash.As("27 sparkle", 27, 2, 259),
         // 1.5 - 0.05 a frame: below 0.1 on the 29th step. rand(1) = 0 gives the other look.
         Freed("28 cleanse piece", 28, 1, 0, 0, 555, {{0, SCALE, 1.45f}}, 28),
         // Alpha 192 - 6 a frame: below 10 on the 31st step.
@@ -177,8 +215,7 @@ std::vector<LifeRow> CommonPieces()
         Freed("31 craft glow", 31, 2, 0, 0, 14,
               {{0, SCALE, 0.02f}, {89, SCALE, 1.8f}, {90, SCALE, 2.1f}, {90, ALPHA, 165}}, 142),
         Freed("33 rain splash", 33, 0, 0, 0, 207, {{0, SCALE, 0.2f}, {4, SCALE, 1.0f}}, 6),
-        Freed("34 slash flash spark", 34, 1, 0, 0, 516,
-              {{0, SCALE, 0.95f}, {0, VX, 4.8f}, {9, SCALE, 0.5f}}, 17),
+        slashSpark,
         // Thrown from (200, 120) at member 1 at (60, 110): 1/30 of the way a frame, lifted by 4.5;
         // gravity 1 adds 0.3.
         Freed("35 thrown item", 35, 0, 3, 0, 392,
@@ -206,13 +243,8 @@ std::vector<LifeRow> CommonPieces()
         // the centre at age 20.
         Freed("45 spiral spark", 45, 1, 0, 0, 209,
               {{0, DX, 40.0f}, {0, DY, 0.0f}, {20, DX, 0.0f}, {20, DY, 0.0f}}, 21).Following(2),
-        // 0.14 x 45 = 6.3 by age 44, then 0.6 a frame: below 0.1 on the 11th step.
-        Freed("46 uplift cloud", 46, 1, 0, 0, 577,
-              {{0, SCALE, 0.14f}, {0, ALPHA, 0}, {1, ALPHA, 255}, {2, ALPHA, 255},
-               {44, SCALE, 6.3f}, {45, SCALE, 5.7f}}, 55),
-        // 0.5 - 0.05 from age 31: below 0.01 on the 10th step.
-        Freed("46 bubble", 46, 2, 0, 0, 603,
-              {{0, SCALE, 0.5f}, {0, VY, -1.0f}, {30, SCALE, 0.5f}, {31, SCALE, 0.45f}}, 40),
+        upliftCloud,
+        bubble,
         // Size 0.2 rises at 4 x (1.2 - 0.2); from age 9 it shrinks by 0.05.
         Freed("48 regeneration sparkle", 48, 0, 0, 0, 562,
               {{0, SCALE, 0.2f}, {0, VY, -4.0f}, {8, SCALE, 0.2f}, {9, SCALE, 0.15f}}, 11),
@@ -222,12 +254,8 @@ std::vector<LifeRow> CommonPieces()
               {{0, SCALE_Y, 0.2f}, {0, VY, -2.0f}, {4, SCALE_Y, 1.0f}, {8, VY, -2.0f},
                {9, VY, 0.0f}, {30, SCALE_Y, 1.0f}, {31, SCALE_Y, 0.8f}, {31, VY, -2.0f}}, 35),
         Freed("51 block mark", 51, 0, 0, 0, 761, {{0, SCALE, 0.0f}, {0, ALPHA, 0}}, 91),
-    };
-}
 
-std::vector<LifeRow> PartyPieces()
-{
-    return {
+        // Character 0..4's pieces.
         Freed("137 shot trail", 137, 1, 0, 0, 522, {{0, SCALE, 0.95f}}, 17),
         // Piece 2 fans out at 9 along angle 236, slowing by 0.95; no burst without the signal.
         Stays("138 scatter piece", 138, 1, 2, 382,
@@ -242,13 +270,8 @@ std::vector<LifeRow> PartyPieces()
         Freed("141 mirror arc", 141, 2, 0, 0, 68,
               {{0, VX, -4.3208f}, {0, VY, -5.1111f}, {40, VX, 0.8792f}}, 58).Following(2),
         Freed("141 glow", 141, 4, 0, 0, 3, {{0, SCALE, 0.2f}, {0, ALPHA, 239}}, 15),
-        // Full size by run 9; at its owner's age 60 (run 20) it flies at member 1 and shrinks.
-        Freed("142 orb", 142, 1, 1, 0, 515,
-              {{0, SCALE, 0.1f}, {19, SCALE, 1.0f}, {19, VX, 0.0f}, {20, SCALE, 0.9f}}, 29)
-            .Following(40),
-        Freed("144 orb", 144, 1, 1, 0, 595,
-              {{0, SCALE, 0.1f}, {19, SCALE, 1.0f}, {19, VX, 0.0f}, {20, SCALE, 0.9f}}, 29)
-            .Following(40),
+        ringOrb,
+        ringOrb.As("144 orb", 144, 1, 595),
         // From x -20 at 20 a frame: past 500 on run 27.
         Culled("145 streak", 145, 1, 0, 206, {{0, VX, 20.0f}, {0, SCALE, 1.0f}, {0, FACING, 1}}, 27)
             .From(-20, 150),
@@ -277,9 +300,8 @@ std::vector<LifeRow> PartyPieces()
               {{0, SCALE, 0.1f}, {9, SCALE, 1.0f}, {29, SCALE, 1.0f}}),
         Stays("153 centre mark", 153, 1, 0, 15, {{0, SCALE, 0.1f}, {29, SCALE, 3.0f}}),
         Freed("153 burst", 153, 2, 0, 0, 3, {{0, SCALE, 0.2f}, {8, SCALE, 1.8f}}, 9),
-        // Character 2's slash pieces: size 1 + rand(10) x 0.1 at 6 + rand(20) x 0.1, x 0.8 a frame.
-        Freed("156 slash piece", 156, 1, 0, 0, 516,
-              {{0, SCALE, 0.95f}, {0, VX, 4.8f}, {9, SCALE, 0.5f}}, 17),
+        // Character 2's slash pieces.
+        slashSpark.As("156 slash piece", 156, 1, 516),
         Freed("156 slash piece, largest", 156, 1, 0, 0, 516,
               {{0, SCALE, 1.95f}, {0, VX, 6.3981f}, {0, VY, -0.1571f}}, 38).Max(),
         // Orb 1 leaves at age 30 along angle 224; gone when its owner reads 40.
@@ -287,7 +309,7 @@ std::vector<LifeRow> PartyPieces()
               {{0, SCALE, 0.1f}, {9, SCALE, 1.0f}, {29, VX, 0.0f}, {30, VX, 4.2426f},
                {30, VY, -4.2426f}}, 38)
             .Following(2),
-        Freed("157 sparkle", 157, 2, 0, 0, 259, {{0, SCALE, 0.9f}}, 8),
+        flash.As("157 sparkle", 157, 2, 259),
         Freed("158 stroke", 158, 1, 0, 0, 29,
               {{0, SCALE_X, 0.9f}, {0, VY, 3.6f}, {4, SCALE_X, 0.5f}}, 5),
         Freed("162 blade burst", 162, 2, 0, 0, 568, {{0, SCALE, 0.95f}, {0, VX, 5.4f}}, 17),
@@ -344,28 +366,20 @@ std::vector<LifeRow> PartyPieces()
         Freed("173 ring", 173, 4, 0, 0, 7, {{0, SCALE, 0.4f}, {0, ALPHA, 240}}, 16),
         // Chain 318..321, four frames each: 321 three frames on at run 15.
         Freed("174 trail", 174, 1, 0, 0, 318, {}, 15),
-        // 2 - 0.05 a frame: below 0.1 on the 39th step.
-        Freed("175 glint", 175, 1, 0, 0, 595, {{0, SCALE, 1.95f}}, 38),
-        Freed("175 mark", 175, 2, 0, 0, 602,
-              {{0, VY, 1.0f}, {50, SCALE, 1.0f}, {51, SCALE, 0.95f}}, 68),
-        Freed("176 cloud", 176, 1, 0, 0, 577,
-              {{0, SCALE, 0.14f}, {0, ALPHA, 0}, {1, ALPHA, 255}, {2, ALPHA, 255},
-               {44, SCALE, 6.3f}, {45, SCALE, 5.7f}}, 55),
-        Freed("176 bubble", 176, 2, 0, 0, 603,
-              {{0, SCALE, 0.5f}, {0, VY, -1.0f}, {30, SCALE, 0.5f}, {31, SCALE, 0.45f}}, 40),
+        glint,
+        mark,
+        upliftCloud.As("176 cloud", 176, 1, 577),
+        bubble.As("176 bubble", 176, 2, 603),
         Freed("178 burst", 178, 1, 0, 0, 5, {{0, SCALE, 1.95f}}, 38),
-        Freed("178 splinter", 178, 2, 0, 0, 392,
-              {{0, SCALE, 0.5f}, {0, VX, 7.56f}, {21, SCALE, 0.45f}}, 28),
-        Freed("178 chip", 178, 3, 0, 0, 521, {{0, SCALE, 0.5f}, {21, SCALE, 0.46f}}, 31),
-        Freed("179 glint", 179, 1, 0, 0, 595, {{0, SCALE, 1.95f}}, 38),
-        Freed("179 mark", 179, 2, 0, 0, 602,
-              {{0, VY, 1.0f}, {50, SCALE, 1.0f}, {51, SCALE, 0.95f}}, 68),
+        shatterPiece.As("178 splinter", 178, 2, 392),
+        shatterChip.As("178 chip", 178, 3, 521),
+        glint.As("179 glint", 179, 1, 595),
+        mark.As("179 mark", 179, 2, 602),
         // 0.07 x 90 = 6.3 by age 89, then 0.3 a frame: below 0.1 on the 21st step.
         Freed("180 cloud", 180, 1, 0, 0, 577,
               {{0, SCALE, 0.07f}, {0, ALPHA, 0}, {1, ALPHA, 255}, {2, ALPHA, 255},
                {89, SCALE, 6.3f}, {90, SCALE, 6.0f}}, 110),
-        Freed("180 bubble", 180, 2, 0, 0, 603,
-              {{0, SCALE, 0.5f}, {0, VY, -1.0f}, {30, SCALE, 0.5f}, {31, SCALE, 0.45f}}, 40),
+        bubble.As("180 bubble", 180, 2, 603),
         // No picture on its first run; from age 1 it grows from 0 by 0.2 to 1, from age 31 it
         // shrinks by 0.1: below 0.1 on the 9th step.
         Freed("180 flower", 180, 3, 0, 1, 31,
@@ -374,16 +388,11 @@ std::vector<LifeRow> PartyPieces()
         // Left at 15 (param 0: angle 128) x 0.9; 2 - 0.04 a frame is below 0.05 on the 49th step.
         Freed("182 large particle", 182, 1, 0, 0, 546, {{0, SCALE, 1.96f}, {0, VX, -13.5f}}, 48),
         Freed("182 small particle", 182, 2, 0, 0, 546, {{0, SCALE, 0.96f}, {0, VX, -6.3f}}, 23),
-    };
-}
 
-// The breath beam's head and segments follow their beam's age A: flat on their own first two runs,
-// opened by 0.2 a frame while A < 30, flickering between two pictures on A / 3, and closed by 0.2
-// a frame from A = 81, gone on the fifth step. The head comes at the beam's age 1, the last
-// segment at 12.
-std::vector<LifeRow> BeamPieces()
-{
-    return {
+        // The breath beam's head and segments follow their beam's age A: flat on their own first
+        // two runs, opened by 0.2 a frame while A < 30, flickering between two pictures on A / 3,
+        // and closed by 0.2 a frame from A = 81, gone on the fifth step. The head comes at the
+        // beam's age 1, the last segment at 12.
         Freed("105 beam head", 105, 1, 0, 0, 257,
               {{0, SCALE_Y, 0.0f}, {1, SCALE_Y, 0.0f}, {1, FRAME, 258}, {2, SCALE_Y, 0.2f},
                {4, FRAME, 257}, {6, SCALE_Y, 1.0f}, {78, SCALE_Y, 1.0f}, {79, SCALE_Y, 0.8f}}, 83)
@@ -479,10 +488,8 @@ protected:
 
 TEST_F(ParticleLife, EachPieceStartsGrowsMovesAndGoesAsDescribed)
 {
-    for (const auto& rows : {CommonPieces(), PartyPieces(), BeamPieces()}) {
-        for (const LifeRow& r : rows) {
-            SCOPED_TRACE(r.what);
-            Follow(r);
-        }
+    for (const LifeRow& r : PieceLives()) {
+        SCOPED_TRACE(r.what);
+        Follow(r);
     }
 }
