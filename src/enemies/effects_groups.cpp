@@ -124,9 +124,6 @@ constexpr EmitRow kUpliftPieces[] = {
     {.from = 11, .to = kForever, .every = 3, .variant = 2, .at = {.dx = 25, .dy = 20, .spreadX = -50},
      .above = 70},
 };
-constexpr Particle kUpliftPiece{
-    .frame = 603, .scale = {0.5f, 10, 0.05f}, .vy = -1.0f, .grow = -0.05f, .growAfter = 30,
-    .freeBelowScale = 0.01f};
 
 // ---------------------------------------------------------------------------------------------
 // Effects that end an action, and item effects
@@ -584,7 +581,7 @@ void RunEffect046(int slot)   // EFFECT_UPLIFT: a blinking frame swells and coll
         e.Grow(e.Before(45) ? 0.14f : -0.6f);
         if (a.scale < kGone) e.Free();
         return;
-    case 2: return RunParticle(e, kUpliftPiece);
+    case 2: return RunParticle(e, kRisingBubble);
     }
 }
 

@@ -47,10 +47,6 @@ void MarkTheEnemy(Script& e, bool sounds)
     }
 }
 
-// A rising bubble of poison (kinds 176 and 180).
-constexpr Particle kBubble{.frame = 603, .scale = {0.5f, 10, 0.05f}, .vy = -1.0f, .grow = -0.05f,
-                           .growAfter = 30, .freeBelowScale = 0.01f};
-
 // Bubbles every third frame after `after`, at the cloud's foot, above the controller in the table.
 void Bubbles(Script& e, int after)
 {
@@ -184,7 +180,7 @@ void RunEffect176(int slot)   // EFFECT_POISON_CLOUD
     case 1:
         if (Cloud(e, 45, 0.14f, 0.6f)) e.Free();
         return;
-    case 2: return RunParticle(e, kBubble);
+    case 2: return RunParticle(e, kRisingBubble);
     default: return;
     }
     if (e.At(1)) e.SpawnHere(EFFECT_POISON_CLOUD, 1);
@@ -250,7 +246,7 @@ void RunEffect180(int slot)   // EFFECT_TOXIC_SLEEP
             e.Free();
         }
         return;
-    case 2: return RunParticle(e, kBubble);
+    case 2: return RunParticle(e, kRisingBubble);
     case 3: return RunSleepFlower(e);
     case 4: return RunParticle(e, kEightRay);
     default: return;

@@ -220,6 +220,11 @@ struct Particle {
     int freeFrameTime = 0;
 };
 
+// A bubble rising from a cloud's foot, shrinking after its age 30 (the pieces of the uplift
+// cloud, kind 46, and of the poison clouds, kinds 176 and 180).
+inline constexpr Particle kRisingBubble{.frame = 603, .scale = {0.5f, 10, 0.05f}, .vy = -1.0f,
+                                       .grow = -0.05f, .growAfter = 30, .freeBelowScale = 0.01f};
+
 void RunParticle(Script& e, const Particle& p);
 // A kind with a single behaviour: variant 0 is the particle, any other variant does nothing.
 void RunSingleParticle(int slot, const Particle& p);
