@@ -214,6 +214,53 @@ protected:
         for (int c = kFirstEnemy; c < kFirstEnemy + kEnemyPlaces; ++c) hp.push_back(gCombatants[c].hp);
         return hp;
     }
+
+    // What the battle of one seed came to.
+    struct SeedRun {
+        int frames = 0;
+        bool over = false, won = false, escaped = false;
+        int still = 0;           // frames since the last new phase or acting combatant
+        int sinceHpChange = 0;   // frames since some HP last changed
+        std::string broken;      // the first broken invariant, if any
+        std::string guarded;     // where the battle stood when a guard first ended a wait
+    };
+
+    // The battle of one seed, with random presses, to its end (or a limit, or a broken value).
+    SeedRun RunSeed(uint32_t seed)
+    {
+        std::mt19937 pick(seed * 2654435761u);
+        ResetBattleGlobals();
+        SetUpBattle(pick);
+        rand.Seed(seed);
+        StartBattle();
+        SeedRun run;
+        int lastPhase = -1, lastActing = -2, lastHpChange = 0;
+        std::vector<int> hp = HpNow();
+        while (!BattleOver() && run.frames < kSoakFrameLimit && run.still < kStallLimit &&
+               run.frames - lastHpChange < kProgressLimit) {
+            PressSomething(pick);
+            RunBattleFrame();
+            ++run.frames;
+            run.still = gBattlePhase == lastPhase && gActingCombatant == lastActing ? run.still + 1 : 0;
+            lastPhase = gBattlePhase;
+            lastActing = gActingCombatant;
+            if (!BattleOver()) {
+                std::vector<int> now = HpNow();
+                if (now != hp) {
+                    hp = std::move(now);
+                    lastHpChange = run.frames;
+                }
+            }
+            run.won = run.won || gVictoryState != 0;
+            run.escaped = run.escaped || gEscapeState != 0;
+            if (!BattleOver()) run.broken = BrokenInvariant();
+            if (gGuardReleases > 0 && run.guarded.empty()) run.guarded = Standing();
+            if (!run.broken.empty()) break;
+        }
+        run.over = BattleOver();
+        run.sinceHpChange = run.frames - lastHpChange;
+        return run;
+    }
 };
 
 }  // namespace
@@ -228,52 +275,22 @@ TEST_F(RandomBattleSoak, RandomBattlesEndAndKeepTheirValuesInRange)
     for (int b = 0; b < battles; ++b) {
         const uint32_t seed = firstSeed + uint32_t(b);
         SCOPED_TRACE("battle seed " + std::to_string(seed));
-        std::mt19937 pick(seed * 2654435761u);
-        ResetBattleGlobals();
-        SetUpBattle(pick);
-        rand.Seed(seed);
-        StartBattle();
-        std::string broken, guarded;
-        int frames = 0;
-        bool wasWon = false, wasEscaped = false;
-        int lastPhase = -1, lastActing = -2, still = 0, lastHpChange = 0;
-        std::vector<int> hp = HpNow();
-        while (!BattleOver() && frames < kSoakFrameLimit && still < kStallLimit &&
-               frames - lastHpChange < kProgressLimit) {
-            PressSomething(pick);
-            RunBattleFrame();
-            ++frames;
-            still = gBattlePhase == lastPhase && gActingCombatant == lastActing ? still + 1 : 0;
-            lastPhase = gBattlePhase;
-            lastActing = gActingCombatant;
-            if (!BattleOver()) {
-                std::vector<int> now = HpNow();
-                if (now != hp) {
-                    hp = std::move(now);
-                    lastHpChange = frames;
-                }
-            }
-            wasWon = wasWon || gVictoryState != 0;
-            wasEscaped = wasEscaped || gEscapeState != 0;
-            if (!BattleOver()) broken = BrokenInvariant();
-            if (gGuardReleases > 0 && guarded.empty()) guarded = Standing();
-            if (!broken.empty()) break;
-        }
-        ASSERT_EQ(broken, "") << "after frame " << frames;
-        ASSERT_LT(still, kStallLimit) << "stuck for " << still << " frames: " << Standing();
-        ASSERT_LT(frames - lastHpChange, kProgressLimit)
-            << "no HP changed in the last " << frames - lastHpChange << " frames: " << Standing();
-        if (!BattleOver()) {
-            std::printf("seed %u: a long battle, still going after %d frames: %s\n", seed, frames, Standing().c_str());
+        const SeedRun run = RunSeed(seed);
+        ASSERT_EQ(run.broken, "") << "after frame " << run.frames;
+        ASSERT_LT(run.still, kStallLimit) << "stuck for " << run.still << " frames: " << Standing();
+        ASSERT_LT(run.sinceHpChange, kProgressLimit)
+            << "no HP changed in the last " << run.sinceHpChange << " frames: " << Standing();
+        if (!run.over) {
+            std::printf("seed %u: a long battle, still going after %d frames: %s\n", seed, run.frames, Standing().c_str());
             ++unfinished;
         }
-        EXPECT_EQ(gGuardReleases, 0) << "a wait ended by the battle's guard, which left: " << guarded;
-        won += wasWon;
-        escaped += wasEscaped;
-        lost += BattleOver() && !wasWon && !wasEscaped;
+        EXPECT_EQ(gGuardReleases, 0) << "a wait ended by the battle's guard, which left: " << run.guarded;
+        won += run.won;
+        escaped += run.escaped;
+        lost += run.over && !run.won && !run.escaped;
         guards += gGuardReleases;
-        totalFrames += frames;
-        longest = std::max(longest, frames);
+        totalFrames += run.frames;
+        longest = std::max(longest, run.frames);
     }
     RecordProperty("battles", battles);
     RecordProperty("won", won);
