@@ -229,7 +229,12 @@ protected:
     SeedRun RunSeed(uint32_t seed)
     {
         std::mt19937 pick(seed * 2654435761u);
+        // Nothing of the battle before carries over, so that a seed's battle is the same alone:
+        // the battle's and the dungeon visit's globals (the items used in the visit among them)
+        // as a fresh test has them, and no press left held.
         ResetBattleGlobals();
+        ResetDungeonGlobals();
+        for (int b = 0; b < Button::COUNT; ++b) HoldButton(b, 0);
         SetUpBattle(pick);
         rand.Seed(seed);
         StartBattle();
@@ -301,4 +306,21 @@ TEST_F(RandomBattleSoak, RandomBattlesEndAndKeepTheirValuesInRange)
     std::printf("soak: %d battles (%ld frames, the longest %d), %d won, %d lost, %d escaped, %d still going at the limit, "
                 "%d waits ended by a guard\n",
                 battles, totalFrames, longest, won, lost, escaped, unfinished, guards);
+}
+
+// A failing seed names a battle that can be run again alone (RAVELKEEP_SOAK_SEED): so the battle of
+// a seed must not depend on the battles before it. The party of seed 312997 uses items, which
+// count against what the party may use in one dungeon visit; seed 313000's battle then runs as
+// it does first.
+TEST_F(RandomBattleSoak, ASeedRunsTheSameAloneAsAfterAnother)
+{
+    const SeedRun alone = RunSeed(313000);
+    RunSeed(312997);
+    ASSERT_GT(*std::max_element(std::begin(gRunItemUse), std::end(gRunItemUse)), 0) << "the battle before used items";
+    const SeedRun after = RunSeed(313000);
+    EXPECT_EQ(after.frames, alone.frames);
+    EXPECT_EQ(after.over, alone.over);
+    EXPECT_EQ(after.won, alone.won);
+    EXPECT_EQ(after.escaped, alone.escaped);
+    EXPECT_EQ(after.broken, alone.broken);
 }
