@@ -263,17 +263,40 @@ TEST_F(ActionSweep, EveryPartySkillEndsAtEveryEnemyPlace)
     EXPECT_TRUE(stalls.empty()) << stalls.size() << " party skills ended by the guard:" << Join(stalls);
 }
 
-TEST_F(ActionSweep, SkillsOfMembersWithTheLargestTrainingCountsNeitherWrapNorHarm)
+// A save file may hold training counts up to 2^31-1: every stat then reads at its ceiling. At
+// 10^9 a stat is far below it, but a skill's sum of several stats passes the int range (seven
+// times the magic in the heal of character 4's mending ring), and in 32 bits it would come back
+// negative, where seven times 2^31-1 happens to come back positive. Both counts, every member
+// with them in every training entry.
+class LargeTraining : public ActionSweep, public ::testing::WithParamInterface<int32_t> {
+protected:
+    static constexpr int kMagicTraining = 2;   // the training entry of the magic stat
+
+    // The party trained to the count: every training entry, or only the one given.
+    void Train(std::initializer_list<int> party, int entry = -1)
+    {
+        StrongParty(party);
+        int32_t* training = CurrentSaveSlot().training;
+        for (int ch = 0; ch < kPlayableCharacters; ++ch)
+            for (int k = 0; k < 8; ++k)
+                if (entry < 0 || k == entry) training[8 * ch + k] = GetParam();
+        FillHp();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Counts, LargeTraining, ::testing::Values(INT32_MAX, 1000000000),
+                         [](const ::testing::TestParamInfo<int32_t>& info) {
+                             return info.param == INT32_MAX ? std::string("IntMax") : std::string("OneBillion");
+                         });
+
+TEST_P(LargeTraining, SkillsNeitherWrapNorHarm)
 {
-    // A save file may hold training counts up to 2^31-1, so every stat reads at its ceiling. Every
-    // skill and special of every character then still heals by a positive amount, deals no
+    // Every skill and special of every character still heals by a positive amount, deals no
     // negative damage and sets no negative status counter: nobody's HP drops, no enemy's rises,
     // and the skill ends as usual with the party standing.
     std::vector<std::string> faults;
     for (int ch = 0; ch < kPlayableCharacters; ++ch) {
-        StrongParty({ch, (ch + 1) % kPlayableCharacters, (ch + 2) % kPlayableCharacters});
-        for (int32_t& t : CurrentSaveSlot().training) t = INT32_MAX;
-        FillHp();
+        Train({ch, (ch + 1) % kPlayableCharacters, (ch + 2) % kPlayableCharacters});
         for (int skill : {0, 1, 2, 3, 4, 5, 6, 7, kSpecialSkill}) {
             StartOnFloorOf(0, false);
             PutAlone(0, 0, 0);
@@ -311,6 +334,43 @@ TEST_F(ActionSweep, SkillsOfMembersWithTheLargestTrainingCountsNeitherWrapNorHar
         }
     }
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Join(faults);
+}
+
+TEST_P(LargeTraining, StatusSkillsLandAtTheTopOfTheMagicRange)
+{
+    // A member's status roll on an enemy succeeds when rand(0..99) < magic + a bonus - the
+    // enemy's resistance: at such magic the chance is far above 100, so the status lands even on
+    // the worst roll, and its counter is the skill's amount, saturated where the amount passes
+    // the int range (a chance or an amount that wrapped negative would miss or lower nothing).
+    // Only the magic is trained, so that the skills' blows leave the enemy standing for the roll.
+    struct Case {
+        int ch, skill, status, counter;
+    };
+    const Case cases[] = {
+        {0, 6, StatDown::DOWN_POISON, 1000},        // the poison shot
+        {1, 5, StatDown::DOWN_SPEED, INT32_MAX},    // the leap: 3 x (M + L) + 200
+        {4, 1, StatDown::DOWN_ATTACK, INT32_MAX},   // (M + L) x 4 + 200
+        {4, 2, StatDown::DOWN_POISON, INT32_MAX},   // the poison cloud: (M + L + 50) x 3
+        {4, 4, StatDown::DOWN_DEFENCE, INT32_MAX},  // (M + L) x 4 + 200
+        {4, 5, StatDown::DOWN_ATTACK, INT32_MAX},   // 4 x M + 6 x L + 600
+        {4, 6, StatDown::DOWN_POISON, 1000},        // the sleeping cloud's two rolls
+        {4, 6, StatDown::DOWN_SLEEP, 1000},
+        {4, 7, StatDown::DOWN_SPEED, 500},          // rolled by the skill itself
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("character " + std::to_string(c.ch) + " skill " + std::to_string(c.skill) + " status " +
+                     std::to_string(c.status));
+        Train({c.ch, (c.ch + 1) % kPlayableCharacters, (c.ch + 2) % kPlayableCharacters}, kMagicTraining);
+        StartOnFloorOf(0, false);
+        PutAlone(0, 0, 0);
+        gCombatants[kFirstEnemy].hp = INT32_MAX;
+        Frames(3);
+        // The enemy's turn comes next with no time passing, so no counter ages before it is read.
+        gTurnTimers[kFirstEnemy] = 0;
+        rand.Policy([](int max) { return max; });   // the worst roll for every chance
+        EXPECT_FALSE(SkillStalls(c.skill, 0));
+        EXPECT_EQ(gCombatants[kFirstEnemy].down[c.status], c.counter);
+    }
 }
 
 TEST_F(ActionSweep, AnAutomaticRevivalEndsNoActionButTheRevivedMembersOwn)

@@ -214,6 +214,58 @@ protected:
         for (int c = kFirstEnemy; c < kFirstEnemy + kEnemyPlaces; ++c) hp.push_back(gCombatants[c].hp);
         return hp;
     }
+
+    // What the battle of one seed came to.
+    struct SeedRun {
+        int frames = 0;
+        bool over = false, won = false, escaped = false;
+        int still = 0;           // frames since the last new phase or acting combatant
+        int sinceHpChange = 0;   // frames since some HP last changed
+        std::string broken;      // the first broken invariant, if any
+        std::string guarded;     // where the battle stood when a guard first ended a wait
+    };
+
+    // The battle of one seed, with random presses, to its end (or a limit, or a broken value).
+    SeedRun RunSeed(uint32_t seed)
+    {
+        std::mt19937 pick(seed * 2654435761u);
+        // Nothing of the battle before carries over, so that a seed's battle is the same alone:
+        // the battle's and the dungeon visit's globals (the items used in the visit among them)
+        // as a fresh test has them, and no press left held.
+        ResetBattleGlobals();
+        ResetDungeonGlobals();
+        for (int b = 0; b < Button::COUNT; ++b) HoldButton(b, 0);
+        SetUpBattle(pick);
+        rand.Seed(seed);
+        StartBattle();
+        SeedRun run;
+        int lastPhase = -1, lastActing = -2, lastHpChange = 0;
+        std::vector<int> hp = HpNow();
+        while (!BattleOver() && run.frames < kSoakFrameLimit && run.still < kStallLimit &&
+               run.frames - lastHpChange < kProgressLimit) {
+            PressSomething(pick);
+            RunBattleFrame();
+            ++run.frames;
+            run.still = gBattlePhase == lastPhase && gActingCombatant == lastActing ? run.still + 1 : 0;
+            lastPhase = gBattlePhase;
+            lastActing = gActingCombatant;
+            if (!BattleOver()) {
+                std::vector<int> now = HpNow();
+                if (now != hp) {
+                    hp = std::move(now);
+                    lastHpChange = run.frames;
+                }
+            }
+            run.won = run.won || gVictoryState != 0;
+            run.escaped = run.escaped || gEscapeState != 0;
+            if (!BattleOver()) run.broken = BrokenInvariant();
+            if (gGuardReleases > 0 && run.guarded.empty()) run.guarded = Standing();
+            if (!run.broken.empty()) break;
+        }
+        run.over = BattleOver();
+        run.sinceHpChange = run.frames - lastHpChange;
+        return run;
+    }
 };
 
 }  // namespace
@@ -228,52 +280,22 @@ TEST_F(RandomBattleSoak, RandomBattlesEndAndKeepTheirValuesInRange)
     for (int b = 0; b < battles; ++b) {
         const uint32_t seed = firstSeed + uint32_t(b);
         SCOPED_TRACE("battle seed " + std::to_string(seed));
-        std::mt19937 pick(seed * 2654435761u);
-        ResetBattleGlobals();
-        SetUpBattle(pick);
-        rand.Seed(seed);
-        StartBattle();
-        std::string broken, guarded;
-        int frames = 0;
-        bool wasWon = false, wasEscaped = false;
-        int lastPhase = -1, lastActing = -2, still = 0, lastHpChange = 0;
-        std::vector<int> hp = HpNow();
-        while (!BattleOver() && frames < kSoakFrameLimit && still < kStallLimit &&
-               frames - lastHpChange < kProgressLimit) {
-            PressSomething(pick);
-            RunBattleFrame();
-            ++frames;
-            still = gBattlePhase == lastPhase && gActingCombatant == lastActing ? still + 1 : 0;
-            lastPhase = gBattlePhase;
-            lastActing = gActingCombatant;
-            if (!BattleOver()) {
-                std::vector<int> now = HpNow();
-                if (now != hp) {
-                    hp = std::move(now);
-                    lastHpChange = frames;
-                }
-            }
-            wasWon = wasWon || gVictoryState != 0;
-            wasEscaped = wasEscaped || gEscapeState != 0;
-            if (!BattleOver()) broken = BrokenInvariant();
-            if (gGuardReleases > 0 && guarded.empty()) guarded = Standing();
-            if (!broken.empty()) break;
-        }
-        ASSERT_EQ(broken, "") << "after frame " << frames;
-        ASSERT_LT(still, kStallLimit) << "stuck for " << still << " frames: " << Standing();
-        ASSERT_LT(frames - lastHpChange, kProgressLimit)
-            << "no HP changed in the last " << frames - lastHpChange << " frames: " << Standing();
-        if (!BattleOver()) {
-            std::printf("seed %u: a long battle, still going after %d frames: %s\n", seed, frames, Standing().c_str());
+        const SeedRun run = RunSeed(seed);
+        ASSERT_EQ(run.broken, "") << "after frame " << run.frames;
+        ASSERT_LT(run.still, kStallLimit) << "stuck for " << run.still << " frames: " << Standing();
+        ASSERT_LT(run.sinceHpChange, kProgressLimit)
+            << "no HP changed in the last " << run.sinceHpChange << " frames: " << Standing();
+        if (!run.over) {
+            std::printf("seed %u: a long battle, still going after %d frames: %s\n", seed, run.frames, Standing().c_str());
             ++unfinished;
         }
-        EXPECT_EQ(gGuardReleases, 0) << "a wait ended by the battle's guard, which left: " << guarded;
-        won += wasWon;
-        escaped += wasEscaped;
-        lost += BattleOver() && !wasWon && !wasEscaped;
+        EXPECT_EQ(gGuardReleases, 0) << "a wait ended by the battle's guard, which left: " << run.guarded;
+        won += run.won;
+        escaped += run.escaped;
+        lost += run.over && !run.won && !run.escaped;
         guards += gGuardReleases;
-        totalFrames += frames;
-        longest = std::max(longest, frames);
+        totalFrames += run.frames;
+        longest = std::max(longest, run.frames);
     }
     RecordProperty("battles", battles);
     RecordProperty("won", won);
@@ -284,4 +306,21 @@ TEST_F(RandomBattleSoak, RandomBattlesEndAndKeepTheirValuesInRange)
     std::printf("soak: %d battles (%ld frames, the longest %d), %d won, %d lost, %d escaped, %d still going at the limit, "
                 "%d waits ended by a guard\n",
                 battles, totalFrames, longest, won, lost, escaped, unfinished, guards);
+}
+
+// A failing seed names a battle that can be run again alone (RAVELKEEP_SOAK_SEED): so the battle of
+// a seed must not depend on the battles before it. The party of seed 312997 uses items, which
+// count against what the party may use in one dungeon visit; seed 313000's battle then runs as
+// it does first.
+TEST_F(RandomBattleSoak, ASeedRunsTheSameAloneAsAfterAnother)
+{
+    const SeedRun alone = RunSeed(313000);
+    RunSeed(312997);
+    ASSERT_GT(*std::max_element(std::begin(gRunItemUse), std::end(gRunItemUse)), 0) << "the battle before used items";
+    const SeedRun after = RunSeed(313000);
+    EXPECT_EQ(after.frames, alone.frames);
+    EXPECT_EQ(after.over, alone.over);
+    EXPECT_EQ(after.won, alone.won);
+    EXPECT_EQ(after.escaped, alone.escaped);
+    EXPECT_EQ(after.broken, alone.broken);
 }

@@ -113,7 +113,7 @@ TEST_F(PhaseMachine, SkillCostsWithTheCostCuttingAccessories)
         }
         EXPECT_EQ(gBattlePhase, BattlePhase::SKILL_TARGET);
         EXPECT_EQ(gBattleSkill, 2);
-        Press(Button::CONFIRM);
+        EXPECT_EQ(SoundsOf(Button::CONFIRM), std::vector<int>{7});
         EXPECT_EQ(gBattlePhase, BattlePhase::SKILL_RUNNING);
         EXPECT_EQ(gCombatants[0].skillPoints, c.left) << c.points;
         EXPECT_EQ(gActors[0].action, PartyAction::SKILL_0 + 2);
@@ -138,7 +138,7 @@ TEST_F(PhaseMachine, TheSpecialIsOfferedFromHalfARevengeGauge)
             << "no points: only the special, which costs none, is taken";
     }
     EXPECT_EQ(gBattleSkill, kSpecialSkill);
-    Press(Button::CONFIRM);
+    EXPECT_EQ(SoundsOf(Button::CONFIRM), (std::vector<int>{7, 54})) << "the confirm, then the cut-in's start";
     EXPECT_EQ(gBattlePhase, BattlePhase::SKILL_RUNNING);
     EXPECT_EQ(gRevengeCutInState, 1);   // the cut-in hands the member its special
     EXPECT_EQ(gCombatants[0].skillPoints, 0);
@@ -223,14 +223,14 @@ TEST_F(PhaseMachine, ItemsPage)
     EXPECT_EQ(SoundsOf(Button::CONFIRM), std::vector<int>{12}) << "used up in this visit";
     Press(Button::DOWN);
     EXPECT_EQ(gBattleCursor, 0);
-    Press(Button::CONFIRM);
+    EXPECT_EQ(SoundsOf(Button::CONFIRM), std::vector<int>{7}) << "in stock";
     EXPECT_EQ(gBattlePhase, BattlePhase::ITEM_TARGET);
     EXPECT_EQ(gBattleItem, 4);
     EXPECT_EQ(gTargetCursor, 0) << "the acting member's own position";
 
     EXPECT_EQ(SoundsOf(Button::CANCEL), std::vector<int>{1});
     EXPECT_EQ(gBattlePhase, BattlePhase::ITEM_LIST);
-    Press(Button::CANCEL);
+    EXPECT_EQ(SoundsOf(Button::CANCEL), std::vector<int>{1});
     EXPECT_EQ(gBattlePhase, BattlePhase::TURN);
     EXPECT_EQ(gBattleCursor, 1) << "back on the items entry";
 }
@@ -298,7 +298,11 @@ TEST_F(PhaseMachine, ItemTargetAcceptance)
     ASSERT_EQ(gBattlePhase, BattlePhase::ITEM_TARGET);
     Press(Button::LEFT);
     EXPECT_EQ(gTargetCursor, 1);
-    Press(Button::CONFIRM);
+    gTurnTimers[1] = -1;
+    EXPECT_EQ(SoundsOf(Button::CONFIRM), std::vector<int>{12}) << "not on a fallen member";
+    EXPECT_EQ(gBattlePhase, BattlePhase::ITEM_TARGET);
+    gTurnTimers[1] = 80;
+    EXPECT_EQ(SoundsOf(Button::CONFIRM), std::vector<int>{7});
     EXPECT_EQ(gBattlePhase, BattlePhase::ITEM_RUNNING);
     EXPECT_EQ(gTargetCombatant, 1);
     EXPECT_EQ(gRunItemUse[4], 1);

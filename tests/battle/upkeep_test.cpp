@@ -2,6 +2,8 @@
 // status marks, the closing counters held by the revenge cut-in, the last boss's death and change.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <vector>
 
 #include "battle/battle.h"
@@ -158,6 +160,86 @@ TEST_F(Upkeep, StatusMarksAtTheirBeats)
     ASSERT_EQ(sleep.size(), 1u);
     const IconOffset o = GetStatusIconOffset(gActors[1].kind);
     EXPECT_EQ(sleep[0]->centerX, gActors[1].centerX + o.dx);
+}
+
+// The developers' keys of a battle, in the frame they are pressed (hold counter 1) in debug mode:
+// the upkeep's restart (semicolon), first story scene (0x91), rewards (Delete) and full gauges
+// (Home); the End key that ends a member's turn; the O key that restarts the encounter banner.
+// In a player's game, or held on from an earlier frame, each does nothing: the frame then runs as
+// it does with no key at all.
+TEST_F(Upkeep, DebugKeysActOnlyInDebugModeWhenJustPressed)
+{
+    // What the keys change, after one battle frame.
+    struct Look {
+        int phase, phaseTimer, battleCount, eventId, kills, timer, elapsed;
+        int revenge[3], points[3];
+        bool operator==(const Look&) const = default;
+    };
+    const auto now = [] {
+        Look l{gBattlePhase, gBattlePhaseTimer, CurrentSaveSlot().battleCount, gEventId,
+               CurrentSaveSlot().enemyKills[gBattleEnemyTypes[0]], gTurnTimers[0], gTurnElapsed, {}, {}};
+        for (int p = 0; p < 3; ++p) {
+            l.revenge[p] = gCombatants[p].revenge;
+            l.points[p] = gCombatants[p].skillPoints;
+        }
+        return l;
+    };
+    const auto memberTurn = [] {
+        gBattlePhase = BattlePhase::TURN;
+        gActingCombatant = 0;
+        gBattlePhaseTimer = 10;
+        for (int p = 0; p < 3; ++p) gCombatants[p].revenge = gCombatants[p].skillPoints = 10;
+    };
+    const auto intro = [] { gBattlePhaseTimer = 30; };
+    struct Case {
+        const char* what;
+        int key;
+        std::function<void()> situation;
+        std::function<bool(const Look& before, const Look& after)> done;
+    };
+    const Case cases[] = {
+        {"semicolon: the battle starts again", 0x27, memberTurn,
+         [](const Look& b, const Look& a) { return a.phase == BattlePhase::INTRO && a.battleCount == b.battleCount + 1; }},
+        {"0x91: the first story scene", 0x91, memberTurn, [](const Look&, const Look& a) { return a.eventId == 0; }},
+        {"Delete: the rewards", 0xD3, memberTurn, [](const Look& b, const Look& a) { return a.kills == b.kills + 1; }},
+        {"Home: full gauges", 0xC7, memberTurn,
+         [](const Look&, const Look& a) {
+             for (int p = 0; p < 3; ++p)
+                 if (a.revenge[p] != 100 || a.points[p] != 100) return false;
+             return true;
+         }},
+        {"End: the member's turn ends", 0xCF, memberTurn,
+         [](const Look& b, const Look& a) { return a.phaseTimer == 0 && a.timer + a.elapsed > b.timer; }},
+        {"O: the encounter banner starts again", 0x18, intro,
+         [](const Look&, const Look& a) { return a.phase == BattlePhase::INTRO && a.phaseTimer == 1; }},
+    };
+    Look before{};
+    // One frame of a fresh battle in the case's situation, the key at that hold counter.
+    const auto frame = [&](const Case& c, int debug, int hold) {
+        ResetBattleGlobals();
+        MakeBattleSlot();
+        ResetEvent();
+        StartQuietBattle();
+        rand.Policy([](int) { return 0; });
+        c.situation();
+        before = now();
+        gDebugMode = debug;
+        gKeyHold[c.key] = hold;
+        RunBattleFrame();
+        gKeyHold[c.key] = 0;
+        gDebugMode = 0;
+        return now();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Look quiet = frame(c, 0, 0);
+        const Look quietInDebug = frame(c, 1, 0);
+        EXPECT_FALSE(c.done(before, quietInDebug)) << "the frame does it without the key";
+        const Look pressed = frame(c, 1, 1);
+        EXPECT_TRUE(c.done(before, pressed)) << "pressed in debug mode";
+        EXPECT_TRUE(frame(c, 0, 1) == quiet) << "pressed outside debug mode";
+        EXPECT_TRUE(frame(c, 1, 2) == quietInDebug) << "held in debug mode";
+    }
 }
 
 TEST_F(Upkeep, TheLastBossFallsAndChanges)
