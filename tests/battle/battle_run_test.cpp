@@ -154,7 +154,9 @@ TEST_F(BattleRun, RandomBattleWon)
     ASSERT_GE(RunUntil([] { return gExpPool == 0 && gVictoryTimer > 120; }, 200), 0);
     for (int ch = 0; ch < 3; ++ch) EXPECT_EQ(slot.exp[ch], 19);
 
+    StartSounds();
     Press(Button::CONFIRM);
+    EXPECT_EQ(TakeSounds(), std::vector<int>{2});
     EXPECT_EQ(gVictoryState, 2);
     EXPECT_EQ(RunUntil(Exploring, 100), 41) << "the battle closes on the 41st frame after the confirm";
     EXPECT_EQ(gCurrentBgm, gDungeonNo + 4);
@@ -197,7 +199,9 @@ TEST_F(BattleRun, PartyWipedOutGoesBackToTown)
         RunUntil([] { return gDefeatTimer > 120; }, 200);
         EXPECT_EQ(gDefeatState, 1);
         HoldButton(Button::CONFIRM, 0);
+        StartSounds();
         Press(Button::CONFIRM);
+        EXPECT_EQ(TakeSounds(), std::vector<int>{7});
         EXPECT_EQ(gDefeatState, 2);
         EXPECT_EQ(RunUntil([] { return gMode == GameMode::TOWN; }, 100), 41);
 
@@ -241,7 +245,10 @@ TEST_F(BattleRun, Escape)
     EXPECT_EQ(gEscapeState, 0);
 
     slot.floorCleared[0] = 1;
+    RunBattleFrame();   // CONFIRM up again (the turn's own sound comes in this frame)
+    StartSounds();
     Press(Button::CONFIRM);
+    EXPECT_EQ(TakeSounds(), std::vector<int>{}) << "the escape's steps sound from its next frame";
     EXPECT_EQ(gEscapeState, 1);
     EXPECT_EQ(Effects(EffectKind::EFFECT_BANNER).size(), 1u);
     for (int p = 0; p < 3; ++p) EXPECT_EQ(gActors[p].action, PartyAction::ESCAPE);
