@@ -218,8 +218,7 @@ void DrawClassChange(int ch)
 {
     const int state = gMenuStates[0];
     DrawFrameStretched(0, 0, 400, 240, TownImage::GRADATION, 0);
-    const long long t = gMenuTimer;
-    DrawFrame(static_cast<int>(t <= 8 ? 20 * t - 260 : std::min(7 * t - 143, -40LL)), 0, TownImage::LEADER, 0, 1);
+    DrawSlidingMember(TownImage::LEADER);
     if (state == ClassState::MEMBER && gMenuCount > 1) {
         const int b = Wiggle3();
         DrawFrame(10 - b, 114, UiImage::PARTS, 18, 0);

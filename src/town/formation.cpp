@@ -145,8 +145,7 @@ void DrawPositionPanel(int member)
         DrawTextPanel(93, t, kEmptyText, t > 8);
         return;
     }
-    const int x = t <= 8 ? 20 * t - 260 : std::min(7 * t - 143, -40);
-    DrawFrame(x, 0, TownImage::LEADER, 0, 1);
+    DrawSlidingMember(TownImage::LEADER);
     DrawSmallFrame(20, 150, std::min(15 * t + 20, 170), 208, 2, -1);
     if (t > 8) DrawMemberFacts(member, 30);
 }

@@ -51,14 +51,6 @@ int BoughtPoints(int ch, int stat)
     return CurrentSaveSlot().training[8 * ch + stat];
 }
 
-// The member's picture sliding in from the left, as the hub's portrait and the class change's.
-void DrawSlidingMember(int image)
-{
-    const long long t = gMenuTimer;
-    const long long x = t <= 8 ? 20 * t - 260 : std::min(7 * t - 143, -40LL);
-    DrawFrame(static_cast<int>(x), 0, image, 0, 1);
-}
-
 void DrawMemberArrows()
 {
     const int b = Wiggle3();

@@ -99,6 +99,13 @@ void DrawMenuRowPlate(int j, int labelImage, int labelFrame)
     DrawFrameRotated(110, 40 + y, 1.0f, 0, labelImage, labelFrame, 0);
 }
 
+void DrawSlidingMember(int image)
+{
+    const long long t = gMenuTimer;
+    const long long x = t <= 8 ? 20 * t - 260 : std::min(7 * t - 143, -40LL);
+    DrawFrame(static_cast<int>(x), 0, image, 0, 1);
+}
+
 int GrownWidth(const GrowingWidth& g, int t)
 {
     if (t < 6) return g.early * std::max(t, 0);

@@ -145,6 +145,11 @@ float RowReveal(int t, float lateStep);
 // fills out and the label stands centred at (110, 40 + 32 j).
 void DrawMenuRowPlate(int j, int labelImage, int labelFrame);
 
+// A member's picture (frame 0 of image `image`, mirrored) sliding in from the left on gMenuTimer
+// t: x = 20 t - 260 up to t = 8, then 7 t - 143 until it stands at -40 (the party's screens, the
+// class change and the formation).
+void DrawSlidingMember(int image);
+
 // The width of a window that opens from its centre: `early` pixels a frame while t < 6, then
 // `step` t + `base`, at most `full`.
 struct GrowingWidth {
