@@ -232,8 +232,7 @@ constexpr Particle kChangeGlow{
             e.Fade(-10);
         }
     },
-    // Faded out from age 180 on, it still lasts to its age 201: its alpha runs on below 0.
-    .freeBelowAlpha = INT_MIN, .freeAtAge = 201};
+    .freeAtAge = 201};   // faded out from age 180 on, it lasts to its age 201
 
 // Kind 130 ------------------------------------------------------------------------------------
 

@@ -25,9 +25,7 @@ constexpr Particle kBurstChip{
 constexpr Particle kBurstFleck{
     .frame = 0, .scale = {0.1f}, .alpha = 192,
     .start = [](Script& e) { e.a.angle = e.a.param; },
-    .fade = -10, .grow = 0.04f,
-    // Faded out by age 19, it still lasts to its age 25: its alpha runs on below 0.
-    .freeBelowAlpha = INT_MIN, .freeAtAge = 25};
+    .fade = -10, .grow = 0.04f, .freeAtAge = 25};   // faded out by age 19, it lasts to age 25
 
 // Kinds 5 and 6: the chips that fly off a hit.
 constexpr Particle kImpactChip{

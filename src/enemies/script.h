@@ -214,7 +214,7 @@ struct Particle {
     void (*step)(Script&) = nullptr;    // what else every frame does
     // End: freed when any holds
     float freeBelowScale = 0.0f;
-    int freeBelowAlpha = 0;
+    int freeBelowAlpha = INT_MIN; // none: a piece faded out may still last to its end
     int freeAtAge = kForever;     // on the run at this age
     int freeOnFrame = -2;         // frame (-1: any) shown for more than freeFrameTime frames
     int freeFrameTime = 0;
