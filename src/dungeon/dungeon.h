@@ -121,9 +121,11 @@ int IsSwitchOn(int number);
 void SetSwitchOn(int number);
 // The last floor of the current dungeon: its guardian is the last, its down-stairs the exit.
 int IsLastFloor();
-// The content of treasure `index` (n + 2 x floor + 16 x dungeon; dungeon 5 draws from a list),
-// added to the slot's stock; answers the accessory.
-int PickTreasure(int index);
+// The content of treasure `index` (n + 2 x floor + 16 x dungeon); dungeon 5 draws it afresh from
+// a list on every call.
+int TreasureContent(int index);
+// Adds the accessory to the slot's stock and found count; answers it.
+int GiveTreasure(int accessory);
 // Takes `amount` HP from every member of the party, leaving at least 1.
 void ApplyDamageFloor(int amount);
 

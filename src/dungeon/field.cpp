@@ -188,22 +188,6 @@ void DrawMaterialPoint(int v, bool here, int x, int y)
     }
 }
 
-// The accessory in the treasure of this index; dungeon 5 draws it afresh on every call.
-int TreasureContent(int index)
-{
-    if (gDungeonNo == 5) return kRandomTreasures[SysGetRand(kRandomTreasureCount - 1)];
-    if (index >= 0 && index < kTreasureIndices) return kTreasureContents[index];
-    return 0;
-}
-
-int GiveTreasure(int accessory)
-{
-    SaveSlot& slot = CurrentSaveSlot();
-    slot.accessoryStock[accessory] = AddSaturated(slot.accessoryStock[accessory], 1);
-    slot.accessoryFound[accessory] = AddSaturated(slot.accessoryFound[accessory], 1);
-    return accessory;
-}
-
 void DrawTreasure(int v, bool here, int x, int y)
 {
     if (IsTreasureTaken(v) == 0) {
@@ -366,6 +350,21 @@ void SetTreasureTaken(int value)
     if (int32_t* flag = TreasureFlag(value)) *flag = 1;
 }
 
+int TreasureContent(int index)
+{
+    if (gDungeonNo == 5) return kRandomTreasures[SysGetRand(kRandomTreasureCount - 1)];
+    if (index >= 0 && index < kTreasureIndices) return kTreasureContents[index];
+    return 0;
+}
+
+int GiveTreasure(int accessory)
+{
+    SaveSlot& slot = CurrentSaveSlot();
+    slot.accessoryStock[accessory] = AddSaturated(slot.accessoryStock[accessory], 1);
+    slot.accessoryFound[accessory] = AddSaturated(slot.accessoryFound[accessory], 1);
+    return accessory;
+}
+
 int IsSwitchOn(int number)
 {
     const int32_t* flag = SwitchFlag(number);
@@ -391,11 +390,6 @@ int IsCellEnterable(int x, int y)
     if (v < 0) return 0;
     if (GetEventCategory(v) == EventCategory::DOOR && IsSwitchOn(v % 10) == 0) return 0;
     return 1;
-}
-
-int PickTreasure(int index)
-{
-    return GiveTreasure(TreasureContent(index));
 }
 
 void ApplyDamageFloor(int amount)

@@ -221,7 +221,7 @@ TEST_F(CellEvents, FoundCountsAtTheTopOfTheIntRangeStayThere)
 {
     SaveSlot& slot = Slot();
     slot.accessoryFound[15] = INT_MAX;
-    EXPECT_EQ(PickTreasure(0), 15);
+    EXPECT_EQ(GiveTreasure(15), 15);
     EXPECT_EQ(slot.accessoryFound[15], INT_MAX);
 
     for (int m = 0; m < 128; ++m) slot.materialFound[m] = INT_MAX;
@@ -294,7 +294,8 @@ TEST_F(CellEvents, TreasureContentsByDungeonFloorAndNumber)
         gDungeonNo = c[0];
         gFloorNo = c[1];
         const int before = Slot().accessoryStock[c[3]];
-        EXPECT_EQ(PickTreasure(c[2] + 2 * c[1] + 16 * c[0]), c[3]) << c[0] << " " << c[1] << " " << c[2];
+        EXPECT_EQ(GiveTreasure(TreasureContent(c[2] + 2 * c[1] + 16 * c[0])), c[3])
+            << c[0] << " " << c[1] << " " << c[2];
         EXPECT_EQ(Slot().accessoryStock[c[3]], before + 1);
     }
     // Dungeon 5 draws one of 25.
@@ -302,9 +303,9 @@ TEST_F(CellEvents, TreasureContentsByDungeonFloorAndNumber)
     rand.Script({{24, 0}, {24, 24}, {24, 9}});
     gDungeonNo = 5;
     gFloorNo = 1;
-    EXPECT_EQ(PickTreasure(0), 0);
-    EXPECT_EQ(PickTreasure(0), 39);
-    EXPECT_EQ(PickTreasure(0), 14);
+    EXPECT_EQ(TreasureContent(0), 0);
+    EXPECT_EQ(TreasureContent(0), 39);
+    EXPECT_EQ(TreasureContent(0), 14);
 }
 
 TEST_F(CellEvents, AMaterialPointListsItsFindsAndAddsThemOnConfirm)
