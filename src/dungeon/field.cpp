@@ -199,7 +199,10 @@ void DrawTreasure(int v, bool here, int x, int y)
         DrawFrame(x, y, kSymbols, 95, 0);
     }
     // The treasure is marked taken only when its event can start, so no content is ever lost.
-    if (here && IsTreasureTaken(v) == 0 && gDungeonEventRunning == 0) {
+    // The field is also drawn under the dungeon menu, where a chest refused at a full stock may
+    // become openable (an accessory put on from the equipment page): it opens only while the
+    // party explores, so from the frame after the menu is closed, never under one of its pages.
+    if (here && IsTreasureTaken(v) == 0 && gDungeonEventRunning == 0 && gDungeonPhase == DungeonPhase::EXPLORE) {
         const int accessory = TreasureContent(v % 10 + 2 * gFloorNo + 16 * gDungeonNo);
         // A full stock could not hold it: the chest stays shut until the stock is lower.
         if (CurrentSaveSlot().accessoryStock[accessory] >= kStockLimit) return;

@@ -62,6 +62,13 @@ int LastTop(int n)
     return std::max((n % 2 == 0 ? n - 6 : n - 5) / 2, 0);
 }
 
+// The list's first visible row within its range: six entries or fewer show from the first, a
+// longer list never leaves a blank row at the bottom with entries hidden above.
+void KeepTopInRange()
+{
+    gMenuTop = std::clamp(gMenuTop, 0, LastTop(gEquipListCount));
+}
+
 void DrawColumns()
 {
     constexpr int kRight[kColumns] = {149, 251, 352};
@@ -286,7 +293,7 @@ void ReadListKeys()
         --gEquipCursor;
     }
     gEquipCursor = std::clamp(gEquipCursor, 0, std::max(n - 1, 0));
-    if (n > kShownEntries) gMenuTop = std::min(gMenuTop, LastTop(n));
+    KeepTopInRange();
     if (Pressed(Button::CONFIRM)) {
         PutOn(ch);
     } else if (Pressed(Button::CANCEL)) {
@@ -318,9 +325,9 @@ void RunAccessoryScreen()
     const int ch = MemberCharacter(gEquipMember);
     BuildList();
     gEquipCursor = std::clamp(gEquipCursor, 0, std::max(gEquipListCount - 1, 0));
-    // Six entries fit without scrolling: a list that shrank to six while scrolled shows from its
-    // first entry again.
-    if (gEquipListCount <= kShownEntries) gMenuTop = 0;
+    // A list that shrank while scrolled (the last copy of a kind put on) is drawn from a top
+    // within its range from its first frame.
+    KeepTopInRange();
     gMenuCount = gEquipState == EquipState::ACCESSORY ? gEquipListCount : AccessorySlotCount(ch);
     gEquipSlot = std::min(gEquipSlot, AccessorySlotCount(ch) - 1);
     DrawEquipment(ch);

@@ -215,6 +215,127 @@ TEST_F(CellEvents, ATreasureStaysShutWhileItsAccessoryIsAtTheTopOfItsStock)
     }
 }
 
+// The field is drawn under the dungeon menu, but a chest opens only while the party explores. A
+// chest refused at a full stock, whose accessory the player then puts on from the menu's
+// equipment page, stays shut under the menu (on its top page, or for dungeon 5, whose chest draws
+// its content every frame, on whichever page the menu is when a draw lands on the accessory put
+// on); it opens in the first frame after the menu is closed, and the menu opens again on its top
+// page.
+TEST_F(CellEvents, ATreasureMadeOpenableFromTheMenuOpensOnlyOnceTheMenuIsClosed)
+{
+    struct Case {
+        int dungeon;
+        int page;         // the menu's page while the chest could open
+        int taken;        // the chest's entry of treasureTaken
+    };
+    const Case cases[] = {
+        {0, DungeonMenuState::TOP, 1},     // dungeon 0 floor 0 treasure 1 (accessory 30), at (26, 26)
+        {5, DungeonMenuState::ITEMS, 80},  // dungeon 5 floor 0 treasure 0, at (2, 1) of a floor of the test's own
+    };
+    constexpr int kDrawOf30 = 19;   // dungeon 5's list: entry 19 is accessory 30, entry 24 accessory 39
+    constexpr int kDrawOf39 = 24;
+    auto run = [&](const Case& c) {
+        TestRand rand;
+        int draw = kDrawOf30;
+        rand.Policy([&](int max) { return max == 24 ? draw : 0; });
+        int x = 26, y = 26;
+        if (c.dungeon == 5) {
+            Enter(5);
+            UseFloor(5, 0, FloorMap({"##########", "##. T0. ##"}));
+            x = 2;
+            y = 1;
+            Slot().accessoryStock[39] = 99;
+        }
+        Slot().accessoryStock[30] = 99;
+        StandOn(x, y);
+        Frame();
+        ASSERT_EQ(gDungeonPhase, DungeonPhase::EXPLORE) << "refused at a full stock";
+
+        // V, the equipment page, one copy of accessory 30 put on, back to the top page.
+        Press(Button::V);
+        Press(Button::DOWN);
+        Press(Button::CONFIRM);
+        ASSERT_EQ(gDungeonMenuState, DungeonMenuState::EQUIPMENT);
+        Press(Button::CONFIRM);
+        ASSERT_EQ(gEquipList[gEquipCursor], 30);
+        Press(Button::CONFIRM);
+        ASSERT_EQ(Slot().accessoryStock[30], 98);
+        if (c.dungeon == 5) draw = kDrawOf39;   // the draws land on a full stock for a while
+        Press(Button::CANCEL);
+        ASSERT_EQ(gDungeonMenuState, DungeonMenuState::TOP);
+        if (c.page == DungeonMenuState::ITEMS) {
+            Press(Button::UP);
+            Press(Button::CONFIRM);
+            ASSERT_EQ(gDungeonMenuState, DungeonMenuState::ITEMS);
+            draw = kDrawOf30;
+        }
+
+        for (int n = 0; n < 5; ++n) {
+            const DungeonFrame f = Frame();
+            EXPECT_TRUE(f.effects.empty()) << n;
+            EXPECT_TRUE(f.Drew("56:18 over 0,0-400,240")) << "the menu stays on screen, frame " << n;
+        }
+        EXPECT_EQ(gDungeonPhase, DungeonPhase::MENU);
+        EXPECT_EQ(gDungeonMenuState, c.page);
+        EXPECT_EQ(Slot().treasureTaken[c.taken], 0);
+        EXPECT_EQ(Slot().accessoryStock[30], 98);
+        EXPECT_EQ(Slot().accessoryFound[30], 0);
+        EXPECT_EQ(gDungeonEventRunning, 0);
+        // The keys of the menu's page are still read.
+        const int row = gDungeonMenuCursors[c.page == DungeonMenuState::TOP ? 2 : 0];
+        EXPECT_EQ(Press(Button::DOWN).effects, std::vector<int>{3});
+        EXPECT_EQ(gDungeonMenuCursors[c.page == DungeonMenuState::TOP ? 2 : 0], row + 1);
+
+        // Closed, the chest opens in the next frame.
+        if (c.page != DungeonMenuState::TOP) Press(Button::CANCEL);
+        EXPECT_EQ(Press(Button::CANCEL).effects, std::vector<int>{1});
+        EXPECT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
+        EXPECT_EQ(Frame().effects, std::vector<int>{82});
+        EXPECT_EQ(Slot().treasureTaken[c.taken], 1);
+        EXPECT_EQ(gTreasureId, 30);
+        EXPECT_EQ(Slot().accessoryStock[30], 99);
+        EXPECT_EQ(Slot().accessoryFound[30], 1);
+        EXPECT_EQ(gDungeonPhase, DungeonPhase::EVENT);
+
+        // The treasure's pages to their end, then V: the menu's top page, on its first row.
+        for (int i = 0; i < 300 && (gDungeonPhase != DungeonPhase::EXPLORE || gDungeonEventRunning != 0); ++i)
+            Frame(i % 2 == 0 ? std::initializer_list<int>{Button::CONFIRM} : std::initializer_list<int>{});
+        ASSERT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
+        EXPECT_EQ(Press(Button::V).effects, std::vector<int>{6});
+        EXPECT_EQ(gDungeonPhase, DungeonPhase::MENU);
+        EXPECT_EQ(gDungeonMenuState, DungeonMenuState::TOP);
+        EXPECT_EQ(gDungeonMenuCursors[2], 0);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dungeon);
+        TearDown();
+        SetUp();
+        run(c);
+    }
+}
+
+// Walking onto a chest whose stock has room opens it in the frame after the step that reached its
+// cell, as it always has.
+TEST_F(CellEvents, AChestOpensInTheFrameAfterTheStepOntoIt)
+{
+    StandOn(26, 25);
+    Frame();
+    int stepped = -1;
+    for (int n = 1; n <= 30 && stepped < 0; ++n) {
+        const DungeonFrame f = Frame({Button::DOWN});
+        EXPECT_TRUE(f.effects.empty() || f.effects == std::vector<int>{84}) << n;   // footsteps only
+        if (CellY() == 26) stepped = n;
+    }
+    ASSERT_EQ(stepped, 8) << "24 pixels at 3 a frame";
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
+    EXPECT_EQ(Slot().treasureTaken[1], 0);
+    const DungeonFrame contact = Frame({Button::DOWN});
+    EXPECT_EQ(contact.effects, std::vector<int>{82});
+    EXPECT_EQ(Slot().treasureTaken[1], 1);
+    EXPECT_EQ(gTreasureId, 30);
+    EXPECT_EQ(gDungeonPhase, DungeonPhase::EVENT);
+}
+
 // A damaged save may hold a found count at the top of the int range: a chest and a material
 // point add to it without wrapping to a negative count ("never found").
 TEST_F(CellEvents, FoundCountsAtTheTopOfTheIntRangeStayThere)

@@ -285,19 +285,24 @@ TEST_F(Equipment, LeavingTheDungeonsPageLeavesTheMenuOnItsTopPageAndTheSamePress
     EXPECT_EQ(gTownScene, TownScene::HUB) << "the town's screen is not touched";
 }
 
-TEST_F(Equipment, PuttingOnTheLastCopyOfTheLastEntryReopensTheListFromItsFirstRowWhenItNoLongerScrolls)
+TEST_F(Equipment, PuttingOnTheLastCopyOfTheLastEntryKeepsTheListsTopInItsRangeWithNoBlankRow)
 {
     // The last copy of the last kind, put on from the list's end (scrolled when the list is
-    // longer than six); the list reopened, on the town's screen and on the dungeon's page.
+    // longer than six); the list reopened, on the town's screen and on the dungeon's page. The
+    // list is drawn from a top within its range from the first frame after it shrank: six rows
+    // whenever six or more are left, none hidden above a blank one.
     struct Case {
         int kinds;         // in stock, one copy each
-        int top;           // first visible row pair after reopening
+        int scrolledTop;   // first visible row pair at the list's end
+        int top;           // after the last kind is put on
         bool scrollBar;
     };
     const Case cases[] = {
-        {7, 0, false},   // six left: nothing to scroll, shown from entry 0
-        {8, 1, true},    // seven left: it still scrolls and stays where it was
-        {5, 0, false},   // a short list
+        {9, 2, 1, true},    // eight left: entries 2..7
+        {7, 1, 0, false},   // six left: nothing to scroll, shown from entry 0
+        {8, 1, 1, true},    // seven left: it still scrolls and stays where it was
+        {10, 2, 2, true},   // nine left: likewise
+        {5, 0, 0, false},   // a short list
     };
     for (const bool inDungeon : {false, true}) {
         for (const Case& c : cases) {
@@ -315,19 +320,36 @@ TEST_F(Equipment, PuttingOnTheLastCopyOfTheLastEntryReopensTheListFromItsFirstRo
             for (int row = 0; row < (c.kinds - 1) / 2; ++row) Tap(Button::DOWN);
             if (c.kinds % 2 == 0) Tap(Button::RIGHT);
             ASSERT_EQ(gEquipCursor, c.kinds - 1);
-            ASSERT_EQ(gMenuTop, c.kinds > 6 ? 1 : 0);
+            ASSERT_EQ(gMenuTop, c.scrolledTop);
 
             EXPECT_EQ(Tap(Button::CONFIRM).effects, std::vector<int>{2});
             ASSERT_EQ(Worn(0, 0), c.kinds - 1);
             EXPECT_EQ(gEquipCursor, c.kinds - 2);
-            const std::string first = "52:" + std::to_string(2 * c.top) + " at 64,160";
-            EXPECT_TRUE(HasLine(Lines(Tap(Button::CONFIRM)), first)) << "while choosing the slot";
+            // The entries shown, by id (entry i is accessory i): from 2 x top, six or up to the last.
+            const int left = c.kinds - 1;
+            auto expectEntries = [&](const std::vector<std::string>& lines) {
+                std::vector<std::string> shown, want;
+                for (const std::string& l : lines)
+                    if (l.rfind("52:", 0) == 0 &&
+                        (l.find(" at 64,") != std::string::npos || l.find(" at 214,") != std::string::npos))
+                        shown.push_back(l);
+                for (int j = 0; j < 6 && 2 * c.top + j < left; ++j)
+                    want.push_back("52:" + std::to_string(2 * c.top + j) + " at " + std::to_string(64 + 150 * (j % 2)) +
+                                   "," + std::to_string(160 + 16 * (j / 2)));
+                EXPECT_EQ(shown, want);
+            };
+            expectEntries(Lines(Frame()));
+            EXPECT_EQ(gMenuTop, c.top) << "while choosing the slot";
+            EXPECT_EQ(Tap(Button::CONFIRM).effects, std::vector<int>{7});
             ASSERT_EQ(gEquipState, EquipState::ACCESSORY);
             gFrameCount = 7;
             const std::vector<std::string> lines = Lines(Frame());
             EXPECT_EQ(gMenuTop, c.top);
-            EXPECT_TRUE(HasLine(lines, first));
+            expectEntries(lines);
+            // The pointer on the entry before the one put on, within the rows shown.
             const int row = (gEquipCursor - 2 * c.top) / 2;
+            EXPECT_GE(row, 0);
+            EXPECT_LE(row, 2);
             EXPECT_TRUE(HasLine(lines, "54:22 at " + std::to_string(44 + 150 * (gEquipCursor % 2)) + "," +
                                            std::to_string(158 + 16 * row) + ", mirrored"));
             EXPECT_EQ(HasLine(lines, "56:16 over 348,"), c.scrollBar);
