@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -22,8 +23,38 @@ extern char** environ;
 
 namespace {
 
-// Waits for the child until the time limit; false when it is still running then.
-bool WaitWithLimit(pid_t pid, int timeoutSeconds, int* status)
+using Clock = std::chrono::steady_clock;
+
+// Milliseconds left until the deadline, at least 0.
+int MillisecondsLeft(Clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? int(left) : 0;
+}
+
+// Reads the program's output from the pipe until it ends, handing each finished line to onLine;
+// false when the deadline came first.
+bool ReadLines(int fd, Clock::time_point deadline, const std::function<void(const std::string&)>& onLine,
+               std::string* output)
+{
+    size_t lineStart = output->size();
+    char buffer[4096];
+    for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        const int ready = poll(&p, 1, MillisecondsLeft(deadline));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return false;
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return true;
+        output->append(buffer, size_t(n));
+        for (size_t end; (end = output->find('\n', lineStart)) != std::string::npos; lineStart = end + 1)
+            onLine(output->substr(lineStart, end - lineStart));
+    }
+}
+
+// Waits for the child until the deadline; false when it is still running then.
+bool WaitWithLimit(pid_t pid, Clock::time_point deadline, int* status)
 {
     // A pidfd turns "exited, or the limit passed" into one poll, with no sleeping loop.
     int fd = int(syscall(SYS_pidfd_open, pid, 0));
@@ -31,7 +62,7 @@ bool WaitWithLimit(pid_t pid, int timeoutSeconds, int* status)
         pollfd p{fd, POLLIN, 0};
         int ready;
         do {
-            ready = poll(&p, 1, timeoutSeconds * 1000);
+            ready = poll(&p, 1, MillisecondsLeft(deadline));
         } while (ready < 0 && errno == EINTR);
         close(fd);
         if (ready == 0) return false;
@@ -48,7 +79,7 @@ bool WaitWithLimit(pid_t pid, int timeoutSeconds, int* status)
 }  // namespace
 
 ProgramRun RunCommand(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
-                      int timeoutSeconds)
+                      int timeoutSeconds, const std::function<void(const std::string& line)>& onLine)
 {
     ProgramRun run;
     if (argv.empty()) return run;
@@ -72,10 +103,20 @@ ProgramRun RunCommand(const std::vector<std::string>& argv, const std::vector<st
     for (std::string& a : args) argp.push_back(a.data());
     argp.push_back(nullptr);
 
-    char outputPath[] = "/tmp/ravelkeep-run-XXXXXX";
-    int out = mkstemp(outputPath);
-    if (out < 0) return run;
-    unlink(outputPath);
+    // The output goes to a file, read when the program has ended; to a pipe read as it comes when
+    // the test wants its lines meanwhile.
+    int out = -1, pipeEnd = -1;
+    if (onLine) {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0) return run;
+        pipeEnd = fds[0];
+        out = fds[1];
+    } else {
+        char outputPath[] = "/tmp/ravelkeep-run-XXXXXX";
+        out = mkstemp(outputPath);
+        if (out < 0) return run;
+        unlink(outputPath);
+    }
 
     pid_t pid = fork();
     if (pid == 0) {
@@ -89,10 +130,18 @@ ProgramRun RunCommand(const std::vector<std::string>& argv, const std::vector<st
     }
     if (pid < 0) {
         close(out);
+        if (pipeEnd >= 0) close(pipeEnd);
         return run;
     }
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(timeoutSeconds);
     int status = 0;
-    if (!WaitWithLimit(pid, timeoutSeconds, &status)) {
+    bool ended = true;
+    if (pipeEnd >= 0) {
+        close(out);
+        ended = ReadLines(pipeEnd, deadline, onLine, &run.output);
+        close(pipeEnd);
+    }
+    if (!ended || !WaitWithLimit(pid, deadline, &status)) {
         run.timedOut = true;
         kill(-pid, SIGKILL);
         kill(pid, SIGKILL);
@@ -100,10 +149,12 @@ ProgramRun RunCommand(const std::vector<std::string>& argv, const std::vector<st
         status = -1;
     }
     if (status != -1 && WIFEXITED(status)) run.status = WEXITSTATUS(status);
-    lseek(out, 0, SEEK_SET);
-    char buffer[4096];
-    for (ssize_t n; (n = read(out, buffer, sizeof buffer)) > 0;) run.output.append(buffer, size_t(n));
-    close(out);
+    if (pipeEnd < 0) {
+        lseek(out, 0, SEEK_SET);
+        char buffer[4096];
+        for (ssize_t n; (n = read(out, buffer, sizeof buffer)) > 0;) run.output.append(buffer, size_t(n));
+        close(out);
+    }
     return run;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,13 @@ struct ProgramRun {
 // every RAVELKEEP_ setting, plus extraEnv ("NAME=value" entries, which replace the tests' own
 // values of those names). A run still going after
 // timeoutSeconds is killed with its process group, so a hang fails the test instead of the suite.
+// onLine, when given, is called with each line of the output (without its newline) as the program
+// writes it, while it runs, so a test can act on what it says (such as let go of a lock once the
+// program says it waits for it); the output then ends when the program and everything it started
+// have closed it.
 ProgramRun RunCommand(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
-                      int timeoutSeconds = 60);
+                      int timeoutSeconds = 60,
+                      const std::function<void(const std::string& line)>& onLine = nullptr);
 
 // The game, as above; answers its exit status (-1 when it did not exit normally or timed out).
 int RunProgram(const std::vector<std::string>& extraEnv, int timeoutSeconds = 60);
