@@ -492,9 +492,15 @@ TEST_F(BattleRun, AnEnemysBlowThatFellsTheLastMemberLosesTheBattleWhenItsAttackE
     ExpectLostWithNothingWon(slot, 0, 0);
 }
 
-TEST_F(BattleRun, AnEnemyFallingAfterTheLastMemberWinsNothing)
+TEST_F(BattleRun, AnEnemyFallingOrStunnedAfterTheLastMemberWinsNothing)
 {
-    enum class After { FALL_IN_ATTACK, FALL_BESIDE_ANOTHER, DEFEAT_BEGAN, DEFEAT_CONFIRMED };
+    enum class After {
+        FALL_IN_ATTACK,
+        FALL_BESIDE_ANOTHER,
+        STUN_BESIDE_ANOTHER,
+        DEFEAT_BEGAN,
+        DEFEAT_CONFIRMED
+    };
     struct Case {
         const char* what;
         After after;
@@ -502,18 +508,33 @@ TEST_F(BattleRun, AnEnemyFallingAfterTheLastMemberWinsNothing)
     const Case cases[] = {
         {"the last enemy, while its attack that felled the member still plays", After::FALL_IN_ATTACK},
         {"the attacking enemy, beside another that has not acted", After::FALL_BESIDE_ANOTHER},
+        {"the attacking enemy stunned, beside another that has not acted", After::STUN_BESIDE_ANOTHER},
         {"the last enemy, after the member's own poison lost the battle", After::DEFEAT_BEGAN},
         {"the last enemy, after the defeat was confirmed", After::DEFEAT_CONFIRMED},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SaveSlot* slot = nullptr;
-        if (c.after == After::FALL_IN_ATTACK || c.after == After::FALL_BESIDE_ANOTHER) {
+        if (c.after == After::FALL_IN_ATTACK || c.after == After::FALL_BESIDE_ANOTHER ||
+            c.after == After::STUN_BESIDE_ANOTHER) {
             slot = &ToAnAttackThatFellsTheLoneMember(c.after == After::FALL_IN_ATTACK ? 1 : 2);
             ASSERT_GE(RunUntil([] { return ClampHp(0) == 0; }, 40), 0);
             RunBattleFrame();
             ASSERT_EQ(gDefeatState, 0) << "the attack still plays";
             const int acting = gActingCombatant;
+            if (c.after == After::STUN_BESIDE_ANOTHER) {
+                // A late blow stuns the attacker: it sleeps out its turn (80 frames), and then no
+                // turn goes to the other enemy, the battle is lost instead.
+                RollStun(acting);
+                ASSERT_GT(gCombatants[acting].down[StatDown::DOWN_SLEEP], 0);
+                ASSERT_LE(gBattlePhaseTimer, 80);
+                ASSERT_GE(RunUntil([&] { return gDefeatState != 0 || gActingCombatant != acting; }, 100), 0);
+                EXPECT_EQ(gBattlePhaseTimer, 81) << "the sleeper's turn ran out";
+                EXPECT_EQ(gActingCombatant, acting);
+                EXPECT_EQ(gActors[kFirstEnemy + 1].action, EnemyAction::IDLE);
+                ExpectLostWithNothingWon(*slot, 0, 0);
+                continue;
+            }
             FellEnemyByALateBlow(acting - kFirstEnemy);
             if (c.after == After::FALL_BESIDE_ANOTHER) {
                 // No turn goes to the other enemy: the battle is lost in the next frame.

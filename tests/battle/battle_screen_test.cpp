@@ -1,7 +1,8 @@
 // The battle screen read from its recorded draws: the order of its layers in every kind of frame,
 // and where each piece lands: the members' HP displays by option, the pop-up numbers, the member
-// marks and status icons, the block marks, the acting marker, the asleep notice, the encounter,
-// defeat and escape banners, the name banner's timing, the closing fade and the guardian flash.
+// marks and status icons, the block marks, the acting marker, the member target cursor, the
+// asleep notice, the encounter, defeat and escape banners, the name banner's timing, the closing
+// fade and the guardian flash.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -618,6 +619,47 @@ TEST_F(BattleScreen, ActingMarkerClosesInAndBlinks)
     gVictoryState = 1;
     gBattlePhaseTimer = 10;
     EXPECT_TRUE(DrawsOf(31, 542, 542, DrawBattle).empty());
+}
+
+// The cursor that picks one member, for a skill and for an item: frame 18 of the interface
+// picture, mirrored, 40 px left of the member's centre and 8 px above it, swaying 2 px every 8
+// frames over three steps. Position 0 is where a leader's own heal opens it.
+TEST_F(BattleScreen, MemberTargetCursorOnTheChosenPosition)
+{
+    const float centres[3][2] = {{120, 150}, {60, 110}, {60, 190}};
+    for (int p = 0; p < 3; ++p) Place(p, centres[p][0], centres[p][1]);
+    struct Case {
+        int phase, kindOrItem, position;
+    };
+    const Case cases[] = {
+        {BattlePhase::SKILL_TARGET, SkillTarget::ONE_LIVING, 0},
+        {BattlePhase::SKILL_TARGET, SkillTarget::ONE_LIVING, 1},
+        {BattlePhase::SKILL_TARGET, SkillTarget::ONE_LIVING, 2},
+        {BattlePhase::SKILL_TARGET, SkillTarget::ONE_ANY, 0},
+        {BattlePhase::ITEM_TARGET, 4, 0},    // a heal for one living member
+        {BattlePhase::ITEM_TARGET, 12, 0},   // a rescue for one member, fallen or not
+        {BattlePhase::ITEM_TARGET, 12, 2},
+    };
+    const int sheet = SlotOf(54);
+    for (const Case& c : cases) {
+        for (const auto& [frameCount, sway] : {std::pair{0, 0}, {8, 2}, {23, 4}, {24, 0}}) {
+            SCOPED_TRACE(std::to_string(c.phase) + "/" + std::to_string(c.kindOrItem) + " on position " +
+                         std::to_string(c.position) + " at frame " + std::to_string(frameCount));
+            gBattlePhase = c.phase;
+            if (c.phase == BattlePhase::SKILL_TARGET) {
+                gBattleTargetKind = c.kindOrItem;
+            } else {
+                gBattleTargetKind = 0;   // the screen takes the item's own kind
+                gBattleItem = c.kindOrItem;
+            }
+            gTargetCursor = c.position;
+            gFrameCount = frameCount;
+            const int x = int(centres[c.position][0]) - 40 + sway;
+            const int y = int(centres[c.position][1]) - 8;
+            EXPECT_EQ(DrawsOf(54, 18, 18, DrawBattle),
+                      std::vector<std::string>{Line("%d:18 at %d,%d, mirrored", sheet, x, y)});
+        }
+    }
 }
 
 TEST_F(BattleScreen, NameBannerShowsTheNameFromItsTenthFrame)

@@ -1,7 +1,7 @@
 // The enemy-skill effect kinds 53..112: each script's timeline (frames, children, sounds, hits and
 // the ends of the enemy action) against its description, the first frame of every piece, and the
 // paths and rules the descriptions pin: the arced throws' lift, the boomerang, the beam, the
-// trail orb's looks, the thrown arcs and the swarm.
+// trail orb's looks, the thrown arcs, the aimed bolts' headings and the swarm.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -596,6 +596,48 @@ TEST_F(EnemyEffects, ThrownArcsFanOutByTheirParam)
         EXPECT_FLOAT_EQ(a.velX, gCosTable[c.angle] * c.speed) << c.param;
         EXPECT_NEAR(a.velY, gSinTable[c.angle] * c.speed + 0.3f, 1e-5) << c.param;
         ClearActor(slot);
+    }
+}
+
+// The random bolt and the target bolt fly at the member of their param and show their picture
+// turned half a turn from the direction to it, so the bolt's head leads. `toMember` is the
+// direction from the bolt (the random bolt first moves 8 px left) to the member's centre, and
+// `fromMember` the reverse, each worked out as a 256-step atan2 of the float differences,
+// truncated toward zero; the velocity is the speed toward the member along `fromMember`, taken
+// negative. The two differ by a step off the axes, where the truncation falls on opposite sides.
+TEST_F(EnemyEffects, TheAimedBoltsFlyAtTheirMemberWithTheirPictureTurnedAwayFromIt)
+{
+    struct Case {
+        int kind, member;
+        float x, y;          // where the enemy spawns it
+        int toMember, fromMember;
+    };
+    const Case cases[] = {
+        // From (292, 150) and (300, 150), on member 0's line.
+        {EFFECT_RANDOM_BOLT, 0, 300, 150, 128, 0},
+        {EFFECT_RANDOM_BOLT, 1, 300, 150, 135, 6},     // -121.04 steps
+        {EFFECT_RANDOM_BOLT, 2, 300, 150, 121, 250},   // 121.04 and -6.96
+        {EFFECT_TARGET_BOLT, 0, 300, 150, 128, 0},
+        {EFFECT_TARGET_BOLT, 1, 300, 150, 135, 6},     // -121.27
+        {EFFECT_TARGET_BOLT, 2, 300, 150, 121, 250},   // 121.27 and -6.73
+        // From (242, 60) and (250, 60), above the members.
+        {EFFECT_RANDOM_BOLT, 1, 250, 60, 117, 246},    // 117.08 and -10.92
+        {EFFECT_RANDOM_BOLT, 2, 250, 60, 102, 231},    // 102.73 and -25.27
+        {EFFECT_TARGET_BOLT, 0, 250, 60, 103, 232},    // 103.33 and -24.67
+        {EFFECT_TARGET_BOLT, 2, 250, 60, 103, 232},    // 103.55 and -24.45
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.kind) + " at member " + std::to_string(c.member) +
+                                 " from " + std::to_string(int(c.x)) + "," + std::to_string(int(c.y));
+        ClearEffects();
+        const int slot = Spawn(c.kind, 0, c.member, c.x, c.y, 4);
+        RunFrame();
+        const Actor& a = gActors[slot];
+        ASSERT_EQ(a.active, 1) << what;
+        EXPECT_EQ((a.angle % 256 + 256) % 256, (c.toMember + 128) % 256) << what << ": the picture";
+        const float speed = c.kind == EFFECT_RANDOM_BOLT ? 8.0f : 9.0f;
+        EXPECT_FLOAT_EQ(a.velX, gCosTable[c.fromMember] * -speed) << what;
+        EXPECT_FLOAT_EQ(a.velY, gSinTable[c.fromMember] * -speed) << what;
     }
 }
 

@@ -150,3 +150,40 @@ TEST_F(PartyEffects012, EachKindFollowsItsTimeline)
         }
     }
 }
+
+// The skill's four random shots fly 30 frames apart and each pick moves the battle's target, so a
+// shot must keep the enemy it was spawned at: it strikes that one, and flies past the other. A
+// second enemy stands up-right of the first, so the shot at it crosses the first one's box.
+TEST_F(PartyEffects012, RandomShotKeepsItsOwnTargetWhenTheNextPickMovesTheGlobalOne)
+{
+    Place(5, 300, 80, 0);
+    SetActorWidth(32, 5);
+    SetActorHeight(48, 5);
+    gEnemyCount = 2;
+    gCombatants[5].hp = 1000;
+    struct Case {
+        int target, next;   // gTargetCombatant at the spawn, and after the shot's first run
+    };
+    for (const Case c : {Case{4, 5}, Case{5, 4}}) {
+        SCOPED_TRACE("shot at " + std::to_string(c.target) + ", the next pick " + std::to_string(c.next));
+        ClearEffects();
+        trace.clear();
+        for (const int n : {4, 5}) {
+            gCombatants[n].hp = 1000;
+            gCombatants[n].hits[0] = 100;
+        }
+        gEffectRunning = 1;
+        gTargetCombatant = c.target;
+        const int slot = Spawn(EFFECT_RANDOM_SHOT, 0, 0, 140, 154, 0);
+        RunFrame();
+        gTargetCombatant = c.next;
+        RunUntilFreed(slot, 200);
+        ExpectTimeline(Timeline(slot),
+                       Join({At(0, "FRAME 380"), At(0, "STRIKE " + std::to_string(c.target) + " entry 0"),
+                             At(0, "SPARK_ENEMY 6"), At(40 + 1, "FREE")}),
+                       "kind 139");
+        EXPECT_EQ(gCombatants[c.target].hp, 900);
+        EXPECT_EQ(gCombatants[c.next].hp, 1000);
+        EXPECT_EQ(gEffectRunning, 1) << "the action ends itself";
+    }
+}
