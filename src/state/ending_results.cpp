@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 
 #include "battle/battle.h"
 #include "common/arithmetic.h"
+#include "dungeon/dungeon.h"
 #include "enemies/enemies.h"
 #include "shell/shell.h"
 #include "state/ending_steps.h"
@@ -214,10 +216,13 @@ void UpdateClearKeys()
 }
 
 // Back to the title screen: the slot is cleared, its score counts again from 0, and one save
-// writes the slot, the syega balance and the awards.
+// writes the slot, the syega balance and the awards. The dungeon visit in which the last boss fell
+// ends here too, as leaving a dungeon or quitting it for the title ends one: its items used go
+// with it, so whatever game is started or continued next counts every item its slot owns.
 void FinishClear()
 {
     gClearScreenOpen = 0;
+    std::memset(gRunItemUse, 0, sizeof gRunItemUse);
     gMode = GameMode::TITLE;
     gTitleState = TitleState::TITLE;
     gSceneFrame = 0;   // the title's idle return counts from its own first frame
