@@ -31,6 +31,7 @@ constexpr int kBonusPage = 96;
 
 constexpr int kRowX = 296;
 constexpr int kLastShownPlayFrame = 100 * 216000 - 1;   // 99:59:59
+constexpr int kLastShownMoney = 99999999;
 constexpr int kFadeFrames = 120;   // the results page fades out before the clear screen
 constexpr int kClearKeyAfter = 60;
 constexpr int kClearFadeFrames = 150;
@@ -87,7 +88,9 @@ void DrawResults()
     DrawValue(348, RowY(0), GetPlayTimeDigit(frames, 1, 0));
     DrawValue(kRowX, RowY(1), KillTotal(slot));
     DrawValue(kRowX, RowY(2), slot.defeatCount);
-    DrawValue(kRowX, RowY(3), slot.moneyEarned, slot.moneyEarned >= 1000000 ? 12 : 14);
+    // Eight digits at most, the last ending at x 400: a ninth would pass the view's edge.
+    const int earned = std::min(slot.moneyEarned, kLastShownMoney);
+    DrawValue(kRowX, RowY(3), earned, earned >= 1000000 ? 12 : 14);
     DrawPercentRow(4, FoundPercent(slot.materialFound, gMaterialCount));
     DrawPercentRow(5, FoundPercent(slot.accessoryFound, gAccessoryRecipeCount));
 

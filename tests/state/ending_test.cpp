@@ -265,6 +265,35 @@ TEST_F(Ending, TheResultsShowThePlayTimeAsHoursAndMinutesCappedAt99_59)
     }
 }
 
+TEST_F(Ending, TheResultsShowTheMoneyEarnedCappedAtEightDigitsWithinTheView)
+{
+    constexpr int kDigitWidth = 20;
+    const struct {
+        int earned;
+        const char* shown;
+    } cases[] = {
+        {12345678, "12345678"},
+        {99999999, "99999999"},
+        {100000000, "99999999"},   // nine digits would end at x 412
+        {INT_MAX, "99999999"},
+    };
+    StartEnding(EndingStep::RESULTS);
+    GiveEveryFrameAFakeHandle();
+    for (const auto& c : cases) {
+        Slot().moneyEarned = c.earned;
+        Draws row;
+        for (const std::string& d : DrawsOfAFrame())
+            if (d.rfind("53:", 0) == 0 && d.size() > 4 && d.compare(d.size() - 4, 4, ",161") == 0) row.push_back(d);
+        Draws want;
+        for (int k = 0; c.shown[k] != '\0'; ++k) want.push_back(Line("53:%d at %d,161", c.shown[k] - '0', 296 + 12 * k));
+        EXPECT_EQ(row, want) << c.earned;
+        for (const std::string& d : row) {
+            const int x = std::stoi(d.substr(d.find(" at ") + 4));
+            EXPECT_LE(x + kDigitWidth, 400) << c.earned << ": " << d;
+        }
+    }
+}
+
 TEST_F(Ending, TheResultsTakeAKeyAfter120FramesAndFadeIntoTheClearScreen)
 {
     StartEnding(EndingStep::RESULTS);
