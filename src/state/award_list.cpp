@@ -85,10 +85,12 @@ void DrawCells(int cursor, int f)
         else if (f >= i)
             DrawFrameRotated(x + 14, y + 14, static_cast<float>(0.2 * (f - i)), 0, UiImage::PARTS, kGrowingBadge, 0);
         if (f % 40 == 1) {
+            // The flash's own shrinking look (variant 0), gone in ten frames: another variant
+            // would never be drawn and never end, and the sparkles would fill the actor table.
             const int r1 = SysGetRand(10);
             const int r2 = SysGetRand(10);
             SpawnActor(0, ActorType::EFFECT, static_cast<float>(x + 9 + r2), static_cast<float>(y + 9 + r1),
-                       EffectKind::EFFECT_FLASH, 1, 0, 0);
+                       EffectKind::EFFECT_FLASH, 0, 0, 0);
         }
     }
 }
@@ -220,6 +222,9 @@ void Leave()
     gMenuTop = 0;
     gAwardListFrame = 0;
     gAwardListOpen = 0;
+    // The main menu runs no actors: sparkles still shrinking would wait there and finish over
+    // the title picture. Nothing of the list outlives it.
+    RemoveEffects(EffectKind::EFFECT_FLASH, -1);
     BlankImageSlot(kBonus);
     BlankImageSlot(kExplanations);
 }

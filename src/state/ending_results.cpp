@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 
 #include "battle/battle.h"
 #include "common/arithmetic.h"
+#include "dungeon/dungeon.h"
 #include "enemies/enemies.h"
 #include "shell/shell.h"
 #include "state/ending_steps.h"
@@ -29,6 +31,7 @@ constexpr int kBonusPage = 96;
 
 constexpr int kRowX = 296;
 constexpr int kLastShownPlayFrame = 100 * 216000 - 1;   // 99:59:59
+constexpr int kLastShownMoney = 99999999;
 constexpr int kFadeFrames = 120;   // the results page fades out before the clear screen
 constexpr int kClearKeyAfter = 60;
 constexpr int kClearFadeFrames = 150;
@@ -85,7 +88,9 @@ void DrawResults()
     DrawValue(348, RowY(0), GetPlayTimeDigit(frames, 1, 0));
     DrawValue(kRowX, RowY(1), KillTotal(slot));
     DrawValue(kRowX, RowY(2), slot.defeatCount);
-    DrawValue(kRowX, RowY(3), slot.moneyEarned, slot.moneyEarned >= 1000000 ? 12 : 14);
+    // Eight digits at most, the last ending at x 400: a ninth would pass the view's edge.
+    const int earned = std::min(slot.moneyEarned, kLastShownMoney);
+    DrawValue(kRowX, RowY(3), earned, earned >= 1000000 ? 12 : 14);
     DrawPercentRow(4, FoundPercent(slot.materialFound, gMaterialCount));
     DrawPercentRow(5, FoundPercent(slot.accessoryFound, gAccessoryRecipeCount));
 
@@ -214,10 +219,13 @@ void UpdateClearKeys()
 }
 
 // Back to the title screen: the slot is cleared, its score counts again from 0, and one save
-// writes the slot, the syega balance and the awards.
+// writes the slot, the syega balance and the awards. The dungeon visit in which the last boss fell
+// ends here too, as leaving a dungeon or quitting it for the title ends one: its items used go
+// with it, so whatever game is started or continued next counts every item its slot owns.
 void FinishClear()
 {
     gClearScreenOpen = 0;
+    std::memset(gRunItemUse, 0, sizeof gRunItemUse);
     gMode = GameMode::TITLE;
     gTitleState = TitleState::TITLE;
     gSceneFrame = 0;   // the title's idle return counts from its own first frame

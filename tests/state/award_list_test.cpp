@@ -239,6 +239,89 @@ TEST_F(AwardList, BadgesAppearCellByCellAndEarnedCellsSparkleEvery40Frames)
     EXPECT_NE(std::find(draws.begin(), draws.end(), "44:7 at 408,2"), draws.end());   // the heading slides in
 }
 
+TEST_F(AwardList, EachEarnedCellsSparkleShowsAsAFlashThatShrinksAndEnds)
+{
+    std::vector<int> every;
+    for (int a = 0; a < Award::COUNT; ++a) every.push_back(a);
+    EnterAwardList(every);
+    GiveEveryFrameAFakeHandle();
+    auto flashesDrawn = [this] {
+        StartRecording();
+        Frame();
+        const std::vector<std::string> draws = Describe(StopRecording());
+        return int(std::count_if(draws.begin(), draws.end(),
+                                 [](const std::string& d) { return d.rfind("31:259 centred ", 0) == 0; }));
+    };
+    Frame(2);   // frames 0 and 1: the first sparkles come on frame 1
+    ASSERT_EQ(gAwardListFrame, 2);
+    // One on every cell, 9 to 19 pixels into it.
+    std::vector<int> perCell(Award::COUNT);
+    for (const Actor& a : gActors) {
+        if (a.active <= 0 || a.kind != EffectKind::EFFECT_FLASH) continue;
+        EXPECT_EQ(a.variant, 0);
+        const int x = int(a.centerX) - 9;
+        const int y = int(a.centerY) - 9;
+        const int column = (x - 27) / 32, row = (y - 37) / 32;
+        ASSERT_TRUE(column >= 0 && column < 11 && row >= 0 && row < 3) << a.centerX << "," << a.centerY;
+        EXPECT_LE((x - 27) % 32, 10);
+        EXPECT_LE((y - 37) % 32, 10);
+        ++perCell[11 * row + column];
+    }
+    EXPECT_EQ(perCell, std::vector<int>(Award::COUNT, 1));
+
+    // Drawn from the next frame on, smaller every frame, and gone before the next ones come.
+    std::vector<int> drawn;
+    for (int f = 2; f <= 41; ++f) drawn.push_back(flashesDrawn());
+    EXPECT_EQ(drawn[0], Award::COUNT);    // frame 2
+    EXPECT_EQ(drawn[7], Award::COUNT);    // frame 9
+    EXPECT_EQ(drawn[10], 0);              // frame 12
+    EXPECT_EQ(Flashes(), Award::COUNT);   // frame 41's
+    EXPECT_EQ(flashesDrawn(), Award::COUNT);
+}
+
+TEST_F(AwardList, ALongStayNeverFillsTheEffectTableAndTheTitleAndOpeningKeepTheirSparkles)
+{
+    std::vector<int> every;
+    for (int a = 0; a < Award::COUNT; ++a) every.push_back(a);
+    EnterAwardList(every);
+    int most = 0;
+    int lastRecordTaken = 0;
+    for (int f = 0; f < 1200; ++f) {
+        Frame();
+        int effects = 0;
+        for (const Actor& a : gActors) effects += a.active > 0 && a.type == ActorType::EFFECT;
+        most = std::max(most, effects);
+        lastRecordTaken += gActors[255].active > 0;
+    }
+    EXPECT_EQ(most, Award::COUNT);
+    EXPECT_EQ(lastRecordTaken, 0) << "frames with the whole table taken";
+
+    // Left three frames after a round of sparkles, which go with the list.
+    while (gAwardListFrame % 40 != 4) Frame();
+    EXPECT_EQ(Flashes(), Award::COUNT);
+    Press(Button::CANCEL);
+    ASSERT_EQ(gTitleState, TitleState::MAIN_MENU);
+    EXPECT_EQ(Flashes(), 0);
+    Press(Button::CANCEL);
+    ASSERT_EQ(gTitleState, TitleState::TITLE);
+
+    // The title's drifting sparkles, one every 20 frames, none gone yet after 100 frames.
+    auto count = [](int kind) {
+        int n = 0;
+        for (const Actor& a : gActors) n += a.active > 0 && a.type == ActorType::EFFECT && a.kind == kind;
+        return n;
+    };
+    Frame(100);
+    EXPECT_EQ(count(EffectKind::EFFECT_SPARKLE_C), 5);
+    EXPECT_EQ(Flashes(), 0);
+    // Left idle the title plays the opening again, whose rising sparkles come every 20 frames.
+    gSceneFrame = 5399;
+    Frame();
+    ASSERT_EQ(gTitleState, TitleState::OPENING);
+    Frame(200);
+    EXPECT_EQ(count(EffectKind::EFFECT_SPARKLE_A), 10);
+}
+
 TEST_F(AwardList, InDebugModeButtonCGrantsTheAwardUnderTheCursorWithItsBanner)
 {
     EnterAwardList({});

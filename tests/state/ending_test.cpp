@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/battle.h"
+#include "dungeon/dungeon.h"
 #include "shell/draw_log.h"
 #include "state/save_bytes.h"
 #include "state/title_kit.h"
@@ -264,6 +265,35 @@ TEST_F(Ending, TheResultsShowThePlayTimeAsHoursAndMinutesCappedAt99_59)
     }
 }
 
+TEST_F(Ending, TheResultsShowTheMoneyEarnedCappedAtEightDigitsWithinTheView)
+{
+    constexpr int kDigitWidth = 20;
+    const struct {
+        int earned;
+        const char* shown;
+    } cases[] = {
+        {12345678, "12345678"},
+        {99999999, "99999999"},
+        {100000000, "99999999"},   // nine digits would end at x 412
+        {INT_MAX, "99999999"},
+    };
+    StartEnding(EndingStep::RESULTS);
+    GiveEveryFrameAFakeHandle();
+    for (const auto& c : cases) {
+        Slot().moneyEarned = c.earned;
+        Draws row;
+        for (const std::string& d : DrawsOfAFrame())
+            if (d.rfind("53:", 0) == 0 && d.size() > 4 && d.compare(d.size() - 4, 4, ",161") == 0) row.push_back(d);
+        Draws want;
+        for (int k = 0; c.shown[k] != '\0'; ++k) want.push_back(Line("53:%d at %d,161", c.shown[k] - '0', 296 + 12 * k));
+        EXPECT_EQ(row, want) << c.earned;
+        for (const std::string& d : row) {
+            const int x = std::stoi(d.substr(d.find(" at ") + 4));
+            EXPECT_LE(x + kDigitWidth, 400) << c.earned << ": " << d;
+        }
+    }
+}
+
 TEST_F(Ending, TheResultsTakeAKeyAfter120FramesAndFadeIntoTheClearScreen)
 {
     StartEnding(EndingStep::RESULTS);
@@ -491,4 +521,84 @@ TEST_F(Ending, WinningAgainstTheLastBossesSecondFormStartsTheStory)
     EXPECT_EQ(gEndingStoryOpen, 1);
     EXPECT_EQ(gCurrentBgm, 15);
     EXPECT_EQ(gCursorTimer, -109);   // the first page's text waits
+}
+
+// The visit that reaches the last boss is never left through the dungeon's exits: the ending takes
+// the game from the battle to the title. Whichever way the player comes back into a game, the town
+// counts every item the slot owns, while inside a visit the items used stay used.
+TEST_F(Ending, TheEndingEndsTheVisitSoTheTownShowsEveryItemTheSlotOwns)
+{
+    constexpr int kHealItem = 4;   // drawn in the item box's sixth cell
+    constexpr const char* kItemCount = "lower 53:%d at 162,176";   // digits from 432
+    const struct {
+        int mode;
+        int slot;
+        int owned;   // in the game played next
+    } waysBack[] = {
+        {DataSelectMode::CONTINUE, 0, 3},
+        {DataSelectMode::NEW_GAME, 1, 1},   // its first heal item bought in the shop
+    };
+    for (const auto& way : waysBack) {
+        SCOPED_TRACE(way.mode == DataSelectMode::CONTINUE ? "continued" : "a new game");
+        TearDown();
+        SetUp();
+        gPlayingLevel[Award::CLEAR] = 1;   // a later clear: no banner to wait for
+        SaveSlot& played = Slot();
+        played.inUse = 1;
+        played.party[0] = 0;
+        played.party[1] = -1;
+        played.itemCount[kHealItem] = 3;
+        gMode = GameMode::DUNGEON;
+        gDungeonNo = 4;
+        EnterDungeon(4);
+        played.hp[0] = 1;
+
+        // Two heals from the dungeon menu: its item list, the heal item, the member page.
+        Press(Button::V);
+        Press(Button::CONFIRM);
+        ASSERT_EQ(gDungeonMenuState, DungeonMenuState::ITEMS);
+        for (int i = 0; i < kHealItem; ++i) Press(Button::DOWN);
+        Press(Button::CONFIRM);
+        ASSERT_EQ(gDungeonMenuState, DungeonMenuState::CHOOSE_MEMBER);
+        Press(Button::CONFIRM);
+        Frame(5);
+        played.hp[0] = 1;
+        Press(Button::CONFIRM);
+        Frame(5);
+        for (int back = 0; back < 3; ++back) Press(Button::CANCEL);
+        ASSERT_EQ(gDungeonPhase, DungeonPhase::EXPLORE);
+        EXPECT_EQ(gRunItemUse[kHealItem], 2);
+
+        // Within the visit the panel counts them used, after the menu and after a won battle.
+        for (int i = 0; i < 8; ++i) gReplacedEnemyTypes[i] = -1;
+        gBattleEnemyTypes[0] = 10;
+        EndBattle();
+        GiveEveryFrameAFakeHandle();
+        EXPECT_TRUE(HasEndingDraw(DrawsOfAFrame(), Line(kItemCount, 433))) << "1 left on this visit";
+
+        // The last boss's second form falls; SPACE and CONFIRM take turns through the ending.
+        gBattleEnemyTypes[0] = 122;
+        EndBattle();
+        ASSERT_EQ(gMode, GameMode::ENDING);
+        for (int f = 0; f < 3000 && gMode == GameMode::ENDING; f += 5) {
+            Press(f % 10 ? Button::CONFIRM : Button::SPACE);
+            Frame(4);
+        }
+        ASSERT_EQ(gMode, GameMode::TITLE);
+        ASSERT_EQ(gTitleState, TitleState::TITLE);
+
+        Frame();
+        Press(Button::CONFIRM);   // the title's key; the main menu 60 frames on
+        Frame(60);
+        ToSlotList(way.mode);
+        while (gTitleMenuCursor[0] < way.slot) Press(Button::DOWN);
+        Press(Button::CONFIRM);
+        ASSERT_EQ(gMode, GameMode::TOWN);
+        ASSERT_EQ(gCurrentSlot, way.slot);
+        Slot().itemCount[kHealItem] = way.owned;
+        GiveEveryFrameAFakeHandle();
+        const Draws town = DrawsOfAFrame();
+        EXPECT_TRUE(HasEndingDraw(town, Line(kItemCount, 432 + way.owned)));
+        EXPECT_EQ(GetAvailableItemCount(kHealItem), way.owned);
+    }
 }
