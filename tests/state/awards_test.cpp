@@ -207,6 +207,50 @@ TEST_F(Awards, BannersPlayOneAtATimeInIndexOrderEachFor140Frames)
     EXPECT_EQ(BannerFrame(), -1);
 }
 
+// An award granted while another's banner shows waits for that banner's end, whichever award is
+// showing: up to award 22, the highest, whose banner also comes before ALL_AWARDS' when it is the
+// last one missing.
+TEST_F(Awards, AnAwardGrantedDuringABannerWaitsForItsEndUpToTheHighestAward)
+{
+    const struct {
+        const char* what;
+        int earnedBefore;   // awards 0..earnedBefore - 1 are earned beforehand
+        int first;
+        int late;           // granted on the first banner's frame 60 (-1 none)
+        std::vector<std::pair<int, int>> runs;   // (caption, frames) in order
+    } cases[] = {
+        {"under award 21", 1, Award::ALL_SHOP_ITEMS, Award::BIG_HIT, {{21, 140}, {5, 140}, {-1, 140}}},
+        {"under award 22", 1, Award::AWARD_22, Award::BIG_HIT, {{22, 140}, {5, 140}, {-1, 140}}},
+        {"under award 22, the one granted first", 1, Award::AWARD_22, Award::CLEAR_EXTRA,
+         {{22, 140}, {1, 140}, {-1, 140}}},
+        {"award 22 the last one missing", 22, Award::AWARD_22, -1,
+         {{22, 140}, {Award::ALL_AWARDS, 140}, {-1, 140}}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        ResetAwardGlobals();
+        std::fill(std::begin(gPlayingLevel), std::end(gPlayingLevel), 0);
+        for (int i = 0; i < k.earnedBefore; ++i) gPlayingLevel[i] = 1;
+        GrantAward(k.first);
+        ASSERT_EQ(BannerFrame(), -1) << "queued by the frame driver after this frame's drawing";
+        std::vector<std::pair<int, int>> runs;
+        int sounds = 0;
+        for (int frame = 0; frame < 3 * 140; ++frame) {
+            if (frame == 60 && k.late >= 0) GrantAward(k.late);
+            bool sound = false;
+            const int caption = BannerFrame(&sound);
+            sounds += sound;
+            if (!runs.empty() && runs.back().first == caption)
+                ++runs.back().second;
+            else
+                runs.emplace_back(caption, 1);
+        }
+        EXPECT_EQ(runs, k.runs);
+        EXPECT_EQ(sounds, 2);
+        EXPECT_EQ(NewAwards(), std::vector<int>{});
+    }
+}
+
 TEST_F(Awards, BannerBandEmblemAndCaptionMoveByTheFrame)
 {
     gAwardShow[Award::BIG_HIT] = 1;

@@ -177,6 +177,53 @@ TEST_F(Ending, TheStoryDrawsEachPagesPictureAndWipesItsLinesIn)
     EXPECT_EQ(loads, (std::vector<std::string>{"img/Color.tga", "img/cbg01.jpg", "img/Chara00.tga", "img/Chara06.tga"}));
 }
 
+// Every page's picture whole, in drawing order: all that a frame draws before the text band.
+TEST_F(Ending, EveryStoryPageDrawsThePictureOfItsPlaceInTheStory)
+{
+    StartEnding(EndingStep::STORY);
+    GiveEveryFrameAFakeHandle();
+    Frame(100);   // past the opening fade
+    const int first = SlotOf(92), town = SlotOf(65);
+    const Draws opening = {Line("%d:1 at 188,0", first), Line("%d:0 at 0,0", first)};
+    const Draws page6 = {Line("%d:1 at 188,0", first), Line("%d:0 at 0,0", first), Line("%d:5 at 96,0", first)};
+    const Draws page7 = {Line("%d:3 at 188,0", first), Line("%d:0 at 0,0", first), Line("%d:4 at 96,0", first)};
+    const Draws before = {Line("%d:3 at 188,0", first), Line("%d:0 at 0,0", first), Line("%d:2 at 0,0", first)};
+    const Draws after = {Line("%d:0 at 0,0", town), "40:0 at -50,0, mirrored", "41:0 at 196,0, mirrored"};
+    auto darkened = [](Draws lines, int layers) {
+        lines.insert(lines.end(), layers, "56:17 over 0,0-400,240");
+        return lines;
+    };
+    const struct {
+        int firstPage, lastPage, c;
+        Draws picture;
+    } cases[] = {
+        {0, 5, 5, opening},
+        {6, 6, 5, page6},
+        {7, 7, 5, page7},
+        {8, 13, 5, before},
+        {8, 13, -110, before},        // also before its text starts
+        {14, 14, -60, before},        // the change of scene swaps the picture in its dark
+        {14, 14, -31, before},
+        {14, 14, -30, after},
+        {14, 14, 5, after},
+        {15, 24, 5, after},
+        {25, 25, -60, after},         // then darkened by its own layers
+        {25, 25, -50, darkened(after, 5)},
+        {25, 25, -31, darkened(after, 10)},
+        {25, 25, -30, darkened({}, 10)},
+        {25, 25, 5, darkened({}, 10)},
+        {26, 28, 5, {"56:1 over 0,0-400,240"}},
+    };
+    for (const auto& c : cases) {
+        for (int page = c.firstPage; page <= c.lastPage; ++page) {
+            const Draws draws = StoryAt(page, c.c);
+            const auto band = std::find(draws.begin(), draws.end(), "56:1 over 0,210-400,240");
+            ASSERT_NE(band, draws.end()) << page;
+            EXPECT_EQ(Draws(draws.begin(), band), c.picture) << "page " << page << " c " << c.c;
+        }
+    }
+}
+
 TEST_F(Ending, TheStaffRollRisesAndConfirmLeavesItOnlyAfter6100Frames)
 {
     StartEnding(EndingStep::STAFF_ROLL);

@@ -2,6 +2,7 @@
 // award for owning everything, the list's keys and its thumb.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,30 @@ protected:
     int& Choice() { return gTitleMenuCursor[6]; }
 
     int32_t CommonOnDisk(size_t at) { return GetInt(ReadFile("SaveData/CommonData.dat"), at); }
+
+    // The draws of the next frame, with `button` pressed in it (-1 none).
+    std::vector<std::string> DrawsOfAFrame(int button = -1)
+    {
+        GiveEveryFrameAFakeHandle();
+        if (button >= 0) HoldButton(button);
+        StartRecording();
+        Frame();
+        return Describe(StopRecording());
+    }
+    static int IndexOf(const std::vector<std::string>& draws, const std::string& line)
+    {
+        const auto at = std::find(draws.begin(), draws.end(), line);
+        return at == draws.end() ? -1 : int(at - draws.begin());
+    }
 };
+
+// What the messages draw over the shop: the dimming, the not-enough window whole (280 x 80 round
+// (200, 120), style 1: its top-left and bottom-right corners), the two texts.
+const std::string kDim = "56:18 over 0,0-400,240";
+const std::string kWindowTopLeft = "5:10 at 60,80";
+const std::string kWindowBottomRight = "5:13 at 324,144";
+const std::string kNotEnough = "57:149 centred 200,120 scale 1 mirror 0";
+const std::string kQuestion = "57:148 centred 200,106 scale 1 mirror 0";
 
 }  // namespace
 
@@ -197,4 +221,72 @@ TEST_F(SyegaShop, ItOpensOnTheListAndItsHeadingSlidesInOnlyOnTheFirstVisit)
     Press(Button::CONFIRM);
     GiveEveryFrameAFakeHandle();
     EXPECT_EQ(heading(), "44:9 at 8,2");
+}
+
+TEST_F(SyegaShop, TheNotEnoughMessageShowsOverTheDimmedShopFromItsEighthFrameUntilItCloses)
+{
+    gCommonData.syega = 3999;
+    EnterShop();
+    Cursor() = 10;   // 4,000
+    std::vector<std::string> draws = DrawsOfAFrame(Button::CONFIRM);
+    EXPECT_EQ(IndexOf(draws, kDim), -1) << "the key's own frame still shows the list alone";
+    EXPECT_EQ(IndexOf(draws, kNotEnough), -1);
+    ASSERT_EQ(SubState(), 2);
+
+    // Frame n of the message: the window grows (268 wide at 8, whole from 9) and the text comes
+    // once it is nearly open.
+    for (int n = 1; n <= 12; ++n) {
+        ASSERT_EQ(gStateTimer, n);
+        draws = DrawsOfAFrame();
+        const int dim = IndexOf(draws, kDim), window = IndexOf(draws, kWindowTopLeft), text = IndexOf(draws, kNotEnough);
+        EXPECT_GE(dim, 0) << n;
+        EXPECT_EQ(window >= 0, n >= 9) << n;
+        EXPECT_EQ(IndexOf(draws, kWindowBottomRight) >= 0, n >= 9) << n;
+        EXPECT_EQ(IndexOf(draws, "5:10 at 66,80") >= 0, n == 8) << n;
+        EXPECT_EQ(text >= 0, n >= 8) << n;
+        if (n >= 9) {
+            EXPECT_LT(dim, window) << n;
+            EXPECT_LT(window, text) << n;
+        }
+        EXPECT_EQ(IndexOf(draws, kQuestion), -1) << n;
+    }
+    draws = DrawsOfAFrame(Button::CANCEL);
+    EXPECT_GE(IndexOf(draws, kNotEnough), 0) << "drawn once more on the closing key's frame";
+    ASSERT_EQ(SubState(), 0);
+    draws = DrawsOfAFrame();
+    EXPECT_EQ(IndexOf(draws, kDim), -1);
+    EXPECT_EQ(IndexOf(draws, kNotEnough), -1);
+}
+
+TEST_F(SyegaShop, OnlyAnItemDearerThanTheBalanceShowsTheNotEnoughMessage)
+{
+    const struct {
+        const char* what;
+        int syega;
+        bool owned;
+        bool confirm;
+        int subState;
+        bool question, notEnough;
+    } cases[] = {
+        {"the list", 0, false, false, 0, false, false},
+        {"one syega short", 3999, false, true, 2, false, true},
+        {"the balance just enough", 4000, false, true, 1, true, false},
+        {"bought before, with no syega", 0, true, true, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        gCommonData.syega = c.syega;
+        gCommonData.shopOwned[10] = c.owned ? 1 : 0;
+        EnterShop();
+        Cursor() = 10;   // 4,000
+        if (c.confirm) Press(Button::CONFIRM);
+        EXPECT_EQ(SubState(), c.subState);
+        Frame(9);
+        const std::vector<std::string> draws = DrawsOfAFrame();
+        EXPECT_EQ(IndexOf(draws, kDim) >= 0, c.question || c.notEnough);
+        EXPECT_EQ(IndexOf(draws, kQuestion) >= 0, c.question);
+        EXPECT_EQ(IndexOf(draws, kNotEnough) >= 0, c.notEnough);
+    }
 }

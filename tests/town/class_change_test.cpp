@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -328,6 +329,66 @@ TEST_F(ClassChange, TheCutInMakesTheChangeAtItsFrameAndWaitsForConfirmUntilItsEn
     EXPECT_EQ(f.music, std::vector<int>{3}) << "the town's music again";
     EXPECT_EQ(gMenuStates[0], 0);
     EXPECT_EQ(AccessorySlotCount(2), 2);
+}
+
+// The cut-in's picture wipes in from frame 190 and the new class's name beside it from frame 200,
+// each a tenth a frame; the name is the new class's (the sixth change's own name after the last).
+TEST_F(ClassChange, TheCutInWipesInItsPictureAndThenTheNewClassName)
+{
+    const struct {
+        const char* what;
+        int changes, cls, level;
+        bool down;   // the second of two classes
+        int name;
+    } changes[] = {
+        {"the first change, to class 2", 0, 0, 10, true, 2},
+        {"the sixth change, to class 4", 5, 3, 80, false, 7},
+    };
+    // A name of 100 x 20 centred on (290, 96) has its corner at (240, 86); the picture, 512 wide,
+    // stands at (0, 10).
+    const struct {
+        int u;
+        int picture, name;   // widths shown, 0 when nothing is
+    } frames[] = {
+        {189, 0, 0},    {190, 0, 0},    {191, 51, 0},   {192, 102, 0},  {198, 409, 0},
+        {199, 460, 0},  {200, 512, 0},  {201, 512, 10}, {202, 512, 20}, {203, 512, 30},
+        {205, 512, 50}, {209, 512, 90}, {210, 512, 100}, {211, 512, 100}, {260, 512, 100},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        Open({2});
+        Line(2, c.changes, c.cls);
+        SetLevel(2, c.level);
+        Tap(Button::CONFIRM);
+        if (c.down) Tap(Button::DOWN);
+        Tap(Button::CONFIRM);
+        Tap(Button::LEFT);   // yes
+        Tap(Button::CONFIRM);
+        ASSERT_EQ(gMenuStates[0], 10);
+        FrameRecord& nameFrame = gFrameRecords[SlotOf(51)][c.name];
+        nameFrame.w = 100;
+        nameFrame.h = 20;
+        for (const auto& f : frames) {
+            CutInThrough(f.u - 1);
+            ASSERT_EQ(gTownScreenFrame, f.u);
+            int picture = 0, name = 0;
+            for (const std::string& d : Lines(Frame())) {
+                int slot = -1, frame = -1, x = -1, y = -1, left = -1, top = -1, w = -1, h = -1;
+                if (std::sscanf(d.c_str(), "%d:%d part at %d,%d from %d,%d size %dx%d", &slot, &frame, &x, &y, &left,
+                                &top, &w, &h) != 8)
+                    continue;
+                if (slot == SlotOf(90)) {
+                    EXPECT_EQ(d, ::Line("%d:0 part at 0,10 from 0,0 size %dx128", slot, w)) << f.u;
+                    picture = w;
+                } else if (slot == SlotOf(51)) {
+                    EXPECT_EQ(d, ::Line("%d:%d part at 240,86 from 0,0 size %dx20", slot, c.name, w)) << f.u;
+                    name = w;
+                }
+            }
+            EXPECT_EQ(picture, f.picture) << "frame " << f.u;
+            EXPECT_EQ(name, f.name) << "frame " << f.u;
+        }
+    }
 }
 
 // The cut-in's flashes land about the member's actor, standing at (200, 110) until it falls, their
