@@ -178,9 +178,8 @@ void ComputeRewards()
     if (BattlePartyHasAccessory(12)) money = MulFloat(money, 1.5f);
     if (gDoubleRewards != 0) money = MulFloat(money, 2.0f);
     const int gained = MulTrunc(gRewardSum, money);
-    slot.money = AddSaturated(slot.money, gained);
+    EarnMoney(gained);
     slot.moneyEarned = AddSaturated(slot.moneyEarned, gained);
-    gMoneyGained = gained;
 
     float exp = kRewardFactors[difficulty];
     if (BattlePartyHasAccessory(11)) exp = MulFloat(exp, 1.5f);

@@ -290,6 +290,9 @@ void DrawSmallFrame(int x1, int y1, int x2, int y2, int style, int fill);
 extern int gPanelPage;     // 0..2: the page of the party plates
 extern int gMoneyGained;   // money already added to the record but still rolling into view
 
+// Adds money earned (a battle's reward, a delivered request, the hub's debug key) to the current
+// record and rolls what it grew by into view.
+void EarnMoney(int amount);
 void DrawStatusPanel();
 void DrawPartyPanel();
 void DrawClock();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "common/arithmetic.h"
 #include "dungeon/dungeon.h"
 #include "platform/kit.h"
 #include "shell/shell.h"
@@ -11,6 +12,18 @@
 
 int gPanelPage;
 int gMoneyGained;
+
+// The record takes the whole amount; the frame driver caps it at the end of the frame. What rolls
+// in is only what the money grows by within that cap, so the money shown starts from what the
+// party had and never dips below it, and at the cap nothing rolls in. It rolls on whichever screen
+// draws the panel next: the town's screens, the dungeon and its battles.
+void EarnMoney(int amount)
+{
+    SaveSlot& record = CurrentSaveSlot();
+    const int had = std::min(record.money, kMoneyLimit);
+    record.money = AddSaturated(record.money, amount);
+    gMoneyGained = std::max(std::min(record.money, kMoneyLimit) - had, 0);
+}
 
 namespace {
 

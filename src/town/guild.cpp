@@ -270,8 +270,7 @@ void ReadDeliveryKeys(Request& r)
         // Paid in full even past the money's cap: the frame driver caps it afterwards.
         SaveSlot& slot = CurrentSaveSlot();
         PlaySe(2, -1.0f);
-        slot.money = AddSaturated(slot.money, r.reward);
-        gMoneyGained = r.reward;
+        EarnMoney(r.reward);
         slot.materialStock[r.material] -= r.count;
         state = BoardState::DELIVERED;
         r.done = 1;

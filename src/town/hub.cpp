@@ -281,10 +281,7 @@ void ReadDebugKeys()
             if (ch >= 0 && ch < kCharacterRecords) slot.exp[ch] = AddSaturated(slot.exp[ch], 5000);
         }
     }
-    if (Pressed(Button::DOWN)) {
-        slot.money = AddSaturated(slot.money, 10000);
-        gMoneyGained = 10000;
-    }
+    if (Pressed(Button::DOWN)) EarnMoney(10000);
 }
 
 }  // namespace

@@ -256,7 +256,7 @@ TEST_F(Victory, LargeRewardSumsTruncateTheDoubleProduct)
         CurrentSaveSlot().money = 0;
         ComputeRewards();
         EXPECT_EQ(gRewardSum, c.sum) << c.what;
-        EXPECT_EQ(gMoneyGained, c.sum) << c.what;
+        EXPECT_EQ(CurrentSaveSlot().money, c.sum) << c.what << ": added whole, capped by the frame";
         EXPECT_EQ(gExpPool, c.sum) << c.what;
     }
 }

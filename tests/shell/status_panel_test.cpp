@@ -1,18 +1,24 @@
 // The lower-view status panel read from the kit recorder: plates, pages, money, items, the
-// explored share, the clock, and what drawing it does to the game state.
+// explored share, the clock, and what drawing it does to the game state; and money earned by a
+// battle, a delivered request or the hub's debug key rolling into its money box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
+#include "enemies/enemies.h"
 #include "platform/headless.h"
 #include "shell/draw_log.h"
 #include "shell/shell.h"
 #include "state/state.h"
+#include "support/battle_kit.h"
 #include "support/game_fixture.h"
+#include "town/town_host.h"
 
 namespace {
 
@@ -63,7 +69,155 @@ protected:
     }
 };
 
+// Money earned in the game's own frames (a battle won, a request delivered, the hub's debug key),
+// read back from the digits of the panel's money box frame by frame.
+class MoneyRollingIn : public TownHost {
+protected:
+    enum class Source { BATTLE_REWARD, GUILD_DELIVERY, DEBUG_KEY };
+
+    // The amount the money box shows in a frame, its digits read left to right; -1 without one.
+    static int ShownMoney(const TownFrame& f)
+    {
+        std::vector<std::pair<double, int>> digits;
+        for (const FrameDrawCall& d : f.draws)
+            if (d.lower && d.slot == SlotOf(53) && d.frame >= 520 && d.frame <= 529 && d.args[1] == 216 &&
+                d.args[0] >= 200)
+                digits.push_back({d.args[0], d.frame - 520});
+        if (digits.empty()) return -1;
+        std::sort(digits.begin(), digits.end());
+        int amount = 0;
+        for (const auto& digit : digits) amount = 10 * amount + digit.second;
+        return amount;
+    }
+
+    // Gets the source ready and runs the frame in which it pays `amount`.
+    TownFrame Earn(Source source, int amount)
+    {
+        switch (source) {
+        case Source::BATTLE_REWARD: {
+            // A battle against one enemy of type 0 on dungeon 0's entrance floor, won on the spot
+            // with the battle's debug key for the rewards.
+            Enter(0);
+            gDungeonEvent = DungeonEvent::MONSTER;
+            gBattleKind = BattleKind::RANDOM;
+            Slot().options[GameOption::DIFFICULTY] = 2;
+            gEnemyTypes[0].reward = amount;
+            for (EnemyDrop& d : gEnemyTypes[0].materialDrops) d.id = -1;
+            for (EnemyDrop& d : gEnemyTypes[0].accessoryDrops) d.id = -1;
+            StartBattle();
+            EXPECT_EQ(gEnemyCount, 1);
+            gDungeonPhase = DungeonPhase::BATTLE;
+            Frame();
+            gDebugMode = 1;
+            gKeyHold[0xD3] = 1;
+            const TownFrame f = Frame();
+            gKeyHold[0xD3] = 0;
+            gDebugMode = 0;
+            return f;
+        }
+        case Source::GUILD_DELIVERY: {
+            Slot().requests[0] = {5, 1, amount, 0};
+            Slot().materialStock[5] = 1;
+            Slot().battleCount = Slot().requestBattles = 0;
+            Show(TownScene::GUILD);
+            gMenuCursors[0] = 1;
+            Frame();
+            Frame({Button::CONFIRM});   // the board
+            Frame();
+            Frame({Button::CONFIRM});   // the delivery question
+            Frame();
+            Frame({Button::LEFT});      // yes
+            Frame();
+            return Frame({Button::CONFIRM});
+        }
+        case Source::DEBUG_KEY: {
+            EXPECT_EQ(amount, 10000) << "the key's own amount";
+            Show(TownScene::HUB);
+            gDebugMode = 1;
+            Frame();
+            const TownFrame f = Frame({Button::DOWN});
+            gDebugMode = 0;
+            return f;
+        }
+        }
+        return {};
+    }
+
+    // Amounts shown from `from` to `to` in steps of `step`, one a frame.
+    static std::vector<int> Rise(int from, int to, int step)
+    {
+        std::vector<int> out;
+        for (int m = from; m <= to; m += step) out.push_back(m);
+        return out;
+    }
+    static std::vector<int> Joined(std::initializer_list<std::vector<int>> parts)
+    {
+        std::vector<int> out;
+        for (const std::vector<int>& p : parts) out.insert(out.end(), p.begin(), p.end());
+        return out;
+    }
+};
+
 }  // namespace
+
+// Whatever pays it, money earned rolls in from what the party had up to what it has now; at the
+// money's cap only what the money could still grow by rolls in, so the box never shows less than
+// the party had, and at the cap it does not move (nor tick in the town).
+TEST_F(MoneyRollingIn, FromWhatThePartyHadUpToTheCappedMoney)
+{
+    using S = Source;
+    // 999 is all the money can still grow by from 9,999,000.
+    const std::vector<int> toTheCap =
+        Joined({{9999000}, Rise(9999100, 9999900, 100), Rise(9999901, 9999999, 1)});
+    const std::vector<int> atTheCap = {9999999};
+    struct Case {
+        const char* what;
+        Source source;
+        int had, amount;
+        std::vector<int> shown;   // from the frame that pays, then one a frame; the last one stays
+        bool ticks;               // the town's tick of money rolling in is heard
+    };
+    // A request pays 9,999 at most; the debug key always 10,000.
+    const Case cases[] = {
+        {"battle, far below the cap", S::BATTLE_REWARD, 1000, 30000,
+         Joined({{1000, 11000, 21000}, Rise(22000, 30000, 1000), Rise(30100, 30900, 100),
+                 Rise(30901, 31000, 1)}),
+         false},
+        {"guild, far below the cap", S::GUILD_DELIVERY, 1000, 9999,
+         Joined({{1000}, Rise(2000, 10000, 1000), Rise(10100, 10900, 100), Rise(10901, 10999, 1)}), true},
+        {"debug key, far below the cap", S::DEBUG_KEY, 1000, 10000,
+         Joined({{1000}, Rise(2000, 10000, 1000), Rise(10100, 10900, 100), Rise(10901, 11000, 1)}), true},
+        {"battle, up to the cap", S::BATTLE_REWARD, 9999000, 30000, toTheCap, false},
+        {"guild, up to the cap", S::GUILD_DELIVERY, 9999000, 9999, toTheCap, true},
+        {"debug key, up to the cap", S::DEBUG_KEY, 9999000, 10000, toTheCap, true},
+        {"battle, at the cap", S::BATTLE_REWARD, 9999999, 30000, atTheCap, false},
+        {"guild, at the cap", S::GUILD_DELIVERY, 9999999, 9999, atTheCap, false},
+        {"debug key, at the cap", S::DEBUG_KEY, 9999999, 10000, atTheCap, false},
+    };
+    TestRand rand;
+    rand.Policy([](int) { return 0; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeSlot({0});
+        ClearAllActors();
+        gMode = GameMode::TOWN;
+        gDungeonPhase = DungeonPhase::EXPLORE;
+        gMoneyGained = 0;
+        Slot().money = c.had;
+        std::vector<int> shown = {ShownMoney(Earn(c.source, c.amount))};
+        bool ticked = false;
+        for (int frame = 0; frame < 130; ++frame) {
+            const TownFrame f = Frame();
+            shown.push_back(ShownMoney(f));
+            ticked = ticked || std::find(f.effects.begin(), f.effects.end(), 3) != f.effects.end();
+        }
+        std::vector<int> expected = c.shown;
+        expected.resize(shown.size(), c.shown.back());
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(Slot().money, std::min(c.had + c.amount, 9999999));
+        EXPECT_EQ(ticked, c.ticks);
+    }
+}
 
 TEST_F(StatusPanel, MoneyRollsInAndTicksInTheTown)
 {

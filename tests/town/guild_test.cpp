@@ -177,7 +177,7 @@ TEST_F(Guild, TheRewardIsPaidInFullUpToTheMoneysCap)
     Frame();
     EXPECT_EQ(Frame({Button::CONFIRM}).effects, std::vector<int>{2});
     EXPECT_EQ(Slot().money, 9999999) << "capped by the frame";
-    EXPECT_EQ(gMoneyGained, 50);
+    EXPECT_EQ(gMoneyGained, 9) << "only what the money grew by rolls in";
     EXPECT_EQ(Slot().materialStock[kMaterial], 0);
     EXPECT_EQ(Slot().requests[0].done, 1);
 }
