@@ -234,6 +234,7 @@ constexpr int kSeEffects = 128;
 extern int gBgmHandles[kBgmTracks];   // 0 not loaded yet, -1 failed (never retried)
 extern int gSeHandles[kSeEffects];
 extern int gCurrentBgm;               // track started last, -1 none
+extern float gBgmLevel;               // level 0..1 the music was last set to (PlayBgm, SetBgmVolume)
 
 void StopBgm();
 void LoadBgm(int n);

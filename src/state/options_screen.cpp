@@ -1,8 +1,8 @@
 // The options screen of the title flow: the music and sound-effect volumes, 0..4 each, on two
 // sliders. The values are edited in a working copy and heard at once; they are stored only when
 // the player answers the save question: then they go into the common data and the options of
-// all six slots, and the game is saved. CANCEL drops the edits and brings the stored music
-// volume back.
+// all six slots, and the game is saved. CANCEL drops the edits and brings back the music volume
+// that played as the screen opened.
 #include <algorithm>
 
 #include "shell/shell.h"
@@ -12,6 +12,7 @@
 int gOptionVolumes[2];
 int gOptionKnobX[2];
 int gOptionsOpen;
+float gOptionsMusicLevel;
 
 namespace {
 
@@ -119,9 +120,9 @@ void UpdateEditing(int& cursor, int& subState, int& choice)
         subState = kSaveQuestion;
         choice = 1;   // the question opens on going back
     } else if (gButtonHold[Button::CANCEL] == 1) {
-        // Leaving sounds at the stored volume; the stored music volume comes back.
+        // Leaving sounds at the stored volume; the music sounds as it did before the screen opened.
         PlaySe(1, static_cast<float>(gCommonData.seVolume * gSeMasterVolume));
-        SetBgmVolume(static_cast<float>(gCommonData.bgmVolume * gBgmMasterVolume));
+        SetBgmVolume(gOptionsMusicLevel);
         gSceneFrame = 0;
         LeaveToMainMenu();
         gCursorTimer = 0;
@@ -156,6 +157,10 @@ void RunOptionsScreen()
     int& cursor = gTitleMenuCursor[0];
     int& choice = gTitleMenuCursor[1];
     int& subState = gTitleSubState[0];
+    // Each visit begins on a scene frame of 0. The title's music plays at the volume of the slot
+    // played last, which need not be the common data's that the sliders start from; what it is now
+    // is kept for this visit only, so a look at the screen changes nothing heard.
+    if (gSceneFrame == 0) gOptionsMusicLevel = gBgmLevel;
     if (gOptionsOpen == 0) {
         gOptionVolumes[kMusic] = gCommonData.bgmVolume;
         gOptionVolumes[kEffects] = gCommonData.seVolume;

@@ -76,12 +76,16 @@ void DrawSlotList()
 {
     const int cursor = gTitleMenuCursor[0];
     DrawFrameStretched(0, 0, 400, 240, TitleImage::GRADATION, ChoosingSource() ? 0 : 4);
+    // While a row is drawn its slot is the current one, so the level rule reads it. Afterwards the
+    // game left for the title is current again: the saves the title screens make (options, syega
+    // shop) write it, and only a game started or continued makes another slot current.
+    const int playing = gCurrentSlot;
     for (int r = 0; r < kVisibleSlots; ++r) {
         const int s = gMenuTop + r;
-        // While a row is drawn its slot is the current one, so the level rule reads it.
         gCurrentSlot = s;
         DrawSlotRow(s, 24 + 64 * r, s == cursor ? 0 : 26, s == cursor);
     }
+    gCurrentSlot = playing;
 
     gMenuCount = kSaveFileSlots;
     const int k = static_cast<int>(26.75 * gMenuTop);
@@ -104,6 +108,7 @@ void StartGame(int slot)
 {
     const int mode = gDataSelectMode;
     SaveSlot& record = gSaveSlots[slot];
+    gCurrentSlot = slot;   // the game played from now on, and the one every later save writes
     StopAllSe();
     PlaySe(2, -1.0f);
     gSceneFrame = 0;
@@ -133,10 +138,11 @@ void StartGame(int slot)
     LoadTownImages();
 }
 
-// CONFIRM on the cursor's slot, by the list's mode.
+// CONFIRM on the cursor's slot, by the list's mode. A refusal, or a source chosen for a carry-over
+// start, leaves the current slot alone: the game left for the title stays the one the title's
+// saves write until another game is started or continued.
 void ChooseSlot(int cursor)
 {
-    gCurrentSlot = cursor;
     const SaveSlot& slot = gSaveSlots[cursor];
     const int mode = gDataSelectMode;
     if ((mode == DataSelectMode::CONTINUE || mode == DataSelectMode::CARRY_SOURCE) && slot.inUse == 0) {

@@ -190,6 +190,63 @@ TEST_F(Options, TheMusicVolumeIsHeardAtOnceAndCancelBringsTheStoredOneBack)
     EXPECT_EQ(gOptionVolumes[0], 2);   // the edits were dropped
 }
 
+// The title plays its music at the volume of the slot played last, which a game's own options
+// may have set apart from the common data's. Looking at the options screen changes nothing heard.
+TEST_F(Options, CancelPutsBackTheMusicVolumeThatPlayedWhenTheScreenOpened)
+{
+    gSaveSlots[0].options[GameOption::BGM_VOLUME] = 4;   // the slot played last
+    ASSERT_EQ(gCommonData.bgmVolume, 2);
+    // The kit volume set on the playing track by a press, -1 when none.
+    auto musicSetBy = [&](int button) {
+        StartRecording();
+        Press(button);
+        int volume = -1;
+        for (const KitCall& c : StopRecording())
+            if (c.op == "SndSetVolume" && c.handle == gBgmHandles[gCurrentBgm]) volume = int(c.args[0]);
+        return volume;
+    };
+    EnterOptions();
+    const int loud = MusicPeak();   // volume 4
+    EXPECT_GT(loud, 0);
+
+    // Left untouched, then left after an edit that was heard.
+    EXPECT_EQ(musicSetBy(Button::CANCEL), 255);
+    EXPECT_NEAR(MusicPeak(), loud, loud / 20 + 2);
+    gTitleMenuCursor[0] = 2;
+    Press(Button::CONFIRM);
+    Frame();
+    Press(Button::LEFT);   // volume 1, heard at once
+    EXPECT_LT(MusicPeak(), loud / 3);
+    EXPECT_EQ(musicSetBy(Button::CANCEL), 255);
+    EXPECT_NEAR(MusicPeak(), loud, loud / 20 + 2);
+    EXPECT_EQ(gSaveSlots[0].options[GameOption::BGM_VOLUME], 4);
+    EXPECT_EQ(gCommonData.bgmVolume, 2);
+
+    // Saved at 3: stored everywhere and heard from then on.
+    gTitleMenuCursor[0] = 2;
+    Press(Button::CONFIRM);
+    Frame();
+    EXPECT_EQ(musicSetBy(Button::RIGHT), 191);
+    Press(Button::CONFIRM);
+    Press(Button::LEFT);
+    Press(Button::CONFIRM);
+    ASSERT_EQ(gTitleState, TitleState::MAIN_MENU);
+    EXPECT_EQ(gCommonData.bgmVolume, 3);
+    EXPECT_EQ(gSaveSlots[0].options[GameOption::BGM_VOLUME], 3);
+    const int saved = MusicPeak();
+    EXPECT_LT(saved, loud);
+    EXPECT_GT(saved, loud / 2);
+
+    // The next visit keeps its working copy; leaving it puts back what played as it opened.
+    gTitleMenuCursor[0] = 2;
+    Press(Button::CONFIRM);
+    Frame();
+    EXPECT_EQ(gOptionVolumes[0], 3);
+    Press(Button::LEFT);
+    EXPECT_EQ(musicSetBy(Button::CANCEL), 191);
+    EXPECT_NEAR(MusicPeak(), saved, saved / 20 + 2);
+}
+
 TEST_F(Options, ItsSoundsPlayAtTheVolumeBeingEditedButLeavingSoundsAtTheStoredOne)
 {
     EnterOptions();

@@ -9,6 +9,7 @@
 
 #include "dungeon/dungeon.h"
 #include "shell/draw_log.h"
+#include "state/save_bytes.h"
 #include "state/title_kit.h"
 #include "town/town.h"
 
@@ -102,6 +103,7 @@ TEST_F(SlotSelect, ContinuingKeepsTheGameAndItsTownScene)
     gTitleMenuCursor[0] = 4;
     Press(Button::CONFIRM);
     EXPECT_EQ(gMode, GameMode::TOWN);
+    EXPECT_EQ(gCurrentSlot, 4);   // the continued game is the one played (rows 0..2 were shown)
     EXPECT_EQ(gTownScene, TownScene::GUILD);
     EXPECT_EQ(gEventId, -1);
     EXPECT_EQ(gCommonData.lastSlot, 4);
@@ -114,6 +116,7 @@ TEST_F(SlotSelect, RefusedChoicesPlayTheRefusalAndChangeNothing)
 {
     SavedGame(1, false);
     ToMainMenu();
+    gCurrentSlot = 5;   // the game left for the title
     const struct {
         int mode, slot;
     } refusals[] = {
@@ -132,6 +135,7 @@ TEST_F(SlotSelect, RefusedChoicesPlayTheRefusalAndChangeNothing)
         EXPECT_EQ(gTitleState, TitleState::SLOT_SELECT);
         EXPECT_EQ(gMode, GameMode::TITLE);
         EXPECT_EQ(std::memcmp(&copy, &gSaveSlots[r.slot], sizeof copy), 0);
+        EXPECT_EQ(gCurrentSlot, 5) << r.mode << " " << r.slot << ": the game left for the title";
     }
 }
 
@@ -173,11 +177,13 @@ TEST_F(SlotSelect, EachPanelShowsItsSlotStandingOutOnTheCursorsRow)
     ToSlotList(DataSelectMode::NEW_GAME);
     gTitleMenuCursor[0] = 1;
     gMenuTop = 0;
+    gCurrentSlot = 4;   // a game left for the title, not among the rows shown
     GiveEveryFrameAFakeHandle();
     const int w3 = gFrameCount / 8 % 3;
     StartRecording();
     Frame();
     const std::vector<std::string> draws = Describe(StopRecording());
+    EXPECT_EQ(gCurrentSlot, 4) << "drawing the rows leaves the game played as it was";
 
     // Slot 1 (the cursor's row at y 88) stands out to the left; slots 0 and 2 are shifted by 26.
     EXPECT_TRUE(Has(draws, "3:10 at 36,24"));
@@ -212,6 +218,7 @@ TEST_F(SlotSelect, ACarryOverStartChoosesTheSourceThenItsItemsThenTheTarget)
     gCommonData.shopOwned[3] = 1;
     gPlayingLevel[Award::CLEAR] = 1;
     ToMainMenu();
+    gCurrentSlot = 5;   // the game left for the title
     ToSlotList(DataSelectMode::CARRY_SOURCE);
     gTitleMenuCursor[0] = 2;
     gMenuTop = 1;
@@ -220,6 +227,7 @@ TEST_F(SlotSelect, ACarryOverStartChoosesTheSourceThenItsItemsThenTheTarget)
     EXPECT_EQ(gTitleState, TitleState::CARRY_IN);
     EXPECT_EQ(gCarrySource, 2);
     EXPECT_EQ(gCarrySourceTop, 1);
+    EXPECT_EQ(gCurrentSlot, 5) << "a source chosen starts nothing yet";
     Frame();   // the list sets itself up
     EXPECT_EQ(gMenuCount, 30);
     EXPECT_EQ(CarryCursor(), 0);
@@ -261,6 +269,8 @@ TEST_F(SlotSelect, ACarryOverStartChoosesTheSourceThenItsItemsThenTheTarget)
     EXPECT_EQ(gTitleState, TitleState::SLOT_SELECT);
     EXPECT_EQ(gDataSelectMode, DataSelectMode::CARRY_SOURCE);
     EXPECT_EQ(gTitleMenuCursor[0], 2);
+    Frame();   // the source list shown again
+    EXPECT_EQ(gCurrentSlot, 5) << "a carry-over left before its target keeps the game left for the title";
 
     // Through again, into the source slot itself: the copy comes from the old game.
     Press(Button::CONFIRM);
@@ -278,6 +288,85 @@ TEST_F(SlotSelect, ACarryOverStartChoosesTheSourceThenItsItemsThenTheTarget)
     EXPECT_EQ(gSaveSlots[2].carryItems[1], 1);
     EXPECT_EQ(gSaveSlots[2].carrySwitches[1], 1);
     EXPECT_EQ(gTownScene, TownScene::NEW_GAME_INTRO);
+}
+
+// A new player's road: slot 0 played and left for the title unsaved, a look at a slot list, then
+// the saves the title screens make. Each one writes the game left for the title to its own file,
+// whichever rows the list showed.
+TEST_F(SlotSelect, ASaveFromTheTitleAfterALookAtASlotListWritesTheGameLeftForTheTitle)
+{
+    SavedGame(0, false);
+    gPlayingLevel[Award::CLEAR] = 1;   // the shop is open
+    gCommonData.syega = 500;
+    auto file = [&](int s) { return ReadFile("SaveData/SaveData0" + std::to_string(s) + ".dat"); };
+    std::vector<std::string> before;
+    for (int s = 0; s < 6; ++s) before.push_back(file(s));
+    ToMainMenu();
+    ToSlotList(DataSelectMode::CONTINUE);
+    ASSERT_EQ(gTitleMenuCursor[0], 0);
+    Press(Button::CONFIRM);
+    ASSERT_EQ(gMode, GameMode::TOWN);
+    Frame(3);
+    gSaveSlots[0].money = 4321;   // earned, not saved
+    Press(Button::CANCEL);        // the hub's question, on "yes"
+    Press(Button::CONFIRM);
+    ASSERT_EQ(gMode, GameMode::TITLE);
+    ASSERT_EQ(gTitleState, TitleState::MAIN_MENU);
+
+    // A look at the continue list (slots 0..2 shown), and back twice.
+    Press(Button::CONFIRM);
+    ASSERT_EQ(gTitleMenuCursor[0], DataSelectMode::CONTINUE);
+    Press(Button::CONFIRM);
+    ASSERT_EQ(gTitleState, TitleState::SLOT_SELECT);
+    Frame(2);
+    Press(Button::CANCEL);
+    Press(Button::CANCEL);
+    ASSERT_EQ(gTitleState, TitleState::MAIN_MENU);
+
+    // The options screen: the music one step down, saved.
+    gTitleMenuCursor[0] = 2;
+    Press(Button::CONFIRM);
+    ASSERT_EQ(gTitleState, TitleState::OPTIONS);
+    Frame();
+    Press(Button::LEFT);
+    Press(Button::CONFIRM);
+    Press(Button::LEFT);
+    Press(Button::CONFIRM);
+    ASSERT_EQ(gTitleState, TitleState::MAIN_MENU);
+    std::string saved = file(0);
+    EXPECT_EQ(GetInt(saved, kSlotMoney), 4321) << "the game left for the title, with its unsaved play";
+    EXPECT_EQ(GetInt(saved, SlotArray(kOptionsArray, GameOption::BGM_VOLUME)), 1) << "its options edited";
+    EXPECT_EQ(GetInt(saved, SlotArray(kOptionsArray, GameOption::SE_VOLUME)), 2);
+    for (int s = 1; s < 6; ++s) EXPECT_TRUE(file(s) == before[size_t(s)]) << "slot " << s << " was written";
+
+    // A look at the new-game list with its cursor moved to slot 5 (slots 3..5 shown), then a
+    // purchase in the syega shop.
+    gSaveSlots[0].money = 5678;
+    gTitleMenuCursor[0] = 0;
+    Press(Button::CONFIRM);
+    gTitleMenuCursor[0] = DataSelectMode::NEW_GAME;
+    Press(Button::CONFIRM);
+    ASSERT_EQ(gTitleState, TitleState::SLOT_SELECT);
+    Press(Button::UP);
+    ASSERT_EQ(gMenuTop, 3);
+    Frame();
+    Press(Button::CANCEL);
+    Press(Button::CANCEL);
+    ASSERT_EQ(gTitleState, TitleState::MAIN_MENU);
+    gTitleMenuCursor[0] = 4;
+    Press(Button::CONFIRM);
+    ASSERT_EQ(gTitleState, TitleState::SHOP);
+    Frame();
+    Press(Button::CONFIRM);   // item 0, 80 syega
+    Press(Button::LEFT);
+    Frame(4);
+    Press(Button::CONFIRM);
+    ASSERT_EQ(gCommonData.shopOwned[0], 1);
+    saved = file(0);
+    EXPECT_EQ(GetInt(saved, kSlotMoney), 5678) << "the purchase saved the game left for the title";
+    EXPECT_EQ(GetInt(saved, kSlotInUse), 1);
+    for (int s = 1; s < 6; ++s) EXPECT_TRUE(file(s) == before[size_t(s)]) << "slot " << s << " was written";
+    EXPECT_EQ(gCurrentSlot, 0);
 }
 
 TEST(CarryOver, CopiesOnlyTheChosenCategoriesWithinTheirTables)
