@@ -27,6 +27,17 @@ int CountEndingDraws(const Draws& draws, const std::string& prefix)
     return int(std::count_if(draws.begin(), draws.end(), [&](const std::string& d) { return d.rfind(prefix, 0) == 0; }));
 }
 
+// The results page's digits (image 53) on the row whose top is y, in drawing order.
+Draws ResultsRow(const Draws& draws, int y)
+{
+    const std::string end = "," + std::to_string(y);
+    Draws row;
+    for (const std::string& d : draws)
+        if (d.rfind("53:", 0) == 0 && d.size() > end.size() && d.compare(d.size() - end.size(), end.size(), end) == 0)
+            row.push_back(d);
+    return row;
+}
+
 class Ending : public TitleFixture {
 protected:
     // The battle's way in: the ending's first step after the last boss.
@@ -303,9 +314,7 @@ TEST_F(Ending, TheResultsShowThePlayTimeAsHoursAndMinutesCappedAt99_59)
     GiveEveryFrameAFakeHandle();
     for (const auto& c : cases) {
         Slot().playFrames = c.frames;
-        Draws row;
-        for (const std::string& d : DrawsOfAFrame())
-            if (d.rfind("53:", 0) == 0 && d.size() > 3 && d.compare(d.size() - 3, 3, ",92") == 0) row.push_back(d);
+        const Draws row = ResultsRow(DrawsOfAFrame(), 92);
         const Draws want = {Line("53:%d at 296,92", c.digits[0]), Line("53:%d at 310,92", c.digits[1]), "53:12 at 322,92",
                             Line("53:%d at 334,92", c.digits[2]), Line("53:%d at 348,92", c.digits[3])};
         EXPECT_EQ(row, want) << c.frames;
@@ -328,9 +337,7 @@ TEST_F(Ending, TheResultsShowTheMoneyEarnedCappedAtEightDigitsWithinTheView)
     GiveEveryFrameAFakeHandle();
     for (const auto& c : cases) {
         Slot().moneyEarned = c.earned;
-        Draws row;
-        for (const std::string& d : DrawsOfAFrame())
-            if (d.rfind("53:", 0) == 0 && d.size() > 4 && d.compare(d.size() - 4, 4, ",161") == 0) row.push_back(d);
+        const Draws row = ResultsRow(DrawsOfAFrame(), 161);
         Draws want;
         for (int k = 0; c.shown[k] != '\0'; ++k) want.push_back(Line("53:%d at %d,161", c.shown[k] - '0', 296 + 12 * k));
         EXPECT_EQ(row, want) << c.earned;
