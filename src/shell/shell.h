@@ -234,13 +234,15 @@ constexpr int kSeEffects = 128;
 extern int gBgmHandles[kBgmTracks];   // 0 not loaded yet, -1 failed (never retried)
 extern int gSeHandles[kSeEffects];
 extern int gCurrentBgm;               // track started last, -1 none
-extern float gBgmLevel;               // level 0..1 the music was last set to (PlayBgm, SetBgmVolume)
 
 void StopBgm();
 void LoadBgm(int n);
 int BgmLoopPosition(int n);   // ms where track n restarts when it loops, -1 when it has none
 void PlayBgm(int n, float volume);
 void SetBgmVolume(float level);
+// The level 0..1 the music plays at by the player's option: on the title screens that of the slot
+// played last, elsewhere the current slot's.
+float BgmOptionLevel();
 void StopAllSe();
 void PlaySe(int n, float volume);
 

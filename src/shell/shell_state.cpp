@@ -58,7 +58,6 @@ void ResetShellGlobals()
     Zero(gBgmHandles);
     Zero(gSeHandles);
     gCurrentBgm = -1;
-    gBgmLevel = 0.0f;
 
     // Status panel, footer, syega panel and menu registers
     gPanelPage = 0;

@@ -9,7 +9,6 @@
 int gBgmHandles[kBgmTracks];
 int gSeHandles[kSeEffects];
 int gCurrentBgm = -1;
-float gBgmLevel;
 
 namespace {
 
@@ -44,7 +43,7 @@ const SaveSlot& VolumeRecord()
 float PlayLevel(float volume, bool music)
 {
     if (volume >= 0.0f) return volume;
-    if (music) return VolumeRecord().options[GameOption::BGM_VOLUME] * gBgmMasterVolume;
+    if (music) return BgmOptionLevel();
     int option = gMode == GameMode::TITLE ? gCommonData.seVolume : CurrentSaveSlot().options[GameOption::SE_VOLUME];
     return option * gSeMasterVolume;
 }
@@ -56,6 +55,11 @@ int KitVolume(float level)
 }
 
 }  // namespace
+
+float BgmOptionLevel()
+{
+    return VolumeRecord().options[GameOption::BGM_VOLUME] * gBgmMasterVolume;
+}
 
 void StopBgm()
 {
@@ -85,8 +89,7 @@ void PlayBgm(int n, float volume)
     if (n < 0 || n >= kBgmTracks) return;
     StopBgm();
     if (gBgmHandles[n] == 0) LoadBgm(n);
-    gBgmLevel = PlayLevel(volume, true);
-    SndSetVolume(KitVolume(gBgmLevel), gBgmHandles[n]);
+    SndSetVolume(KitVolume(PlayLevel(volume, true)), gBgmHandles[n]);
     SndPlay(gBgmHandles[n], PlaysOnce(n) ? kPlayOnce : kPlayLooped, 1);
     gCommonData.bgmHeard[n] = 1;
     gCurrentBgm = n;
@@ -94,7 +97,6 @@ void PlayBgm(int n, float volume)
 
 void SetBgmVolume(float level)
 {
-    gBgmLevel = level;
     int volume = KitVolume(level);
     for (int n = 0; n < kBgmTracks; ++n) SndSetVolume(volume, gBgmHandles[n]);
 }

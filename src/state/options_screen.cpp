@@ -12,7 +12,6 @@
 int gOptionVolumes[2];
 int gOptionKnobX[2];
 int gOptionsOpen;
-float gOptionsMusicLevel;
 
 namespace {
 
@@ -120,9 +119,11 @@ void UpdateEditing(int& cursor, int& subState, int& choice)
         subState = kSaveQuestion;
         choice = 1;   // the question opens on going back
     } else if (gButtonHold[Button::CANCEL] == 1) {
-        // Leaving sounds at the stored volume; the music sounds as it did before the screen opened.
+        // Leaving sounds at the stored volume. The music sounds as it did before the screen
+        // opened: the title plays it by the slot played last, whose volume need not be the
+        // common data's that the sliders start from.
         PlaySe(1, static_cast<float>(gCommonData.seVolume * gSeMasterVolume));
-        SetBgmVolume(gOptionsMusicLevel);
+        SetBgmVolume(BgmOptionLevel());
         gSceneFrame = 0;
         LeaveToMainMenu();
         gCursorTimer = 0;
@@ -157,10 +158,6 @@ void RunOptionsScreen()
     int& cursor = gTitleMenuCursor[0];
     int& choice = gTitleMenuCursor[1];
     int& subState = gTitleSubState[0];
-    // Each visit begins on a scene frame of 0. The title's music plays at the volume of the slot
-    // played last, which need not be the common data's that the sliders start from; what it is now
-    // is kept for this visit only, so a look at the screen changes nothing heard.
-    if (gSceneFrame == 0) gOptionsMusicLevel = gBgmLevel;
     if (gOptionsOpen == 0) {
         gOptionVolumes[kMusic] = gCommonData.bgmVolume;
         gOptionVolumes[kEffects] = gCommonData.seVolume;

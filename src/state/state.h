@@ -550,7 +550,6 @@ void RunCarryInScreen();
 extern int gOptionVolumes[2];   // 0 music, 1 sound effects, each 0..4
 extern int gOptionKnobX[2];     // the drawn place of each slider's knob
 extern int gOptionsOpen;        // 0: the next frame takes the working copy from the common data
-extern float gOptionsMusicLevel; // the music's level as the screen opened, put back by CANCEL
 
 // The award list: buying an award not earned costs 1,500 + 500 for every award held (0..22).
 extern int gAwardPrice;

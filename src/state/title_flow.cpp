@@ -139,7 +139,6 @@ void ResetTitleFlowGlobals()
     std::memset(gOptionVolumes, 0, sizeof gOptionVolumes);
     std::memset(gOptionKnobX, 0, sizeof gOptionKnobX);
     gOptionsOpen = 0;
-    gOptionsMusicLevel = 0.0f;
     gAwardPrice = 0;
     gAwardListOpen = 0;
     gAwardListFrame = 0;
