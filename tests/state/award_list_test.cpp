@@ -206,9 +206,7 @@ TEST_F(AwardList, BadgesAppearCellByCellAndEarnedCellsSparkleEvery40Frames)
     std::vector<int> flashes;
     for (int f = 0; f <= 41; ++f) {
         ClearAllActors();
-        StartRecording();
-        Frame();
-        const std::vector<std::string> draws = Describe(StopRecording());
+        const std::vector<std::string> draws = DrawsOfAFrame();
         badges.push_back(int(std::count_if(draws.begin(), draws.end(),
                                            [](const std::string& d) { return d.rfind("31:293 at ", 0) == 0; })));
         flashes.push_back(Flashes());
@@ -233,9 +231,7 @@ TEST_F(AwardList, BadgesAppearCellByCellAndEarnedCellsSparkleEvery40Frames)
     Press(Button::CANCEL);
     EXPECT_EQ(gAwardListFrame, 0);
     Press(Button::CONFIRM);
-    StartRecording();
-    Frame();
-    const std::vector<std::string> draws = Describe(StopRecording());
+    const std::vector<std::string> draws = DrawsOfAFrame();
     EXPECT_NE(std::find(draws.begin(), draws.end(), "44:7 at 408,2"), draws.end());   // the heading slides in
 }
 
@@ -246,9 +242,7 @@ TEST_F(AwardList, EachEarnedCellsSparkleShowsAsAFlashThatShrinksAndEnds)
     EnterAwardList(every);
     GiveEveryFrameAFakeHandle();
     auto flashesDrawn = [this] {
-        StartRecording();
-        Frame();
-        const std::vector<std::string> draws = Describe(StopRecording());
+        const std::vector<std::string> draws = DrawsOfAFrame();
         return int(std::count_if(draws.begin(), draws.end(),
                                  [](const std::string& d) { return d.rfind("31:259 centred ", 0) == 0; }));
     };

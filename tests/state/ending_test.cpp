@@ -48,12 +48,6 @@ protected:
         Frame();   // the step sets itself up
     }
     SaveSlot& Slot() { return CurrentSaveSlot(); }
-    Draws DrawsOfAFrame()
-    {
-        StartRecording();
-        Frame();
-        return Describe(StopRecording());
-    }
     // The story at page p with the text counter at c, as one frame draws it.
     Draws StoryAt(int p, int c)
     {

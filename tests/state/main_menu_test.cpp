@@ -169,9 +169,7 @@ TEST_F(MainMenu, AMainMenuRowSlidesInAfterTheCursorArrives)
     Frame();   // the cursor moves to row 1 here
     std::vector<std::string> rows;
     for (int i = 0; i < 5; ++i) {
-        StartRecording();
-        Frame();
-        for (const std::string& d : Describe(StopRecording()))
+        for (const std::string& d : DrawsOfAFrame())
             if (d.rfind("44:3 at ", 0) == 0 || d.rfind("23:20 over", 0) == 0) rows.push_back(d);
     }
     EXPECT_EQ(rows, (std::vector<std::string>{

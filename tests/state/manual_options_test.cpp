@@ -142,9 +142,7 @@ TEST_F(Manual, ShowsTheShownPageNumberRaisedAndAlwaysOpensOnPageOne)
     EXPECT_EQ(EnterManual(), std::vector<std::string>{"img/00/Manual00.jpg"});
     GiveEveryFrameAFakeHandle();
     gTitleMenuCursor[0] = 10;
-    StartRecording();
-    Frame();
-    const std::vector<std::string> draws = Describe(StopRecording());
+    const std::vector<std::string> draws = DrawsOfAFrame();
     // Page 11 of 15: its two digits raised, centred on 210; page 1 and page 15 below them.
     for (const char* d : {"lower 53:511 at 206,30", "lower 53:511 at 214,30", "lower 53:521 at 10,34",
                           "lower 53:521 at 286,34", "lower 53:525 at 294,34", "55:0 at 0,0"})
@@ -341,9 +339,7 @@ TEST_F(Options, AKnobTakes20FramesFromNoneToFullAndTheQuestionShowsItsTextsFromI
     gOptionVolumes[0] = 4;
     Frame(19);
     EXPECT_EQ(gOptionKnobX[0], 209);
-    StartRecording();
-    Frame();
-    std::vector<std::string> draws = Describe(StopRecording());
+    std::vector<std::string> draws = DrawsOfAFrame();
     EXPECT_EQ(gOptionKnobX[0], 220);
     EXPECT_NE(std::find(draws.begin(), draws.end(), "31:235 at 334,23"), draws.end());
 
@@ -351,9 +347,7 @@ TEST_F(Options, AKnobTakes20FramesFromNoneToFullAndTheQuestionShowsItsTextsFromI
     const std::string line = "6:166 centred 200,96 scale 1";
     for (int t = 5; t <= 7; ++t) {
         gStateTimer = t;
-        StartRecording();
-        Frame();
-        draws = Describe(StopRecording());
+        draws = DrawsOfAFrame();
         EXPECT_EQ(std::count_if(draws.begin(), draws.end(), [&](const std::string& d) { return d.rfind(line, 0) == 0; }),
                   t == 7 ? 1 : 0)
             << t;

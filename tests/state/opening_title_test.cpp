@@ -58,9 +58,7 @@ protected:
             loaded_ = true;
         }
         gSceneFrame = t;
-        StartRecording();
-        Frame();
-        return Describe(StopRecording());
+        return DrawsOfAFrame();
     }
 
 private:
@@ -78,9 +76,7 @@ protected:
     Draws DrawsAt(int t)
     {
         gSceneFrame = t;
-        StartRecording();
-        Frame();
-        return Describe(StopRecording());
+        return DrawsOfAFrame();
     }
     // The row of the debug menu's cursor sign as one frame draws it; -1 when not drawn.
     int DebugCursorShown()

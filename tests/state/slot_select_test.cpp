@@ -180,9 +180,7 @@ TEST_F(SlotSelect, EachPanelShowsItsSlotStandingOutOnTheCursorsRow)
     gCurrentSlot = 4;   // a game left for the title, not among the rows shown
     GiveEveryFrameAFakeHandle();
     const int w3 = gFrameCount / 8 % 3;
-    StartRecording();
-    Frame();
-    const std::vector<std::string> draws = Describe(StopRecording());
+    const std::vector<std::string> draws = DrawsOfAFrame();
     EXPECT_EQ(gCurrentSlot, 4) << "drawing the rows leaves the game played as it was";
 
     // Slot 1 (the cursor's row at y 88) stands out to the left; slots 0 and 2 are shifted by 26.

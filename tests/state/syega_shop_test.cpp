@@ -31,13 +31,11 @@ protected:
     int32_t CommonOnDisk(size_t at) { return GetInt(ReadFile("SaveData/CommonData.dat"), at); }
 
     // The draws of the next frame, with `button` pressed in it (-1 none).
-    std::vector<std::string> DrawsOfAFrame(int button = -1)
+    std::vector<std::string> ShopDraws(int button = -1)
     {
         GiveEveryFrameAFakeHandle();
         if (button >= 0) HoldButton(button);
-        StartRecording();
-        Frame();
-        return Describe(StopRecording());
+        return DrawsOfAFrame();
     }
     static int IndexOf(const std::vector<std::string>& draws, const std::string& line)
     {
@@ -185,10 +183,8 @@ TEST_F(SyegaShop, TheThumbCoversTheShownRowsOfItsTrack)
     for (const auto& [top, thumb] : thumbs) {
         gMenuTop = top;
         Cursor() = top;
-        StartRecording();
-        Frame();
         bool drawn = false;
-        for (const std::string& d : Describe(StopRecording())) drawn |= d == thumb;
+        for (const std::string& d : DrawsOfAFrame()) drawn |= d == thumb;
         EXPECT_TRUE(drawn) << thumb;
     }
 }
@@ -202,9 +198,7 @@ TEST_F(SyegaShop, ItOpensOnTheListAndItsHeadingSlidesInOnlyOnTheFirstVisit)
     Press(Button::CONFIRM);
     GiveEveryFrameAFakeHandle();
     auto heading = [&]() {
-        StartRecording();
-        Frame();
-        for (const std::string& d : Describe(StopRecording()))
+        for (const std::string& d : DrawsOfAFrame())
             if (d.rfind("44:9 at ", 0) == 0) return d;
         return std::string();
     };
@@ -228,7 +222,7 @@ TEST_F(SyegaShop, TheNotEnoughMessageShowsOverTheDimmedShopFromItsEighthFrameUnt
     gCommonData.syega = 3999;
     EnterShop();
     Cursor() = 10;   // 4,000
-    std::vector<std::string> draws = DrawsOfAFrame(Button::CONFIRM);
+    std::vector<std::string> draws = ShopDraws(Button::CONFIRM);
     EXPECT_EQ(IndexOf(draws, kDim), -1) << "the key's own frame still shows the list alone";
     EXPECT_EQ(IndexOf(draws, kNotEnough), -1);
     ASSERT_EQ(SubState(), 2);
@@ -237,7 +231,7 @@ TEST_F(SyegaShop, TheNotEnoughMessageShowsOverTheDimmedShopFromItsEighthFrameUnt
     // once it is nearly open.
     for (int n = 1; n <= 12; ++n) {
         ASSERT_EQ(gStateTimer, n);
-        draws = DrawsOfAFrame();
+        draws = ShopDraws();
         const int dim = IndexOf(draws, kDim), window = IndexOf(draws, kWindowTopLeft), text = IndexOf(draws, kNotEnough);
         EXPECT_GE(dim, 0) << n;
         EXPECT_EQ(window >= 0, n >= 9) << n;
@@ -250,10 +244,10 @@ TEST_F(SyegaShop, TheNotEnoughMessageShowsOverTheDimmedShopFromItsEighthFrameUnt
         }
         EXPECT_EQ(IndexOf(draws, kQuestion), -1) << n;
     }
-    draws = DrawsOfAFrame(Button::CANCEL);
+    draws = ShopDraws(Button::CANCEL);
     EXPECT_GE(IndexOf(draws, kNotEnough), 0) << "drawn once more on the closing key's frame";
     ASSERT_EQ(SubState(), 0);
-    draws = DrawsOfAFrame();
+    draws = ShopDraws();
     EXPECT_EQ(IndexOf(draws, kDim), -1);
     EXPECT_EQ(IndexOf(draws, kNotEnough), -1);
 }
@@ -284,7 +278,7 @@ TEST_F(SyegaShop, OnlyAnItemDearerThanTheBalanceShowsTheNotEnoughMessage)
         if (c.confirm) Press(Button::CONFIRM);
         EXPECT_EQ(SubState(), c.subState);
         Frame(9);
-        const std::vector<std::string> draws = DrawsOfAFrame();
+        const std::vector<std::string> draws = ShopDraws();
         EXPECT_EQ(IndexOf(draws, kDim) >= 0, c.question || c.notEnough);
         EXPECT_EQ(IndexOf(draws, kQuestion) >= 0, c.question);
         EXPECT_EQ(IndexOf(draws, kNotEnough) >= 0, c.notEnough);

@@ -1,5 +1,7 @@
 #include "state/title_kit.h"
 
+#include "shell/draw_log.h"
+
 void TitleFixture::SetUp()
 {
     GameFixture::SetUp();
@@ -46,4 +48,11 @@ void TitleFixture::ToSlotList(int mode)
     gTitleMenuCursor[0] = mode;
     Press(Button::CONFIRM);
     ASSERT_EQ(gTitleState, TitleState::SLOT_SELECT);
+}
+
+std::vector<std::string> TitleFixture::DrawsOfAFrame()
+{
+    StartRecording();
+    Frame();
+    return Describe(StopRecording());
 }

@@ -10,6 +10,7 @@
 //   }
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "shell/shell.h"
@@ -33,6 +34,8 @@ protected:
     void ToMainMenu();
     // From the main menu (cursor on its first row) to the slot list in `mode`.
     void ToSlotList(int mode);
+    // The next frame, with what it draws described one call a line (shell/draw_log.h).
+    std::vector<std::string> DrawsOfAFrame();
 
     void StartSounds() { StartRecording(); }
     std::vector<int> TakeSounds() { return EffectsPlayed(StopRecording()); }

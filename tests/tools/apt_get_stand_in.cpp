@@ -23,11 +23,8 @@ int main(int argc, char** argv)
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     if (fcntl(fd, F_SETLK, &lock) != 0) {
-        struct flock holder {};
-        holder.l_type = F_WRLCK;
-        holder.l_whence = SEEK_SET;
-        fcntl(fd, F_GETLK, &holder);
-        std::fprintf(stderr, "E: Could not get lock %s. It is held by process %d\n", lockName, int(holder.l_pid));
+        fcntl(fd, F_GETLK, &lock);   // names the holder
+        std::fprintf(stderr, "E: Could not get lock %s. It is held by process %d\n", lockName, int(lock.l_pid));
         std::fprintf(stderr, update ? "E: Unable to lock directory lists/\n"
                                     : "E: Unable to acquire the dpkg frontend lock (%s), is another process using it?\n",
                      lockName);
