@@ -39,19 +39,20 @@ const SaveSlot& VolumeRecord()
     return gSaveSlots[slot];
 }
 
-// The level 0..1 of a play: an explicit one, or the option (0..4) scaled by the master volume.
-float PlayLevel(float volume, bool music)
+// The kit's volume 0..255: an explicit level, or the option (0..4) scaled by the master volume.
+int KitVolume(float volume, bool music)
 {
-    if (volume >= 0.0f) return volume;
-    if (music) return BgmOptionLevel();
-    int option = gMode == GameMode::TITLE ? gCommonData.seVolume : CurrentSaveSlot().options[GameOption::SE_VOLUME];
-    return option * gSeMasterVolume;
-}
-
-// The kit's volume 0..255 of a level.
-int KitVolume(float level)
-{
-    return static_cast<int>(static_cast<float>(level * 255.0));
+    double x;
+    if (volume >= 0.0f) {
+        x = volume * 255.0;
+    } else if (music) {
+        x = BgmOptionLevel() * 255.0;
+    } else {
+        int option = gMode == GameMode::TITLE ? gCommonData.seVolume
+                                              : CurrentSaveSlot().options[GameOption::SE_VOLUME];
+        x = option * gSeMasterVolume * 255.0;
+    }
+    return static_cast<int>(static_cast<float>(x));
 }
 
 }  // namespace
@@ -89,7 +90,7 @@ void PlayBgm(int n, float volume)
     if (n < 0 || n >= kBgmTracks) return;
     StopBgm();
     if (gBgmHandles[n] == 0) LoadBgm(n);
-    SndSetVolume(KitVolume(PlayLevel(volume, true)), gBgmHandles[n]);
+    SndSetVolume(KitVolume(volume, true), gBgmHandles[n]);
     SndPlay(gBgmHandles[n], PlaysOnce(n) ? kPlayOnce : kPlayLooped, 1);
     gCommonData.bgmHeard[n] = 1;
     gCurrentBgm = n;
@@ -97,7 +98,7 @@ void PlayBgm(int n, float volume)
 
 void SetBgmVolume(float level)
 {
-    int volume = KitVolume(level);
+    int volume = static_cast<int>(static_cast<float>(level * 255.0));
     for (int n = 0; n < kBgmTracks; ++n) SndSetVolume(volume, gBgmHandles[n]);
 }
 
@@ -114,6 +115,6 @@ void PlaySe(int n, float volume)
         snprintf(gNameBuffer, sizeof gNameBuffer, "sound/se%02d.wav", n);
         gSeHandles[n] = SndLoad(gNameBuffer, kVoices, -1);
     }
-    SndSetVolume(KitVolume(PlayLevel(volume, false)), gSeHandles[n]);
+    SndSetVolume(KitVolume(volume, false), gSeHandles[n]);
     SndPlay(gSeHandles[n], kPlayOnce, 1);
 }
